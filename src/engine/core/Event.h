@@ -1,0 +1,108 @@
+#pragma once
+// Event<Args...>: a list of handlers called in the order they subscribed.
+// Contract: Invoke calls a snapshot of the handlers, so a handler may unsubscribe itself or others, or subscribe
+// new ones, which are called from the next Invoke on. A subscription made with an owner ends when the owner is
+// destroyed. Misuse: keeping a Subscription longer than the event (it then does nothing, safely).
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// Ends its subscription when destroyed, unless Detach()ed, after which the event keeps the handler.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
+    Subscription(Subscription&& other) noexcept : _cancel(std::exchange(other._cancel, nullptr)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Cancel();
+            _cancel = std::exchange(other._cancel, nullptr);
+        }
+        return *this;
+    }
+    ~Subscription() { Cancel(); }
+
+    void Cancel() {
+        if (auto cancel = std::exchange(_cancel, nullptr))
+            cancel();
+    }
+    void Detach() { _cancel = nullptr; }
+
+private:
+    std::function<void()> _cancel;
+};
+
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
+
+    // The handler lives as long as the owner; no Subscription to keep.
+    void Subscribe(const Object& owner, Handler handler) { Add(std::move(handler), owner.LivenessHandle()).Detach(); }
+
+    void Invoke(Args... args) {
+        const std::vector<std::shared_ptr<Entry>> snapshot = _state->entries;
+        for (const auto& entry : snapshot) {
+            if (!entry->active)
+                continue;
+            if (entry->owner && !entry->owner->alive) {
+                Remove(entry.get());
+                continue;
+            }
+            entry->handler(args...);
+        }
+    }
+
+    void Clear() {
+        for (auto& entry : _state->entries)
+            entry->active = false;
+        _state->entries.clear();
+    }
+    std::size_t Count() const { return _state->entries.size(); }
+
+private:
+    struct Entry {
+        Handler handler;
+        std::shared_ptr<const Liveness> owner;
+        bool active = true;
+    };
+    struct State {
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+
+    Subscription Add(Handler handler, std::shared_ptr<const Liveness> owner) {
+        auto entry = std::make_shared<Entry>(Entry{std::move(handler), std::move(owner)});
+        _state->entries.push_back(entry);
+        std::weak_ptr<State> state = _state;
+        std::weak_ptr<Entry> weakEntry = entry;
+        return Subscription([state, weakEntry] {
+            auto s = state.lock();
+            auto e = weakEntry.lock();
+            if (s && e) {
+                e->active = false;
+                std::erase(s->entries, e);
+            }
+        });
+    }
+
+    void Remove(Entry* entry) {
+        entry->active = false;
+        std::erase_if(_state->entries, [entry](const auto& e) { return e.get() == entry; });
+    }
+
+    std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+} // namespace Engine

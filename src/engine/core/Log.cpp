@@ -1,0 +1,82 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+#include <typeinfo>
+
+namespace Engine::Log {
+namespace {
+
+struct State {
+    std::shared_ptr<spdlog::logger> logger;
+    int errors = 0;
+    Tap tap;
+};
+
+State& Get() {
+    static State state = [] {
+        State s;
+        s.logger =
+            std::make_shared<spdlog::logger>("plimvoke", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        s.logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        s.logger->set_level(spdlog::level::info);
+        return s;
+    }();
+    return state;
+}
+
+void Write(Level level, std::string_view message) {
+    State& state = Get();
+    switch (level) {
+    case Level::Info:
+        state.logger->info(message);
+        break;
+    case Level::Warning:
+        state.logger->warn(message);
+        break;
+    case Level::Error:
+        ++state.errors;
+        state.logger->error(message);
+        break;
+    }
+    if (state.tap)
+        state.tap(level, message);
+}
+
+} // namespace
+
+void Info(std::string_view message) { Write(Level::Info, message); }
+void Warning(std::string_view message) { Write(Level::Warning, message); }
+void Error(std::string_view message) { Write(Level::Error, message); }
+
+void Exception(const std::exception& error) {
+    Write(Level::Error, std::string(typeid(error).name()) + ": " + error.what());
+}
+
+void Exception(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Exception(e);
+    } catch (...) {
+        Write(Level::Error, "unknown exception");
+    }
+}
+
+int ErrorCount() { return Get().errors; }
+void ResetErrorCount() { Get().errors = 0; }
+
+void SetFile(const std::string& path) {
+    State& state = Get();
+    auto& sinks = state.logger->sinks();
+    if (sinks.size() > 1)
+        sinks.pop_back();
+    if (!path.empty())
+        sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path));
+    state.logger->flush_on(spdlog::level::warn);
+}
+
+void SetTap(Tap tap) { Get().tap = std::move(tap); }
+
+} // namespace Engine::Log

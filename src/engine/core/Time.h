@@ -1,0 +1,27 @@
+#pragma once
+// Frame time, advanced once a frame by the frame loop from the installed clock.
+namespace Engine::Time {
+
+// Seconds of game time the last frame took: real time times the time scale.
+float DeltaTime();
+// Seconds of real time the last frame took.
+float UnscaledDeltaTime();
+// Game seconds since start.
+double Now();
+// Real seconds since start.
+double RealNow();
+int FrameCount();
+
+float TimeScale();
+void SetTimeScale(float scale);
+
+// Frames a second the loop aims for; 0 means as fast as the display allows. The loop sleeps, it never spins.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+// Called by the frame loop at the start of a frame.
+void BeginFrame(double clockSeconds);
+// Back to frame 0 at time 0, scale 1; the clock reading given becomes the start.
+void Reset(double clockSeconds);
+
+} // namespace Engine::Time
