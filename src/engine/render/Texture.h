@@ -1,0 +1,34 @@
+#pragma once
+// Texture: RGBA8 pixels on the GPU. Without a GPU (tests, the headless host) the pixels stay in memory only,
+// so everything above can run and be checked without drawing. Id 0 is a 1x1 white texture.
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace Engine {
+
+using TextureId = std::uint32_t;
+
+class Texture {
+public:
+    Texture(int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureId Id() const { return _id; }
+
+    // Replaces a rectangle of pixels (tightly packed RGBA8 rows); uploads lazily before the next draw.
+    void Write(int x, int y, int width, int height, const std::uint8_t* rgba);
+    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+
+private:
+    int _width;
+    int _height;
+    TextureId _id;
+    std::vector<std::uint8_t> _pixels;
+};
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+// Component: behaviour attached to a scene object, which owns it.
+// Callbacks: Awake once when the object (or the whole template instance) is wired, even if inactive; OnEnable and
+// OnDisable as it becomes active and enabled or stops being so; Start once before its first Update; Update and
+// LateUpdate every frame while active and enabled; OnDestroy once, at the end of the frame it was destroyed in.
+// Only components that override Update or LateUpdate are visited per frame, and only while active: hidden objects
+// cost nothing. Misuse: keeping a Component* instead of a Ref; doing work in a constructor (the object is not wired).
+#include "engine/async/Cancellation.h"
+#include "engine/core/Object.h"
+
+#include <optional>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Engine::GameObject& GameObject() const { return *_gameObject; }
+    Engine::Transform& Transform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Fires when this component is destroyed, with its object or alone; tasks bound to it end then.
+    CancellationToken DestroyToken();
+
+    template <typename T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    Engine::GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false; // inside OnEnable .. OnDisable
+    bool _destroyed = false;
+    bool _hasUpdate = false;
+    bool _hasLateUpdate = false;
+    std::optional<CancellationSource> _destroySource;
+};
+
+} // namespace Engine
