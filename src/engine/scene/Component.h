@@ -3,8 +3,9 @@
 // Callbacks: Awake once when the object (or the whole template instance) is wired, even if inactive; OnEnable and
 // OnDisable as it becomes active and enabled or stops being so; Start once before its first Update; Update and
 // LateUpdate every frame while active and enabled; OnDestroy once, at the end of the frame it was destroyed in.
-// Only components that override Update or LateUpdate are visited per frame, and only while active: hidden objects
-// cost nothing. Misuse: keeping a Component* instead of a Ref; doing work in a constructor (the object is not wired).
+// Only components that override Update or LateUpdate are visited per frame (after a first call that finds out),
+// and only while active: hidden objects cost nothing. Misuse: keeping a Component* instead of a Ref; doing work in a
+// constructor (the object is not wired).
 #include "engine/async/Cancellation.h"
 #include "engine/core/Object.h"
 
@@ -39,8 +40,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the component as having none, so the scene stops visiting it after one call.
+    virtual void Update() { _hasUpdate = false; }
+    virtual void LateUpdate() { _hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -54,8 +56,8 @@ private:
     bool _started = false;
     bool _live = false; // inside OnEnable .. OnDisable
     bool _destroyed = false;
-    bool _hasUpdate = false;
-    bool _hasLateUpdate = false;
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
     std::optional<CancellationSource> _destroySource;
 };
 

@@ -41,9 +41,6 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        // A component is visited per frame only if its class declares Update or LateUpdate.
-        component->_hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        component->_hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         Attach(std::move(component));
         return ref;
     }

@@ -66,6 +66,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend void Destroy(Component& component);
 
     void Enlist(Component& component);
     void QueueAwake(Component& component);
@@ -73,6 +74,8 @@ private:
     void QueueDestroy(Component& component);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
+    void List(Component& component);
+    void Unlist(Component& component);
     void Free(GameObject& object);
 
     std::string _name;

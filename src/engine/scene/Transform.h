@@ -70,6 +70,8 @@ public:
     static glm::vec3 QuatToEuler(glm::quat rotation);
 
 private:
+    friend class Scene;
+
     void MarkDirty();
     void Detach();
 
