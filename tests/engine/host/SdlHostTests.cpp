@@ -1,0 +1,75 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/host/Application.h"
+#include "engine/host/SdlHost.h"
+
+#include <SDL.h>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Engine;
+
+TEST(Window, OpensAt540By960OrSmallerKeepingPortrait) {
+    struct Case {
+        glm::ivec2 display;
+        glm::ivec2 window;
+    };
+    const std::vector<Case> cases{
+        {{1920, 1080}, {540, 960}}, {{2560, 1440}, {540, 960}}, {{1366, 768}, {396, 704}},
+        {{1080, 1920}, {540, 960}}, {{300, 400}, {189, 336}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.display.x << "x" << c.display.y);
+        EXPECT_EQ(Window::FitToDisplay(c.display), c.window);
+    }
+}
+
+TEST(SdlHost, TurnsWindowEventsIntoInputAndApplicationEvents) {
+    Input::Reset();
+    Application::Reset();
+    SdlHost host(WindowOptions{.size = glm::ivec2(540, 960)});
+    ASSERT_EQ(Input::ScreenSize(), glm::ivec2(540, 960));
+
+    auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 10; // near the top in SDL's y down
+    push(down);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2;
+    push(wheel);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    push(escape);
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    push(close);
+
+    host.PollEvents();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), glm::vec2(100, 950));
+    EXPECT_FLOAT_EQ(Input::PinchDelta(), 2 * SdlHost::PinchPerWheelNotch);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Back)) << "Esc is Back";
+    EXPECT_TRUE(Application::IsQuitting());
+    Application::Reset();
+    Input::Reset();
+}
+
+TEST(SdlHost, WaitsBySleeping) {
+    SdlHost host(WindowOptions{.size = glm::ivec2(54, 96)});
+    const double start = Clock::Current().Seconds();
+    const std::clock_t cpuStart = std::clock();
+    host.WaitUntil(start + 0.2);
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    EXPECT_GE(Clock::Current().Seconds() - start, 0.2);
+    EXPECT_LT(cpuSeconds, 0.05) << "the wait spun instead of sleeping";
+}
+
+} // namespace
