@@ -66,9 +66,8 @@ int RunGame(const LaunchOptions& options) {
     };
     Engine::Runtime runtime(host, std::move(steps));
     GameScene::Register();
+    Engine::Application::SetAbsoluteUrl(options.link);
     runtime.Start(GameScene::Name);
-    if (!options.link.empty())
-        Engine::Application::SetAbsoluteUrl(options.link);
     runtime.Run();
     Engine::Audio::Close();
     Engine::Log::Info("Window closed");

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
+#include <dlfcn.h>
 
 namespace Engine::Audio {
 namespace {
@@ -79,12 +80,29 @@ double SecondsOf(const Mix_Chunk& chunk) {
     return bytesPerFrame > 0 && s.frequency > 0 ? static_cast<double>(chunk.alen) / bytesPerFrame / s.frequency : 0;
 }
 
+// Without a sound card, the ALSA library prints its failed lookups to the terminal; SDL reports the failure
+// itself, so those lines are dropped. Looked up at run time: the game does not link ALSA.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa)
+        return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaError);
+    // The library stays loaded: SDL uses it and the handler must outlive it.
+}
+
 } // namespace
 
 void Open() {
     State& s = Get();
     if (s.open)
         return;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No audio device, the game runs silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -117,7 +135,10 @@ std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std:
     if (!Get().open)
         return std::make_shared<MixerSound>(nullptr, 0.0);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    // Closed here rather than by the mixer, which forgets to when the bytes are too short to be audio.
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (!chunk) {
         Log::Warning("Sound '" + name + "' is not WAV or OGG audio: " + SDL_GetError());
         return nullptr;

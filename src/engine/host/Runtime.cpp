@@ -36,7 +36,6 @@ void Runtime::Start(const std::string& firstScene) {
     _running = true;
     Time::Reset(Clock::Current().Seconds());
     Input::Reset();
-    Application::Reset();
     StartHooks::Run(StartHooks::Phase::SubsystemRegistration);
     StartHooks::Run(StartHooks::Phase::BeforeSceneLoad);
     SceneManager::LoadNow(firstScene);

@@ -3,7 +3,7 @@
 // engine's order: posted callbacks, input and application events, Start, Update, tasks and tweens, LateUpdate,
 // late tasks, drawing, end-of-frame tasks, destruction and scene loads. Run repeats frames until the game quits,
 // sleeping to the target frame rate. Stop drops every scene, task, tween and queued callback, so the next Start
-// begins afresh in the same process.
+// begins afresh in the same process. Application state (the launch link) set before Start is kept.
 // Misuse: registering scenes only once per process (Stop forgets them, so register them before every Start).
 #include "engine/host/Host.h"
 

@@ -1,11 +1,35 @@
 #include "engine/host/Window.h"
 
+#include "engine/core/Log.h"
+
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define PLIMVOKE_LEAK_CHECKS 1
+#endif
+#endif
+
 namespace Engine {
 namespace {
+
+// Mesa's drivers keep a little memory for good and are unloaded before the leak check runs, which then cannot
+// name them; what the driver allocates while the window and its context are made is left out of the check.
+class DriverAllocations {
+public:
+#ifdef PLIMVOKE_LEAK_CHECKS
+    DriverAllocations() { __lsan_disable(); }
+    ~DriverAllocations() { __lsan_enable(); }
+#else
+    DriverAllocations() = default;
+#endif
+    DriverAllocations(const DriverAllocations&) = delete;
+    DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
 
 constexpr glm::ivec2 PortraitSize{540, 960};
 // Room left for the desktop's panels and the window's frame.
@@ -30,6 +54,7 @@ glm::ivec2 Window::FitToDisplay(glm::ivec2 usable) {
 }
 
 Window::Window(const WindowOptions& options) {
+    [[maybe_unused]] const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("No display to open the window on: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -64,6 +89,8 @@ Window::Window(const WindowOptions& options) {
         throw WindowError("OpenGL ES 3.0 is not available: " + reason);
     }
     SDL_GL_SetSwapInterval(1);
+    Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 Window::~Window() {
