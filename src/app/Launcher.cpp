@@ -79,7 +79,7 @@ int RunGame(const LaunchOptions& options) {
 fs::path FindAssets(const LaunchOptions& options) {
     if (options.assets)
         return *options.assets;
-    const fs::path beside = ProgramFolder() / "assets";
+    fs::path beside = ProgramFolder() / "assets";
     std::error_code error;
     if (fs::is_directory(beside, error))
         return beside;

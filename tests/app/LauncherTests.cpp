@@ -85,21 +85,28 @@ TEST(Launcher, EachProblemAPlayerCanFixIsOneLineAndAFailure) {
     fs::create_directories(temp.Path() / "assets");
     fs::create_directories(temp.Path() / "file-not-folder");
     std::ofstream(temp.Path() / "blocker") << "x";
+    std::ofstream(temp.Path() / "no-fonts.conf") << "<fontconfig></fontconfig>";
+    const LaunchOptions fine = Options(temp.Path() / "data", temp.Path() / "assets");
     struct Case {
         const char* name;
         LaunchOptions options;
-        const char* videoDriver;
+        const char* variable;
+        std::string value;
         std::string says;
     };
     const std::vector<Case> cases{
-        {"no assets", Options(temp.Path() / "data", temp.Path() / "missing"), "offscreen", "assets folder"},
-        {"no data folder", Options(temp.Path() / "blocker" / "data", temp.Path() / "assets"), "offscreen",
-         "data folder"},
-        {"no display", Options(temp.Path() / "data", temp.Path() / "assets"), "no-such-display", "No display"},
+        {"no assets", Options(temp.Path() / "data", temp.Path() / "missing"), "SDL_VIDEODRIVER", "offscreen",
+         "assets folder"},
+        {"no data folder", Options(temp.Path() / "blocker" / "data", temp.Path() / "assets"), "SDL_VIDEODRIVER",
+         "offscreen", "data folder"},
+        {"no font", fine, "FONTCONFIG_FILE", (temp.Path() / "no-fonts.conf").string(), "font Comfortaa"},
+        {"no display", fine, "SDL_VIDEODRIVER", "no-such-display", "No display"},
+        {"no OpenGL ES 3", fine, "MESA_GLES_VERSION_OVERRIDE", "2.0", "OpenGL ES 3.0 is not available"},
     };
+    ScopedVariable offscreen("SDL_VIDEODRIVER", "offscreen");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedVariable driver("SDL_VIDEODRIVER", c.videoDriver);
+        ScopedVariable variable(c.variable, c.value.c_str());
         testing::internal::CaptureStderr();
         const int code = Launch(c.options);
         const std::string printed = testing::internal::GetCapturedStderr();

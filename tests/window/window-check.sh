@@ -30,7 +30,7 @@ game_pid=$!
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | head -1) || {
   echo "window check: no window appeared"; cat "$out/stderr.log"; exit 1; }
 sleep 1 # a few frames drawn
-import -window root "$out/window-check.png"
+timeout 10 import -window root "$out/window-check.png"
 python3 "$here/close-window.py" "$window"
 
 status=0

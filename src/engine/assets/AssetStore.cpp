@@ -27,7 +27,7 @@ std::optional<fs::path> RelativePath(std::string_view address) {
     const std::string_view rest = address.substr(AddressPrefix.size());
     if (rest.empty() || rest.find('\0') != std::string_view::npos || rest.find('\\') != std::string_view::npos)
         return std::nullopt;
-    const fs::path relative(rest);
+    fs::path relative(rest);
     if (relative.is_absolute() || relative.has_root_name())
         return std::nullopt;
     for (const fs::path& part : relative)
@@ -77,7 +77,7 @@ std::optional<fs::path> Locate(std::string_view address) {
         return std::nullopt;
     // Symbolic links are followed, and wherever they lead must still be inside the root.
     std::error_code error;
-    const fs::path real = fs::canonical(root / *relative, error);
+    fs::path real = fs::canonical(root / *relative, error);
     if (error || !fs::is_regular_file(real, error))
         return std::nullopt;
     if (!IsInside(real, root)) {

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <dlfcn.h>
 
 namespace Engine::Audio {
@@ -52,7 +53,7 @@ State& Get() {
     return state;
 }
 
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 void ApplyMusicVolume() {
     const State& s = Get();
