@@ -47,6 +47,14 @@ TEST(SdlHost, TurnsWindowEventsIntoInputAndApplicationEvents) {
     escape.type = SDL_KEYDOWN;
     escape.key.keysym.sym = SDLK_ESCAPE;
     push(escape);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(focus);
+    SDL_Event drop{};
+    drop.type = SDL_DROPTEXT;
+    drop.drop.file = SDL_strdup("plimvoke://start?level=2");
+    push(drop);
     SDL_Event close{};
     close.type = SDL_QUIT;
     push(close);
@@ -57,6 +65,8 @@ TEST(SdlHost, TurnsWindowEventsIntoInputAndApplicationEvents) {
     EXPECT_EQ(Input::MousePosition(), glm::vec2(100, 950));
     EXPECT_FLOAT_EQ(Input::PinchDelta(), 2 * SdlHost::PinchPerWheelNotch);
     EXPECT_TRUE(Input::GetKeyDown(Key::Back)) << "Esc is Back";
+    EXPECT_TRUE(Application::IsPaused()) << "losing focus pauses";
+    EXPECT_EQ(Application::AbsoluteUrl(), "plimvoke://start?level=2") << "a dropped link opens the game";
     EXPECT_TRUE(Application::IsQuitting());
     Application::Reset();
     Input::Reset();
