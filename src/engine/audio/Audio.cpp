@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -145,6 +146,15 @@ std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std:
         return nullptr;
     }
     return std::make_shared<MixerSound>(chunk, SecondsOf(*chunk));
+}
+
+std::shared_ptr<const Sound> Load(const std::string& address) {
+    const std::optional<std::vector<std::byte>> bytes = Assets::LoadBytes(address);
+    if (!bytes) {
+        Log::Warning("Sound not found: " + address);
+        return nullptr;
+    }
+    return Decode(*bytes, address);
 }
 
 void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume) {

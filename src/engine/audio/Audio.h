@@ -27,6 +27,8 @@ bool IsSilent();
 
 // Decodes WAV or OGG bytes; nothing, with a warning naming the sound, when they are not audio.
 std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std::string& name);
+// Decodes the asset at an address; nothing, with a warning, when it is missing or not audio.
+std::shared_ptr<const Sound> Load(const std::string& address);
 
 // One-shots; the volume scales the effects volume, 0 to 1.
 void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume = 1.0f);

@@ -1,9 +1,12 @@
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -104,6 +107,23 @@ TEST_F(AudioTest, BytesThatAreNotAudioGiveNothingAndAWarning) {
     EXPECT_FALSE(Audio::Decode({first, text.size()}, "coin"));
     EXPECT_EQ(warnings.count, 1);
     Audio::PlayOneShot(nullptr); // harmless
+}
+
+TEST_F(AudioTest, SoundsLoadFromTheirAssetAddress) {
+    char pattern[] = "/tmp/plimvoke-sounds-XXXXXX";
+    const std::filesystem::path root = mkdtemp(pattern);
+    const std::vector<std::byte> wav = SineWav(0.25);
+    std::ofstream(root / "coin.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    Assets::SetRoot(root);
+    WarningCount warnings;
+    const auto coin = Audio::Load("Assets/_Game/coin.wav");
+    ASSERT_TRUE(coin);
+    EXPECT_NEAR(coin->Seconds(), 0.25, 0.01);
+    EXPECT_FALSE(Audio::Load("Assets/_Game/missing.wav"));
+    EXPECT_EQ(warnings.count, 1);
+    Assets::SetRoot("assets");
+    std::filesystem::remove_all(root);
 }
 
 TEST(AudioWithoutDevice, RunsSilentWithOneWarning) {
