@@ -13,9 +13,15 @@
 namespace Engine {
 namespace {
 
+// A step that throws is logged and the frame goes on, as a component's callback does.
 void RunStep(const std::function<void()>& step) {
-    if (step)
+    if (!step)
+        return;
+    try {
         step();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
 }
 
 // When frames run without a target rate, the loop still yields this long so the host can breathe.
@@ -45,7 +51,7 @@ void Runtime::Start(const std::string& firstScene) {
 void Runtime::Frame() {
     Time::BeginFrame(Clock::Current().Seconds());
     MainThread::RunPosted();
-    _host.PollEvents();
+    RunStep([this] { _host.PollEvents(); });
     Input::BeginFrame();
     RunStep(_steps.uiEvents);
     SceneManager::RunStart();
@@ -55,7 +61,7 @@ void Runtime::Frame() {
     RunStep(_steps.afterLateUpdate);
     if (_host.Draws()) {
         RunStep(_steps.draw);
-        _host.Present();
+        RunStep([this] { _host.Present(); });
     }
     RunStep(_steps.endOfFrame);
     SceneManager::RunEndOfFrame();

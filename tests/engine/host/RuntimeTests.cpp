@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/StartHooks.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,21 @@ TEST_F(RuntimeTest, ApplicationEventsArriveBeforeTheFrameUpdates) {
     EXPECT_EQ(std::ranges::count(Trace(), "pause"), 1);
     EXPECT_EQ(std::ranges::count(Trace(), "resume"), 1);
     EXPECT_EQ(Application::AbsoluteUrl(), "plimvoke://start?level=3");
+}
+
+TEST_F(RuntimeTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
+    _runtime.Start("Test");
+    std::vector<Subscription> subscriptions;
+    subscriptions.push_back(Application::PauseChanged().Subscribe([](bool) { throw std::runtime_error("pause"); }));
+    MainThread::Post([] { throw std::runtime_error("posted"); });
+    MainThread::Post([] { Trace().push_back("second posted"); });
+    _host.SetFocus(false);
+    Log::ResetErrorCount();
+    _runtime.Frame();
+    EXPECT_EQ(Log::ErrorCount(), 2);
+    EXPECT_EQ(Trace().front(), "second posted");
+    EXPECT_EQ(Trace().back(), "end of frame");
+    Log::ResetErrorCount();
 }
 
 TEST_F(RuntimeTest, ClosingTheWindowEndsRunAndStopsTheEngine) {
