@@ -72,6 +72,24 @@ TEST(SdlHost, TurnsWindowEventsIntoInputAndApplicationEvents) {
     Input::Reset();
 }
 
+TEST(SdlHost, MapsTheKeysTheGameReads) {
+    const std::vector<std::pair<int, std::optional<Key>>> cases{
+        {SDLK_ESCAPE, Key::Back},
+        {SDLK_AC_BACK, Key::Back},
+        {SDLK_a, Key::A},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Digit0},
+        {SDLK_9, Key::Digit9},
+        {SDLK_F1, Key::F1},
+        {SDLK_F12, Key::F12},
+        {SDLK_RSHIFT, Key::Shift},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_CAPSLOCK, std::nullopt},
+    };
+    for (const auto& [keycode, key] : cases)
+        EXPECT_EQ(KeyFromSdl(keycode), key) << SDL_GetKeyName(keycode);
+}
+
 TEST(SdlHost, WaitsBySleeping) {
     SdlHost host(WindowOptions{.size = glm::ivec2(54, 96)});
     const double start = Clock::Current().Seconds();
