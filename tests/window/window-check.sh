@@ -31,6 +31,8 @@ window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | he
   echo "window check: no window appeared"; cat "$out/stderr.log"; exit 1; }
 sleep 1 # a few frames drawn
 timeout 10 import -window root "$out/window-check.png"
+# The middle of the screen lies in the window, which shows the paper colour once the game draws.
+centre=$(convert "$out/window-check.png" -format '%[hex:p{640,512}]' info:-)
 python3 "$here/close-window.py" "$window"
 
 status=0
@@ -43,6 +45,10 @@ if [ "$status" -ne 0 ]; then
 fi
 if grep -E '^[0-9-]+ [0-9:.]+ (error|critical) ' "$data/plimvoke.log"; then
   echo "window check: errors in the log"
+  exit 1
+fi
+if [ "$centre" != "F7F0E3" ]; then
+  echo "window check: the window shows #$centre, not the paper colour #F7F0E3"
   exit 1
 fi
 grep -q 'Window closed' "$data/plimvoke.log" || { echo "window check: the log does not end with the close"; exit 1; }
