@@ -1,6 +1,13 @@
-#include "engine/core/Log.h"
+#include "app/CommandLine.h"
+#include "app/Launcher.h"
 
-int main() {
-    Engine::Log::Info("Plimvoke");
-    return 0;
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const auto parsed = Game::ParseCommandLine(argc, argv);
+    if (const auto* exit = std::get_if<Game::LaunchExit>(&parsed)) {
+        std::fputs((exit->text + "\n").c_str(), exit->code == 0 ? stdout : stderr);
+        return exit->code;
+    }
+    return Game::Launch(std::get<Game::LaunchOptions>(parsed));
 }

@@ -72,8 +72,11 @@ void SetFile(const std::string& path) {
     auto& sinks = state.logger->sinks();
     if (sinks.size() > 1)
         sinks.pop_back();
-    if (!path.empty())
-        sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path));
+    if (!path.empty()) {
+        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
+        file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+        sinks.push_back(std::move(file));
+    }
     state.logger->flush_on(spdlog::level::warn);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/MainThread.h"
 
+#include "engine/core/Log.h"
+
 #include <mutex>
 #include <vector>
 
@@ -31,8 +33,14 @@ void RunPosted() {
         std::lock_guard lock(queue.mutex);
         batch.swap(queue.callbacks);
     }
-    for (auto& callback : batch)
-        callback();
+    // One failing callback is logged; the others still run, since each may be the only answer to its request.
+    for (auto& callback : batch) {
+        try {
+            callback();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
 }
 
 void Clear() {

@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace Game {
+namespace {
+
+constexpr int MaxSide = 16384;
+
+std::optional<int> ParseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MaxSide)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos)
+        return std::nullopt;
+    const std::optional<int> width = ParseSide(std::string_view(text).substr(0, cross));
+    const std::optional<int> height = ParseSide(std::string_view(text).substr(cross + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
+
+std::variant<LaunchOptions, LaunchExit> ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App app("Plimvoke: fit rooms into a floor plan, earn coins and furnish five houses.", "plimvoke");
+    LaunchOptions options;
+    std::string dataDir;
+    std::string assets;
+    std::string size;
+    app.add_option("--data-dir", dataDir, "Folder of saves, settings and the log")->option_text("DIR");
+    app.add_option("--assets", assets, "Folder of the game's assets")->option_text("DIR");
+    app.add_option("--size", size, "Window size in pixels, such as 540x960")->option_text("WxH");
+    app.add_flag("--dev", options.dev, "Development build: debug panels and tools");
+    app.add_option("LINK", options.link, "A link to open the game with");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return LaunchExit{app.help(), 0};
+    } catch (const CLI::ParseError& error) {
+        return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke --help)", 2};
+    }
+    if (!dataDir.empty())
+        options.dataDir = dataDir;
+    if (!assets.empty())
+        options.assets = assets;
+    if (!size.empty()) {
+        options.size = ParseSize(size);
+        if (!options.size)
+            return LaunchExit{"plimvoke: --size wants WIDTHxHEIGHT in pixels, such as 540x960, not '" + size + "'", 2};
+    }
+    return options;
+}
+
+} // namespace Game

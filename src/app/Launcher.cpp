@@ -1,0 +1,107 @@
+#include "app/Launcher.h"
+
+#include "app/DataFolder.h"
+#include "app/Fonts.h"
+#include "app/GameScene.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/host/Runtime.h"
+#include "engine/host/SdlHost.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A problem the player can fix; its message is the one line printed.
+struct LaunchError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+fs::path ProgramFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : program.parent_path();
+}
+
+void UseAssets(const LaunchOptions& options) {
+    const fs::path assets = FindAssets(options);
+    std::error_code error;
+    if (!fs::is_directory(assets, error))
+        throw LaunchError(
+            fmt::format("The assets folder {} is missing; give another with --assets DIR", assets.string()));
+    Engine::Assets::SetRoot(assets);
+}
+
+void UseDataFolder(const LaunchOptions& options) {
+    const std::optional<fs::path> folder = options.dataDir ? options.dataDir : DataFolder::DefaultPath();
+    if (!folder)
+        throw LaunchError("No data folder: set HOME or XDG_DATA_HOME, or give one with --data-dir DIR");
+    try {
+        DataFolder::Prepare(*folder);
+    } catch (const fs::filesystem_error& error) {
+        throw LaunchError(fmt::format("Cannot use the data folder {}: {}", folder->string(), error.code().message()));
+    }
+}
+
+void CheckFonts() {
+    if (const std::optional<std::string> missing = Fonts::FirstMissing())
+        throw LaunchError(fmt::format("The font {} is not installed; run ./run.sh or install the packages in "
+                                      "packages.txt",
+                                      *missing));
+}
+
+int RunGame(const LaunchOptions& options) {
+    Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
+    Engine::Audio::Open();
+    Engine::FrameSteps steps;
+    steps.draw = [&host] {
+        const glm::ivec2 size = host.Window().Size();
+        GameScene::Draw(size.x, size.y);
+    };
+    Engine::Runtime runtime(host, std::move(steps));
+    GameScene::Register();
+    Engine::Application::SetAbsoluteUrl(options.link);
+    runtime.Start(GameScene::Name);
+    runtime.Run();
+    Engine::Audio::Close();
+    Engine::Log::Info("Window closed");
+    return 0;
+}
+
+} // namespace
+
+fs::path FindAssets(const LaunchOptions& options) {
+    if (options.assets)
+        return *options.assets;
+    fs::path beside = ProgramFolder() / "assets";
+    std::error_code error;
+    if (fs::is_directory(beside, error))
+        return beside;
+    return fs::path(PLIMVOKE_SOURCE_DIR) / "assets";
+}
+
+int Launch(const LaunchOptions& options) {
+    try {
+        UseAssets(options);
+        UseDataFolder(options);
+        CheckFonts();
+        if (options.dev)
+            Engine::Log::Info("Development build");
+        return RunGame(options);
+    } catch (const LaunchError& error) {
+        std::fprintf(stderr, "plimvoke: %s\n", error.what());
+    } catch (const Engine::WindowError& error) {
+        std::fprintf(stderr, "plimvoke: %s\n", error.what());
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    }
+    return 1;
+}
+
+} // namespace Game
