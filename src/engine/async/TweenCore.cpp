@@ -47,6 +47,10 @@ void TweenCore::Step(float scaledDelta, float unscaledDelta) {
 
 void TweenCore::Goto(float newPosition) {
     const float full = FullDuration();
+    // Frame times summed in floats fall a hair short of round durations: ten frames of 0.1 s finish 1 s.
+    constexpr float Tolerance = 1e-5f;
+    if (newPosition > full - Tolerance)
+        newPosition = full;
     newPosition = std::clamp(newPosition, 0.0f, full);
     if (!started) {
         started = true;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace Engine::Tweens {
 
@@ -18,13 +19,14 @@ Tween Add(std::shared_ptr<detail::TweenCore> core);
 
 // A tween of the value behind getter and setter to the end value.
 template <typename T>
-Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter, T end,
+         float duration) {
     return Add(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
 // A tween of a plain value from one end to the other, handed to the setter at every update.
 template <typename T>
-Tween Value(T from, T to, float duration, std::function<void(T)> setter) {
+Tween Value(T from, T to, float duration, std::type_identity_t<std::function<void(T)>> setter) {
     return Add(std::make_shared<detail::ValueTween<T>>([from] { return from; }, std::move(setter), to, duration));
 }
 
