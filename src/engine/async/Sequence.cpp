@@ -100,6 +100,11 @@ void SequenceCore::Apply(float eased, bool backwards) {
     _begun = true;
 }
 
+void SequenceCore::OnKilled() {
+    for (auto& item : _items)
+        item.tween->MarkKilled();
+}
+
 // A child is moved only when its own time changes, so a finished child never overwrites a later one; going
 // backwards the later children go first, so the earliest child's values are what is left.
 void SequenceCore::MoveChildren(float time, bool backwards) {

@@ -48,6 +48,7 @@ public:
 
 protected:
     void Apply(float eased, bool backwards) override;
+    void OnKilled() override;
 
 private:
     void MoveChildren(float time, bool backwards);

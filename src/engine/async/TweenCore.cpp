@@ -24,7 +24,7 @@ void TweenCore::Step(float scaledDelta, float unscaledDelta) {
         return;
     // Killed with its owner, silently: whatever its callbacks would touch is gone.
     if (OwnerGone()) {
-        killed = true;
+        MarkKilled();
         return;
     }
     for (const auto& token : killTokens)
@@ -114,7 +114,7 @@ void TweenCore::Kill(bool complete) {
         if (killed)
             return;
     }
-    killed = true;
+    MarkKilled();
     if (onKill)
         onKill();
 }

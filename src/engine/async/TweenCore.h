@@ -52,8 +52,14 @@ public:
     // Moves to a position after the delay and applies it.
     void Goto(float newPosition);
     void Kill(bool complete);
+    // Ends the tween, and what it drives, without callbacks.
+    void MarkKilled() {
+        killed = true;
+        OnKilled();
+    }
 
 protected:
+    virtual void OnKilled() {}
     // Reads what the tween starts from; called once, before the first value is applied.
     virtual void Startup() {}
     // Applies the eased progress of one loop, 0 to 1, moving forwards or (backwards) rewinding.

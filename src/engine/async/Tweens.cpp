@@ -72,7 +72,7 @@ void Update() {
 
 void Shutdown() {
     for (const auto& core : All())
-        core->killed = true;
+        core->MarkKilled();
     All().clear();
 }
 

@@ -138,9 +138,10 @@ TEST_F(TweenTests, IntAndColourTweensBlendTheirValues) {
 TEST_F(TweenTests, ASequenceAppendsJoinsAndCallsBackInTimelineOrder) {
     float other = 0;
     std::vector<std::string> events;
+    Tween first = Move(1, 0.5f).SetEase(Ease::Linear);
     Engine::Sequence sequence = Tweens::CreateSequence();
     sequence.AppendCallback([&] { events.push_back("start"); })
-        .Append(Move(1, 0.5f).SetEase(Ease::Linear))
+        .Append(first)
         .Join(Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 2.0f, 0.5f).SetEase(Ease::Linear))
         .AppendInterval(0.2f)
         .AppendCallback([&] { events.push_back("after interval"); })
@@ -156,7 +157,8 @@ TEST_F(TweenTests, ASequenceAppendsJoinsAndCallsBackInTimelineOrder) {
     Frames(3);
     EXPECT_NEAR(value, 0, 1e-4f);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "after interval", "complete"}));
-    EXPECT_EQ(Tweens::ActiveCount(), 0) << "nested tweens end with their sequence";
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_FALSE(first.IsActive()) << "nested tweens end with their sequence";
 }
 
 TEST_F(TweenTests, AnEndlessBlinkRestartsFromItsFirstValueAndAnEasedSequenceEasesItsTimeline) {
