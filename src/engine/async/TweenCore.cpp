@@ -78,6 +78,8 @@ void TweenCore::Goto(float newPosition) {
     ApplyLoop(newLoop, duration <= 0 ? 0.0f : local, backwards);
     if (onUpdate)
         onUpdate();
+    if (killed)
+        return; // the callback ended it
     const bool reachedEnd = !Endless() && newPosition >= full;
     if (reachedEnd && !completed) {
         completed = true;
@@ -100,8 +102,9 @@ void TweenCore::ApplyLoop(int loop, float local, bool backwards) {
 }
 
 void TweenCore::Kill(bool complete) {
-    if (killed)
+    if (killed || killing)
         return;
+    killing = true;
     if (complete && !completed) {
         if (Endless()) {
             ApplyLoop(CompletedLoops(), duration, false);

@@ -40,6 +40,7 @@ public:
     bool started = false;
     bool completed = false;
     bool killed = false;
+    bool killing = false; // inside Kill, whose jump to the end runs callbacks
     bool paused = false;
     bool nested = false; // driven by a sequence, not by the tween system
 

@@ -92,6 +92,26 @@ TEST_F(TweenTests, KillStopsWhereItStandsAndKillWithCompleteJumpsToTheEnd) {
     Tween().Kill(); // an empty handle ignores everything
 }
 
+TEST_F(TweenTests, ATweenMayCompleteOrKillItselfFromItsOwnUpdate) {
+    int completed = 0, killed = 0;
+    Tween self = Move(2, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+    self.OnUpdate([&] {
+        if (self.Elapsed() >= 0.97f * 0.5f)
+            self.Complete();
+    });
+    Frames(5);
+    EXPECT_FLOAT_EQ(value, 2);
+    EXPECT_TRUE(self.IsComplete());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(killed, 1);
+
+    Tween stopper = Move(0, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    stopper.OnUpdate([&] { stopper.Kill(); });
+    Frames(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(stopper.IsActive());
+}
+
 TEST_F(TweenTests, IgnoringTheTimeScaleKeepsPlayingWhileTheGameIsPaused) {
     float unscaled = 0;
     Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
