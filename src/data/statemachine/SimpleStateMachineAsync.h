@@ -40,8 +40,6 @@ public:
     }
     void RegisterAction(TState tstate, EnterAction onEnter, UpdateAction onUpdate, ExitAction onExit,
                         FixedUpdateAction onFixedUpdate) {
-        if (_core->states.contains(tstate))
-            throw std::runtime_error("State is already exists. state=" + StateText(tstate));
         RegisterState(tstate, std::make_shared<ActionState>(std::move(onEnter), std::move(onUpdate), std::move(onExit),
                                                             std::move(onFixedUpdate)));
     }

@@ -5,6 +5,7 @@
 // Misuse: passing tasks that wait on each other in a cycle.
 #include "engine/async/Task.h"
 
+#include <concepts>
 #include <exception>
 #include <vector>
 

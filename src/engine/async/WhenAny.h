@@ -9,6 +9,7 @@
 // Misuse: expecting WhenAny to stop the losers (cancel their token yourself); an empty list (an error).
 #include "engine/async/Task.h"
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <memory>
