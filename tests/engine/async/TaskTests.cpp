@@ -1,6 +1,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/async/TweenWait.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/async/Yield.h"
 #include "support/AsyncFixture.h"
@@ -211,6 +212,10 @@ TEST_F(Tasks, ShutdownEndsEveryWaitingTaskAndTheSchedulerStartsAgain) {
             Alive alive;
             co_await Engine::WaitUntil([] { return false; });
         }
+        static Task<> Blink(Engine::Tween tween) {
+            Alive alive;
+            co_await tween;
+        }
         static Task<> Stubborn() {
             Alive alive;
             // Waiting again while the engine stops ends at once.
@@ -228,8 +233,11 @@ TEST_F(Tasks, ShutdownEndsEveryWaitingTaskAndTheSchedulerStartsAgain) {
         Probe::Forever().Forget();
         Probe::Stubborn().Forget();
         AfterFrames(100, {}, 0).Forget();
+        float value = 0;
+        Probe::Blink(Engine::Tweens::Value(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; }).SetLoops(-1)).Forget();
         Frame();
-        EXPECT_EQ(Alive::count, 3);
+        EXPECT_EQ(Alive::count, 4);
+        Engine::Tweens::Shutdown();
         Engine::Scheduler::Shutdown();
         EXPECT_EQ(Alive::count, 0);
         EXPECT_EQ(Engine::Scheduler::WaitingCount(), 0);
