@@ -1,0 +1,115 @@
+#pragma once
+// TaskCompletionSource<T>: a one-shot result that tasks wait for and someone else sets.
+// Contract: the first of SetResult, SetException and SetCanceled wins; later ones are ignored (the Try forms say
+// whether they won). Any number of tasks may await it, before or after it is set. Waiting tasks are resumed at
+// the scheduler's next run, never inside the setter's call. Copies share the one result; when the last copy is
+// dropped unset, the waiting tasks end with OperationCanceledError, so nothing waits for a result nobody can give.
+// Misuse: keeping a copy alive "just in case" (its waiters then wait for ever).
+#include "engine/async/Scheduler.h"
+#include "engine/async/Task.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+template <typename T = void>
+class TaskCompletionSource {
+    using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+
+    struct State {
+        std::optional<Stored> value;
+        std::exception_ptr error;
+        bool done = false;
+        std::vector<std::coroutine_handle<>> waiting;
+
+        bool Finish() {
+            if (done)
+                return false;
+            done = true;
+            for (auto handle : waiting)
+                Scheduler::ResumeSoon(handle);
+            waiting.clear();
+            return true;
+        }
+    };
+
+    // Cancels the waiters when the last source copy goes without a result.
+    struct Owner {
+        std::shared_ptr<State> state = std::make_shared<State>();
+        Owner() = default;
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+        ~Owner() {
+            if (!state->done) {
+                state->error = std::make_exception_ptr(OperationCanceledError());
+                state->Finish();
+            }
+        }
+    };
+
+    struct Awaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->done; }
+        void await_suspend(std::coroutine_handle<> handle) { state->waiting.push_back(handle); }
+        void await_resume() const {}
+    };
+
+    static Engine::Task<T> Await(std::shared_ptr<State> state) {
+        co_await Awaiter{state};
+        if (state->error)
+            std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>)
+            co_return *state->value;
+    }
+
+public:
+    TaskCompletionSource() = default;
+
+    // A task that ends with the result; each call gives a task of its own.
+    Engine::Task<T> Task() const { return Await(_owner->state); }
+
+    bool IsCompleted() const { return _owner->state->done; }
+
+    template <typename U = Stored>
+        requires(!std::is_void_v<T>)
+    bool TrySetResult(U&& value) {
+        State& state = *_owner->state;
+        if (state.done)
+            return false;
+        state.value.emplace(std::forward<U>(value));
+        return state.Finish();
+    }
+    bool TrySetResult()
+        requires std::is_void_v<T>
+    {
+        State& state = *_owner->state;
+        if (state.done)
+            return false;
+        state.value.emplace(true);
+        return state.Finish();
+    }
+    bool TrySetException(std::exception_ptr error) {
+        State& state = *_owner->state;
+        if (state.done)
+            return false;
+        state.error = std::move(error);
+        return state.Finish();
+    }
+    bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledError())); }
+
+    template <typename... U>
+    void SetResult(U&&... value) {
+        TrySetResult(std::forward<U>(value)...);
+    }
+    void SetException(std::exception_ptr error) { TrySetException(std::move(error)); }
+    void SetCanceled() { TrySetCanceled(); }
+
+private:
+    std::shared_ptr<Owner> _owner = std::make_shared<Owner>();
+};
+
+} // namespace Engine
