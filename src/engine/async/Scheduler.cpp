@@ -99,6 +99,8 @@ void Run(FrameTiming timing) {
     state.running = false;
 }
 
+void ResumeCancelled() { ResumeCancelledAndSoon(); }
+
 void ResumeSoon(std::coroutine_handle<> handle) { Get().soon.push_back(handle); }
 
 void Shutdown() {

@@ -53,6 +53,9 @@ namespace Scheduler {
 
 // Resumes the tasks waiting on this timing whose wait is over, after those whose token has fired.
 void Run(FrameTiming timing);
+// Resumes, now, every wait whose token has fired. The scene calls this before it frees destroyed objects, so their
+// tasks unwind while the objects' memory is still there.
+void ResumeCancelled();
 // Resumes a suspended coroutine at the next Run of any timing (one-shot results use this).
 void ResumeSoon(std::coroutine_handle<> handle);
 // Ends every waiting task with a cancellation; the scheduler is empty and usable again afterwards.

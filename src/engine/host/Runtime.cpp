@@ -1,5 +1,7 @@
 #include "engine/host/Runtime.h"
 
+#include "engine/async/Scheduler.h"
+#include "engine/async/Tweens.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -56,14 +58,15 @@ void Runtime::Frame() {
     RunStep(_steps.uiEvents);
     SceneManager::RunStart();
     SceneManager::RunUpdate();
-    RunStep(_steps.afterUpdate);
+    Scheduler::Run(FrameTiming::Update);
+    Tweens::Update();
     SceneManager::RunLateUpdate();
-    RunStep(_steps.afterLateUpdate);
+    Scheduler::Run(FrameTiming::LateUpdate);
     if (_host.Draws()) {
         RunStep(_steps.draw);
         RunStep([this] { _host.Present(); });
     }
-    RunStep(_steps.endOfFrame);
+    Scheduler::Run(FrameTiming::EndOfFrame);
     SceneManager::RunEndOfFrame();
 }
 
@@ -86,8 +89,12 @@ void Runtime::Stop() {
     if (!_running)
         return;
     _running = false;
-    RunStep(_steps.shutdown);
+    // Tasks end first, while their owners still exist; then the scenes, and whatever their OnDestroy started.
+    Scheduler::Shutdown();
+    Tweens::Shutdown();
     SceneManager::Shutdown();
+    Scheduler::Shutdown();
+    Tweens::Shutdown();
     Templates::Clear();
     MainThread::Clear();
     Input::Reset();

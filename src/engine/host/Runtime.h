@@ -12,14 +12,10 @@
 
 namespace Engine {
 
-// The steps the frame loop leaves to the task, tween and drawing layers; each may be empty.
+// The steps the frame loop leaves to the canvas and drawing layers; each may be empty.
 struct FrameSteps {
-    std::function<void()> uiEvents;        // pointer events of the canvas, after input
-    std::function<void()> afterUpdate;     // tasks waiting on Update, then tweens
-    std::function<void()> afterLateUpdate; // tasks waiting on LateUpdate
-    std::function<void()> draw;            // only on frames the host draws
-    std::function<void()> endOfFrame;      // tasks waiting on the end of the frame
-    std::function<void()> shutdown;        // drops every task and tween
+    std::function<void()> uiEvents; // pointer events of the canvas, after input
+    std::function<void()> draw;     // only on frames the host draws
 };
 
 class Runtime {

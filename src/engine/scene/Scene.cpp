@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -177,23 +178,30 @@ void Scene::QueueDestroy(Component& component) {
 }
 
 void Scene::RunDestruction() {
-    // OnDestroy may destroy more; go on until nothing is left.
-    while (!_doomedComponents.empty() || !_doomedObjects.empty()) {
-        std::vector<Component*> components;
-        components.swap(_doomedComponents);
-        for (Component* component : components)
-            if (component->_awoken)
-                Guarded([component] { component->OnDestroy(); });
-        for (Component* component : components) {
-            GameObject& owner = *component->_gameObject;
-            if (!owner._destroyed)
-                std::erase_if(owner._components, [component](const auto& c) { return c.get() == component; });
+    // Every OnDestroy first (they may destroy more), and the tasks of all that goes unwound, before any memory goes.
+    std::vector<Component*> finished;
+    do {
+        while (!_doomedComponents.empty()) {
+            std::vector<Component*> batch;
+            batch.swap(_doomedComponents);
+            for (Component* component : batch) {
+                if (component->_awoken)
+                    Guarded([component] { component->OnDestroy(); });
+                finished.push_back(component);
+            }
         }
-        std::vector<GameObject*> objects;
-        objects.swap(_doomedObjects);
-        for (GameObject* object : objects)
-            Free(*object);
+        Scheduler::ResumeCancelled();
+    } while (!_doomedComponents.empty());
+
+    for (Component* component : finished) {
+        GameObject& owner = *component->_gameObject;
+        if (!owner._destroyed)
+            std::erase_if(owner._components, [component](const auto& c) { return c.get() == component; });
     }
+    std::vector<GameObject*> objects;
+    objects.swap(_doomedObjects);
+    for (GameObject* object : objects)
+        Free(*object);
     if (_updatingListsDirty) {
         Compact(_updating);
         Compact(_lateUpdating);

@@ -1,3 +1,5 @@
+#include "engine/async/Task.h"
+#include "engine/async/Yield.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -22,12 +24,25 @@ std::vector<std::string>& Trace() {
     return trace;
 }
 
+// Writes its label into the trace each time the frame reaches its timing, until its token fires.
+Task<> Follow(FrameTiming timing, std::string label, CancellationToken token) {
+    for (;;) {
+        co_await Yield(timing, token);
+        Trace().push_back(label);
+    }
+}
+
 struct Recorder : Component {
     static inline int live = 0;
     Recorder() { ++live; }
     ~Recorder() override { --live; }
 
-    void Start() override { Trace().push_back("Start"); }
+    void Start() override {
+        Trace().push_back("Start");
+        Follow(FrameTiming::Update, "tasks", DestroyToken()).Forget();
+        Follow(FrameTiming::LateUpdate, "late tasks", DestroyToken()).Forget();
+        Follow(FrameTiming::EndOfFrame, "end of frame", DestroyToken()).Forget();
+    }
     void Update() override {
         Trace().push_back("Update");
         if (Input::GetMouseButtonDown(0))
@@ -49,11 +64,7 @@ void RegisterScene() {
 FrameSteps TracingSteps() {
     FrameSteps steps;
     steps.uiEvents = [] { Trace().push_back("ui"); };
-    steps.afterUpdate = [] { Trace().push_back("tasks+tweens"); };
-    steps.afterLateUpdate = [] { Trace().push_back("late tasks"); };
     steps.draw = [] { Trace().push_back("draw"); };
-    steps.endOfFrame = [] { Trace().push_back("end of frame"); };
-    steps.shutdown = [] { Trace().push_back("shutdown"); };
     return steps;
 }
 
@@ -92,8 +103,8 @@ TEST_F(RuntimeTest, AFrameRunsItsStepsInOrder) {
     _host.Press({10, 10});
     _host.SetDraws(true);
     _runtime.Frame();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"posted", "ui", "Start", "Update", "pressed", "tasks+tweens",
-                                                 "LateUpdate", "late tasks", "draw", "end of frame"}));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"posted", "ui", "Start", "Update", "pressed", "tasks", "LateUpdate",
+                                                 "late tasks", "draw", "end of frame"}));
 }
 
 TEST_F(RuntimeTest, AHostThatDoesNotDrawSkipsOnlyTheDrawing) {
@@ -170,8 +181,8 @@ TEST_F(RuntimeTest, ClosingTheWindowEndsRunAndStopsTheEngine) {
     _host.CloseWindow();
     _runtime.Run();
     EXPECT_FALSE(_runtime.IsRunning());
-    EXPECT_EQ(Trace().back(), "shutdown");
     EXPECT_EQ(Recorder::live, 0);
+    EXPECT_EQ(Scheduler::WaitingCount(), 0) << "the recorder's tasks end with it";
     EXPECT_EQ(std::ranges::count(Trace(), "end of frame"), 4);
 }
 
