@@ -1,0 +1,51 @@
+#pragma once
+// Light: the scene's sun. One directional light shades lit materials and casts soft shadows; the sky and ground
+// colours light what faces up and down. With several enabled the first found is used.
+#include "engine/render/EnabledList.h"
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class Light : public Component {
+public:
+    // The light travels along the object's forward direction.
+    glm::vec3 Direction() const;
+
+    glm::vec3 Color() const { return _color; }
+    void SetColor(glm::vec3 color) { _color = color; }
+    float Intensity() const { return _intensity; }
+    void SetIntensity(float intensity) { _intensity = intensity; }
+    glm::vec3 SkyColor() const { return _sky; }
+    void SetSkyColor(glm::vec3 color) { _sky = color; }
+    glm::vec3 GroundColor() const { return _ground; }
+    void SetGroundColor(glm::vec3 color) { _ground = color; }
+
+    bool Shadows() const { return _shadows; }
+    void SetShadows(bool shadows) { _shadows = shadows; }
+    // 0 leaves no shadow, 1 a black one.
+    float ShadowStrength() const { return _shadowStrength; }
+    void SetShadowStrength(float strength) { _shadowStrength = strength; }
+    // Width of the soft edge, in shadow-map texels.
+    float ShadowSoftness() const { return _shadowSoftness; }
+    void SetShadowSoftness(float texels) { _shadowSoftness = texels; }
+
+    static Light* Sun();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    glm::vec3 _color{1.0f, 0.97f, 0.92f};
+    float _intensity = 0.75f;
+    glm::vec3 _sky{0.62f, 0.62f, 0.66f};
+    glm::vec3 _ground{0.42f, 0.4f, 0.38f};
+    bool _shadows = true;
+    float _shadowStrength = 0.55f;
+    float _shadowSoftness = 2.5f;
+    EnabledSlot _slot;
+};
+
+} // namespace Engine
