@@ -44,7 +44,7 @@ void Batcher::Collect(Layers::Mask cullingMask) {
         _ordered.push_back(&it->second);
         ++it;
     }
-    std::stable_sort(_ordered.begin(), _ordered.end(), [](const DrawBatch* a, const DrawBatch* b) {
+    std::sort(_ordered.begin(), _ordered.end(), [](const DrawBatch* a, const DrawBatch* b) {
         return a->material->transparent < b->material->transparent;
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Layers.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 

@@ -73,7 +73,10 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
 
 std::vector<Camera*> Camera::AllByDepth() {
     std::vector<Camera*> cameras = List().Members();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->_depth < b->_depth; });
+    // Equal depths keep the order in which the cameras were enabled.
+    std::sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+        return a->_depth != b->_depth ? a->_depth < b->_depth : a->_enabledAt < b->_enabledAt;
+    });
     return cameras;
 }
 
@@ -88,7 +91,11 @@ Camera* Camera::Main() {
 glm::ivec2 Camera::ScreenSize() { return Screen(); }
 void Camera::SetScreenSize(glm::ivec2 size) { Screen() = glm::max(size, glm::ivec2(1)); }
 
-void Camera::OnEnable() { List().Add(*this, _slot); }
+void Camera::OnEnable() {
+    static std::uint64_t enabled = 0;
+    _enabledAt = ++enabled;
+    List().Add(*this, _slot);
+}
 void Camera::OnDisable() { List().Remove(_slot); }
 
 } // namespace Engine

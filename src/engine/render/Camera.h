@@ -8,6 +8,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Physics.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -80,6 +81,7 @@ private:
     float _depth = 0;
     Layers::Mask _cullingMask = Layers::Everything;
     glm::vec4 _viewport{0, 0, 1, 1};
+    std::uint64_t _enabledAt = 0;
     EnabledSlot _slot;
 };
 

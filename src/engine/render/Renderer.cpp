@@ -298,7 +298,7 @@ void Renderer::DrawWorldLists(const Camera& camera) {
         return;
     const glm::vec3 eye = camera.GameObject().Transform().Position();
     // Lower orders first; within an order, far before near so blending reads right.
-    std::stable_sort(drawables.begin(), drawables.end(), [&](WorldDrawable* a, WorldDrawable* b) {
+    std::sort(drawables.begin(), drawables.end(), [&](WorldDrawable* a, WorldDrawable* b) {
         if (a->SortingOrder() != b->SortingOrder())
             return a->SortingOrder() < b->SortingOrder();
         return glm::distance(a->GameObject().Transform().Position(), eye) >

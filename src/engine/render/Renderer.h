@@ -63,7 +63,6 @@ private:
     int _samples;
     glm::ivec2 _size{0};
     int _drawCount = 0;
-    bool _frameCleared = false;
 
     GlProgram _meshProgram;
     GlProgram _shadowProgram;

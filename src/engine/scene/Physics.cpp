@@ -35,7 +35,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, Layers::Mas
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, Layers::Mask layerMask) {
     std::vector<RaycastHit> hits;
     ForEachHit(ray, maxDistance, layerMask, [&](RaycastHit hit) { hits.push_back(std::move(hit)); });
-    std::stable_sort(hits.begin(), hits.end(), Nearer);
+    std::sort(hits.begin(), hits.end(), Nearer);
     return hits;
 }
 
