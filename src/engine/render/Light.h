@@ -39,9 +39,9 @@ protected:
 
 private:
     glm::vec3 _color{1.0f, 0.97f, 0.92f};
-    float _intensity = 0.75f;
-    glm::vec3 _sky{0.62f, 0.62f, 0.66f};
-    glm::vec3 _ground{0.42f, 0.4f, 0.38f};
+    float _intensity = 0.5f;
+    glm::vec3 _sky{0.6f, 0.6f, 0.64f};
+    glm::vec3 _ground{0.36f, 0.34f, 0.33f};
     bool _shadows = true;
     float _shadowStrength = 0.55f;
     float _shadowSoftness = 2.5f;

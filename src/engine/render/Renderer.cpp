@@ -81,6 +81,7 @@ Renderer::Renderer(int samples)
 }
 
 Renderer::~Renderer() {
+    Texture::ReleaseAll();
     if (!Gl::HasContext())
         return;
     glDeleteBuffers(1, &_instanceBuffer);

@@ -50,6 +50,15 @@ Texture* Texture::Find(TextureId id) {
     return found == Textures().live.end() ? nullptr : found->second;
 }
 
+void Texture::ReleaseAll() {
+    for (auto& [id, texture] : Textures().live) {
+        if (texture->_glName && Gl::HasContext())
+            glDeleteTextures(1, &texture->_glName);
+        texture->_glName = 0;
+        texture->_dirty = true;
+    }
+}
+
 std::uint32_t Texture::Upload() {
     if (!_glName) {
         glGenTextures(1, &_glName);

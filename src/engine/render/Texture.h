@@ -29,6 +29,9 @@ public:
     static Texture* Find(TextureId id);
     // The GL name with the latest pixels uploaded; needs a current GL context. The renderer calls this.
     std::uint32_t Upload();
+    // Lets go of every texture's GPU copy (the renderer calls this as its context ends); pixels stay, and the next
+    // context uploads them again.
+    static void ReleaseAll();
 
 private:
     int _width;
