@@ -41,7 +41,8 @@ void MeshData::Append(const MeshData& other, const glm::mat4& matrix) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
     for (std::size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(glm::vec3(matrix * glm::vec4(other.positions[i], 1)));
-        normals.push_back(i < other.normals.size() ? glm::normalize(normalMatrix * other.normals[i]) : glm::vec3(0, 1, 0));
+        normals.push_back(i < other.normals.size() ? glm::normalize(normalMatrix * other.normals[i])
+                                                   : glm::vec3(0, 1, 0));
         uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0));
     }
     for (std::uint32_t index : other.indices)

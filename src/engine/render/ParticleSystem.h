@@ -48,8 +48,8 @@ private:
     ParticleSettings _settings;
     std::vector<Particle> _particles;
     bool _playing = false;
-    float _time = 0;          // seconds into the current cycle
-    float _emissionDebt = 0;  // fractional particles owed by the rate
+    float _time = 0;         // seconds into the current cycle
+    float _emissionDebt = 0; // fractional particles owed by the rate
 };
 
 } // namespace Engine

@@ -216,7 +216,8 @@ std::vector<glm::vec2> RoundedRectOutline(glm::vec2 size, float cornerRadius, in
             continue;
         }
         for (int k = 0; k <= cornerSegments; ++k) {
-            const float angle = start + glm::half_pi<float>() * static_cast<float>(k) / static_cast<float>(cornerSegments);
+            const float angle =
+                start + glm::half_pi<float>() * static_cast<float>(k) / static_cast<float>(cornerSegments);
             outline.push_back(centres[corner] + radius * glm::vec2(std::cos(angle), std::sin(angle)));
         }
     }

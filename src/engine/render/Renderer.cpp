@@ -34,7 +34,6 @@ int RequireContextThen(int samples) {
     return std::clamp(samples, 0, static_cast<int>(most));
 }
 
-
 } // namespace
 
 Renderer::Renderer(int samples)
@@ -347,8 +346,7 @@ void Renderer::Draw(const DrawList& list, const glm::mat4& viewProjection, bool 
         std::size_t end = i + 1;
         std::uint32_t count = commands[i].indexCount;
         while (end < commands.size() && commands[end].texture == commands[i].texture &&
-               commands[end].clip == commands[i].clip &&
-               commands[end].firstIndex == commands[i].firstIndex + count) {
+               commands[end].clip == commands[i].clip && commands[end].firstIndex == commands[i].firstIndex + count) {
             count += commands[end].indexCount;
             ++end;
         }
@@ -414,8 +412,8 @@ std::vector<std::uint8_t> Renderer::ReadPixels() const {
 
 bool Renderer::Capture(const std::string& path) const {
     std::vector<std::uint8_t> pixels = ReadPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _size.x, _size.y, 32, _size.x * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _size.x, _size.y, 32, _size.x * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         Log::Error(std::string("Cannot capture the frame: ") + SDL_GetError());
         return false;

@@ -35,8 +35,7 @@ void VirtualCamera::Step(float deltaTime, float aspect, bool snap) {
         if (group && !group->IsEmpty()) {
             FrameGroup(*group, aspect);
         } else {
-            const glm::vec3 wanted =
-                Aim(*follow) + follow->Transform().Rotation() * _followOffset;
+            const glm::vec3 wanted = Aim(*follow) + follow->Transform().Rotation() * _followOffset;
             const bool instant = snap || _followDamping <= 0;
             // Frame-rate independent: the same share of the gap closes per second at any frame rate.
             const float share = instant ? 1.0f : 1.0f - std::exp(-deltaTime * 3.0f / _followDamping);

@@ -18,7 +18,10 @@ struct Shape {
 // must be unit length; a wrong winding would be culled and show as a hole.
 TEST(Primitives, ShapesHaveTheirSizeAndFaceOutwards) {
     const Shape shapes[] = {
-        {"beveled box", [] { return Primitives::BeveledBox({2, 1, 0.5f}, 0.1f); }, {-1, -0.5f, -0.25f}, {1, 0.5f, 0.25f}},
+        {"beveled box",
+         [] { return Primitives::BeveledBox({2, 1, 0.5f}, 0.1f); },
+         {-1, -0.5f, -0.25f},
+         {1, 0.5f, 0.25f}},
         {"sharp box", [] { return Primitives::BeveledBox({1, 1, 1}, 0); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
         {"slab", [] { return Primitives::RoundedSlab({2, 1}, 0.2f, 0.3f, 0.05f); }, {-1, 0, -0.5f}, {1, 0.2f, 0.5f}},
         {"cylinder", [] { return Primitives::Cylinder(0.5f, 2, 0.1f, 64); }, {-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}},
@@ -72,7 +75,8 @@ TEST(Primitives, AppendMovesPartsAndKeepsMirroredOnesOutward) {
     EXPECT_NEAR(furniture.ComputeBounds().min.y, -0.6f, 1e-4f);
     // The mirrored leg still faces out: its triangles agree with its normals.
     for (std::size_t i = 0; i < furniture.indices.size(); i += 3) {
-        const glm::vec3 a = furniture.positions[furniture.indices[i]], b = furniture.positions[furniture.indices[i + 1]],
+        const glm::vec3 a = furniture.positions[furniture.indices[i]],
+                        b = furniture.positions[furniture.indices[i + 1]],
                         c = furniture.positions[furniture.indices[i + 2]];
         const glm::vec3 n = furniture.normals[furniture.indices[i]] + furniture.normals[furniture.indices[i + 1]] +
                             furniture.normals[furniture.indices[i + 2]];
