@@ -27,7 +27,7 @@ public:
     // 0 leaves no shadow, 1 a black one.
     float ShadowStrength() const { return _shadowStrength; }
     void SetShadowStrength(float strength) { _shadowStrength = strength; }
-    // Width of the soft edge, in shadow-map texels.
+    // Width of the soft edge, in world units.
     float ShadowSoftness() const { return _shadowSoftness; }
     void SetShadowSoftness(float texels) { _shadowSoftness = texels; }
 
@@ -40,11 +40,11 @@ protected:
 private:
     glm::vec3 _color{1.0f, 0.97f, 0.92f};
     float _intensity = 0.5f;
-    glm::vec3 _sky{0.6f, 0.6f, 0.64f};
-    glm::vec3 _ground{0.36f, 0.34f, 0.33f};
+    glm::vec3 _sky{0.53f, 0.53f, 0.57f};
+    glm::vec3 _ground{0.34f, 0.32f, 0.31f};
     bool _shadows = true;
     float _shadowStrength = 0.55f;
-    float _shadowSoftness = 2.5f;
+    float _shadowSoftness = 0.12f;
     EnabledSlot _slot;
 };
 

@@ -172,8 +172,9 @@ void Renderer::RenderCamera(const Camera& camera) {
     _meshProgram.Set("uLightColor", sun ? sun->Color() * sun->Intensity() : glm::vec3(0));
     _meshProgram.Set("uSky", sun ? sun->SkyColor() : glm::vec3(1));
     _meshProgram.Set("uGround", sun ? sun->GroundColor() : glm::vec3(1));
-    _meshProgram.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowSize)));
-    _meshProgram.Set("uShadowSoftness", sun ? sun->ShadowSoftness() : 0.0f);
+    // The soft edge is asked for in world units; the map covers twice the light box's radius.
+    _meshProgram.Set("uShadowRadius", sun ? sun->ShadowSoftness() / (2 * _shadowRadius) : 0.0f);
+    _meshProgram.Set("uDepthPerUnit", 1.0f / (3 * _shadowRadius));
     _meshProgram.Set("uShadowStrength", _hasShadow ? sun->ShadowStrength() : 0.0f);
     _meshProgram.Set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
@@ -250,6 +251,7 @@ void Renderer::RenderShadows(const Light& light, const Bounds& casters) {
     const glm::vec3 direction = glm::normalize(light.Direction());
     const glm::vec3 centre = casters.Center();
     const float radius = std::max(glm::length(casters.Size()) * 0.5f, 0.01f);
+    _shadowRadius = radius;
     const glm::vec3 up = std::fabs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAtLH(centre - direction * radius * 2.0f, centre, up);
     const glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);

@@ -83,6 +83,7 @@ private:
     std::uint32_t _shadowFramebuffer = 0, _shadowDepth = 0;
     int _shadowSize = 2048;
     glm::mat4 _lightViewProjection{1};
+    float _shadowRadius = 1;
     bool _hasShadow = false;
 };
 

@@ -45,28 +45,45 @@ uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
-uniform float uShadowSoftness;
+uniform float uShadowRadius; // of the soft edge, in shadow-map uv
+uniform float uDepthPerUnit;   // shadow-map depth per world unit along the light
 uniform float uShadowStrength;
 out vec4 fragColor;
 
-const vec2 taps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
-    vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767),
-    vec2(0.185, -0.893), vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933),
-    vec2(-0.792, -0.598));
+const vec2 taps[16] = vec2[](vec2(-0.942, -0.399), vec2(0.946, -0.769), vec2(-0.094, -0.929),
+    vec2(0.345, 0.294), vec2(-0.916, 0.458), vec2(-0.815, -0.879), vec2(-0.383, 0.277),
+    vec2(0.975, 0.756), vec2(0.443, -0.975), vec2(0.537, -0.474), vec2(-0.265, -0.419),
+    vec2(0.792, 0.191), vec2(-0.242, 0.997), vec2(-0.814, 0.914), vec2(0.200, 0.786),
+    vec2(0.144, -0.141));
 
 float Lightness(float facing) {
     if (uReceiveShadows == 0 || uShadowStrength <= 0.0)
         return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    // Derivatives first, while every pixel of the quad is still here.
+    vec3 dx = dFdx(p), dy = dFdy(p);
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    // Steeper surfaces need more bias against acne.
-    float bias = mix(0.0025, 0.0006, facing);
+    // Each tap compares against the depth the receiving surface itself has at that tap (its slope taken from
+    // the screen derivatives), so wide soft edges neither shade the surface they fall on nor lose the contact
+    // shadow where an object meets the floor.
+    mat2 uvPerPixel = mat2(dx.x, dy.x, dx.y, dy.y);
+    vec2 slope = vec2(0.0);
+    float det = determinant(uvPerPixel);
+    if (abs(det) > 1e-12)
+        slope = inverse(uvPerPixel) * vec2(dx.z, dy.z);
+    slope = clamp(slope, vec2(-8.0), vec2(8.0));
+    float bias = (0.01 + 0.02 * (1.0 - facing)) * uDepthPerUnit;
+    // The disc of taps turns from pixel to pixel, so a wide soft edge reads as a smooth gradient, not as rings.
+    float turn = 6.2832 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
+    mat2 spin = mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
     float sum = 0.0;
-    for (int i = 0; i < 12; ++i)
-        sum += texture(uShadowMap, vec3(p.xy + taps[i] * uShadowTexel * uShadowSoftness, p.z - bias));
-    return mix(1.0, sum / 12.0, uShadowStrength);
+    for (int i = 0; i < 16; ++i) {
+        vec2 offset = spin * taps[i] * uShadowRadius;
+        float depth = p.z + dot(slope, offset) - bias;
+        sum += texture(uShadowMap, vec3(p.xy + offset, depth));
+    }
+    return mix(1.0, sum / 16.0, uShadowStrength);
 }
 
 void main() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 namespace {
@@ -161,6 +162,88 @@ TEST_F(SampleScene, ALiftedBlockShadowsTheFloorBelowIt) {
     };
     const std::vector<std::uint8_t> pixels = Render(size);
     EXPECT_LT(brightness(pixels, shaded), brightness(pixels, open) * 0.9f);
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The board, straight from above: a plot of cells, one room placed and one lifted over it.
+class SampleBoard : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped())
+            return;
+        Materials::Clear();
+        Materials::Register({.name = "GridBase"});
+        Materials::Register({.name = "Floor"});
+        Materials::Register({.name = "BlockEdge"});
+        GameObject& cameraObject = scene.CreateObject("camera");
+        Camera& camera = cameraObject.AddComponent<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(6);
+        camera.SetBackgroundColor(Hex(0xF7F0E3));
+        cameraObject.Transform().SetPosition({0, 20, 0});
+        cameraObject.Transform().SetEulerAngles({90, 0, 0});
+        GameObject& sun = scene.CreateObject("sun");
+        sun.Transform().SetEulerAngles({70, 20, 0});
+        Light& light = sun.AddComponent<Light>();
+        light.SetShadowSoftness(0.2f);
+
+        const SharedMesh cell =
+            std::make_shared<MeshData>(Primitives::RoundedSlab({0.96f, 0.96f}, 0.05f, 0.06f, 0.02f));
+        for (int x = -2; x <= 2; ++x)
+            for (int z = -3; z <= 3; ++z)
+                Add(nullptr, cell, "GridBase", Hex(0xDCD2C0), {x, 0, z});
+        Room({-1.5f, 0.05f, 1}, {2, 3}, 0, Hex(0xFFE3B3));
+        Room({1, 0.05f, -1.5f}, {3, 2}, 1.2f, Hex(0xFFE3B3));
+    }
+
+    void Add(Transform* parent, const SharedMesh& mesh, const char* material, glm::vec4 color, glm::vec3 at) {
+        GameObject& object = scene.CreateObject("part", parent);
+        object.Transform().SetLocalPosition(at);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.SetMaterialName(material);
+        renderer.SetColor(color);
+    }
+
+    // A room of w x d cells: a floor with faint planks inside a thick ink wall, raised by lift.
+    void Room(glm::vec3 at, glm::vec2 size, float lift, glm::vec4 floor) {
+        Transform* room = &scene.CreateObject("room").Transform();
+        room->SetPosition(at + glm::vec3(0, lift, 0));
+        Add(room, std::make_shared<MeshData>(Primitives::RoundedSlab(size, 0.06f, 0.05f, 0.01f)), "Floor", floor, {});
+        const SharedMesh plank = std::make_shared<MeshData>(Primitives::BeveledBox({size.x - 0.2f, 0.01f, 0.015f}, 0));
+        for (float z = -size.y / 2 + 0.25f; z < size.y / 2 - 0.1f; z += 0.25f)
+            Add(room, plank, "Floor", Hex(0xF3D3A0), {0, 0.065f, z});
+        MeshData wall;
+        const float t = 0.12f;
+        wall.Append(Primitives::BeveledBox({size.x + t, 0.14f, t}, 0.03f),
+                    glm::translate(glm::mat4(1), {0, 0.07f, size.y / 2}));
+        wall.Append(Primitives::BeveledBox({size.x + t, 0.14f, t}, 0.03f),
+                    glm::translate(glm::mat4(1), {0, 0.07f, -size.y / 2}));
+        wall.Append(Primitives::BeveledBox({t, 0.14f, size.y + t}, 0.03f),
+                    glm::translate(glm::mat4(1), {size.x / 2, 0.07f, 0}));
+        wall.Append(Primitives::BeveledBox({t, 0.14f, size.y + t}, 0.03f),
+                    glm::translate(glm::mat4(1), {-size.x / 2, 0.07f, 0}));
+        Add(room, std::make_shared<MeshData>(std::move(wall)), "BlockEdge", Hex(0x3D3A4B), {});
+    }
+
+    Scene scene{"board"};
+};
+
+TEST_F(SampleBoard, RendersFromAbove) {
+    for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        renderer->BeginFrame(size);
+        renderer->RenderCameras();
+        renderer->EndFrame();
+        EXPECT_LE(renderer->DrawCount(), 16)
+            << "35 cells in one draw, three meshes per room, each also into the shadow map";
+        EXPECT_TRUE(renderer->Capture(fmt::format("render-board-{}x{}.png", size.x, size.y)));
+    }
 }
 
 } // namespace
