@@ -39,11 +39,13 @@ int RequireContextThen(int samples) {
 Renderer::Renderer(int samples)
     : _samples(RequireContextThen(samples)), _meshProgram(Shaders::MeshVertex, Shaders::MeshFragment),
       _shadowProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
-      _listProgram(Shaders::ListVertex, Shaders::ListFragment), _white(std::make_unique<Texture>(1, 1)) {
+      _listProgram(Shaders::ListVertex, Shaders::ListFragment),
+      _presentProgram(Shaders::PresentVertex, Shaders::PresentFragment), _white(std::make_unique<Texture>(1, 1)) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white->Write(0, 0, 1, 1, white);
     glGenBuffers(1, &_instanceBuffer);
 
+    glGenVertexArrays(1, &_emptyArray);
     glGenVertexArrays(1, &_listArray);
     glBindVertexArray(_listArray);
     glGenBuffers(1, &_listVertices);
@@ -85,13 +87,14 @@ Renderer::~Renderer() {
         return;
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteVertexArrays(1, &_listArray);
+    glDeleteVertexArrays(1, &_emptyArray);
     glDeleteBuffers(1, &_listVertices);
     glDeleteBuffers(1, &_listIndices);
     glDeleteFramebuffers(1, &_msFramebuffer);
     glDeleteRenderbuffers(1, &_msColor);
     glDeleteRenderbuffers(1, &_msDepth);
     glDeleteFramebuffers(1, &_resolveFramebuffer);
-    glDeleteRenderbuffers(1, &_resolveColor);
+    glDeleteTextures(1, &_resolveColor);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowDepth);
 }
@@ -105,7 +108,7 @@ void Renderer::ResizeTargets(glm::ivec2 size) {
         glGenRenderbuffers(1, &_msColor);
         glGenRenderbuffers(1, &_msDepth);
         glGenFramebuffers(1, &_resolveFramebuffer);
-        glGenRenderbuffers(1, &_resolveColor);
+        glGenTextures(1, &_resolveColor);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
@@ -114,10 +117,14 @@ void Renderer::ResizeTargets(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindTexture(GL_TEXTURE_2D, _resolveColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveColor, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("The frame buffer cannot be made at this size");
 }
@@ -387,10 +394,20 @@ void Renderer::EndFrame() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Drawn rather than blitted: a blit may not write into a multisampled window.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _size.x, _size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    _presentProgram.Use();
+    _presentProgram.Set("uFrame", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _resolveColor);
+    glBindVertexArray(_emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() const {

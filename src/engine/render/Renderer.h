@@ -39,7 +39,7 @@ public:
     // Draws a list in one space through one projection, one draw per run of texture and clip.
     // With depthTest it is hidden behind meshes (world-space lists); without it, it lies on top (the canvas).
     void Draw(const DrawList& list, const glm::mat4& viewProjection, bool depthTest = false);
-    // Resolves the frame and copies it to the default framebuffer.
+    // Resolves the frame and draws it onto the default framebuffer, whatever that one's multisampling.
     void EndFrame();
 
     // Writes the last finished frame as a PNG; false (with a logged error) when it cannot.
@@ -67,11 +67,13 @@ private:
     GlProgram _meshProgram;
     GlProgram _shadowProgram;
     GlProgram _listProgram;
+    GlProgram _presentProgram;
     GpuMeshCache _meshes;
     Batcher _batcher;
     std::vector<MeshInstance> _instanceData;
     std::uint32_t _instanceBuffer = 0;
     std::uint32_t _listArray = 0;
+    std::uint32_t _emptyArray = 0;
     std::uint32_t _listVertices = 0;
     std::uint32_t _listIndices = 0;
     std::unique_ptr<Texture> _white;

@@ -143,4 +143,24 @@ void main() {
 }
 )";
 
+// The resolved frame onto the screen: one triangle that covers it.
+inline constexpr const char* PresentVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* PresentFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uFrame;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uFrame, vUv).rgb, 1.0);
+}
+)";
+
 } // namespace Engine::Shaders

@@ -1,5 +1,6 @@
 #include "GlFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -119,6 +120,15 @@ TEST_F(RendererTest, EdgesAreSmoothed) {
             between += r > 10 && r < 245;
         }
     EXPECT_GT(between, 40) << "a slanted edge has blended pixels along it";
+}
+
+TEST_F(RendererTest, TheFrameReachesTheScreen) {
+    AddQuad({0, 0, 0}, {1, 0, 0, 1});
+    Frame({64, 64}); // the size of the hidden window
+    std::uint8_t centre[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
+    EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(255, 0, 0));
 }
 
 TEST_F(RendererTest, CaptureWritesAPng) {
