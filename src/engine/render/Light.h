@@ -31,6 +31,11 @@ public:
     float ShadowSoftness() const { return _shadowSoftness; }
     void SetShadowSoftness(float texels) { _shadowSoftness = texels; }
 
+    // How far from a camera shadows reach; the shadow map covers only what lies that near, so it stays sharp
+    // enough for contact shadows even when the world is wide.
+    float ShadowDistance() const { return _shadowDistance; }
+    void SetShadowDistance(float distance) { _shadowDistance = distance; }
+
     static Light* Sun();
 
 protected:
@@ -45,6 +50,7 @@ private:
     bool _shadows = true;
     float _shadowStrength = 0.55f;
     float _shadowSoftness = 0.12f;
+    float _shadowDistance = 40;
     EnabledSlot _slot;
 };
 

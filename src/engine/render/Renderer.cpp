@@ -34,6 +34,40 @@ int RequireContextThen(int samples) {
     return std::clamp(samples, 0, static_cast<int>(most));
 }
 
+// The part of the casters' box that the camera sees within the light's shadow distance, with a margin for
+// casters just outside the view whose shadows fall into it.
+std::optional<Bounds> ShadowedRegion(const Camera& camera, const Light& light, std::optional<Bounds> casters) {
+    if (!casters)
+        return std::nullopt;
+    const float reach = std::min(camera.FarClip(), light.ShadowDistance());
+    const glm::mat4 inverse = glm::inverse(camera.ViewProjection());
+    const glm::vec3 eye = camera.GameObject().Transform().Position();
+    const glm::vec3 forward = camera.GameObject().Transform().Forward();
+    std::optional<Bounds> view;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 ndc{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1};
+        glm::vec4 world = inverse * ndc;
+        glm::vec3 point = glm::vec3(world) / world.w;
+        // Pull far corners in to the shadow distance along their line of sight.
+        const float depth = glm::dot(point - eye, forward);
+        if (depth > reach) {
+            const glm::vec4 nearWorld = inverse * glm::vec4(ndc.x, ndc.y, -1, 1);
+            const glm::vec3 nearPoint = glm::vec3(nearWorld) / nearWorld.w;
+            const float nearDepth = glm::dot(nearPoint - eye, forward);
+            point = nearPoint + (point - nearPoint) * ((reach - nearDepth) / (depth - nearDepth));
+        }
+        if (view)
+            view->Encapsulate(point);
+        else
+            view = Bounds{point, point};
+    }
+    const float margin = 2;
+    const Bounds clipped{glm::max(casters->min, view->min - margin), glm::min(casters->max, view->max + margin)};
+    if (glm::any(glm::greaterThan(clipped.min, clipped.max)))
+        return std::nullopt;
+    return clipped;
+}
+
 } // namespace
 
 Renderer::Renderer(int samples)
@@ -152,9 +186,11 @@ void Renderer::RenderCamera(const Camera& camera) {
     const std::vector<DrawBatch*>& batches = _batcher.Batches();
 
     const Light* sun = Light::Sun();
-    _hasShadow = sun && sun->Shadows() && _batcher.CasterBounds();
+    const std::optional<Bounds> casters =
+        sun && sun->Shadows() ? ShadowedRegion(camera, *sun, _batcher.CasterBounds()) : std::nullopt;
+    _hasShadow = casters.has_value();
     if (_hasShadow)
-        RenderShadows(*sun, *_batcher.CasterBounds());
+        RenderShadows(*sun, *casters);
 
     const glm::vec4 rect = camera.PixelRect();
     glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
