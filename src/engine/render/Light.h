@@ -31,8 +31,8 @@ public:
     float ShadowSoftness() const { return _shadowSoftness; }
     void SetShadowSoftness(float texels) { _shadowSoftness = texels; }
 
-    // How far from a camera shadows reach; the shadow map covers only what lies that near, so it stays sharp
-    // enough for contact shadows even when the world is wide.
+    // How far in front of a perspective camera shadows reach; the shadow map covers only what lies that near, so it
+    // stays sharp enough for contact shadows even when the world is wide.
     float ShadowDistance() const { return _shadowDistance; }
     void SetShadowDistance(float distance) { _shadowDistance = distance; }
 
@@ -50,7 +50,7 @@ private:
     bool _shadows = true;
     float _shadowStrength = 0.55f;
     float _shadowSoftness = 0.12f;
-    float _shadowDistance = 40;
+    float _shadowDistance = 60;
     EnabledSlot _slot;
 };
 

@@ -39,7 +39,8 @@ int RequireContextThen(int samples) {
 std::optional<Bounds> ShadowedRegion(const Camera& camera, const Light& light, std::optional<Bounds> casters) {
     if (!casters)
         return std::nullopt;
-    const float reach = std::min(camera.FarClip(), light.ShadowDistance());
+    // An orthographic view is bounded across already; only a perspective one widens without end.
+    const float reach = camera.Orthographic() ? camera.FarClip() : std::min(camera.FarClip(), light.ShadowDistance());
     const glm::mat4 inverse = glm::inverse(camera.ViewProjection());
     const glm::vec3 eye = camera.GameObject().Transform().Position();
     const glm::vec3 forward = camera.GameObject().Transform().Forward();

@@ -246,5 +246,20 @@ TEST_F(SampleBoard, RendersFromAbove) {
     }
 }
 
+TEST_F(SampleBoard, TheLiftedRoomShadowsTheCellsBesideIt) {
+    const glm::ivec2 size{540, 960};
+    renderer->BeginFrame(size);
+    renderer->RenderCameras();
+    renderer->EndFrame();
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    auto brightness = [&](glm::vec3 world) {
+        const glm::vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+        const glm::ivec4 p = Pixel(pixels, static_cast<int>(screen.x), size.y - 1 - static_cast<int>(screen.y));
+        return p.r + p.g + p.b;
+    };
+    // The light falls towards +z, so the room held up over z -2.5..-0.5 shades the cell just past its edge.
+    EXPECT_LT(brightness({1, 0.05f, -0.3f}), brightness({1, 0.05f, 2}) * 0.9f);
+}
+
 } // namespace
 } // namespace Engine
