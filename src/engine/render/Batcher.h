@@ -1,0 +1,56 @@
+#pragma once
+// Batcher: gathers what one camera sees into draw batches, one per mesh and material, each with a matrix and
+// colours per instance. This is the CPU side of a frame; the renderer only uploads and draws the result.
+// Misuse: keeping a frame's batches past the frame; meshes and renderers may be gone by the next.
+#include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
+#include "engine/scene/Layers.h"
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 color;
+    glm::vec4 emission;
+};
+
+struct DrawBatch {
+    SharedMesh mesh; // held for the frame, so the GPU cache never meets a recycled address
+    const Material* material = nullptr;
+    std::vector<MeshInstance> instances;
+    std::vector<MeshInstance> shadowCasters;
+};
+
+class Batcher {
+public:
+    // Collects every enabled MeshRenderer on the mask's layers. Batches are reused between frames.
+    void Collect(Layers::Mask cullingMask);
+
+    // Opaque batches first, then transparent ones; empty batches are skipped.
+    const std::vector<DrawBatch*>& Batches() const { return _ordered; }
+    // The world box of everything that casts a shadow, if anything does.
+    std::optional<Bounds> CasterBounds() const { return _casterBounds; }
+
+private:
+    struct Key {
+        const MeshData* mesh;
+        const Material* material;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.mesh) * 31 ^ std::hash<const void*>()(key.material);
+        }
+    };
+
+    std::unordered_map<Key, DrawBatch, KeyHash> _batches;
+    std::vector<DrawBatch*> _ordered;
+    std::optional<Bounds> _casterBounds;
+};
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+// Renderer: owns the GL state and draws a frame: every enabled camera in depth order (shadows, opaque meshes in
+// instanced batches, world-space draw lists, transparent meshes), then whatever draw lists the canvas hands it,
+// all into a multisampled frame that EndFrame resolves to the screen.
+// Use: BeginFrame, RenderCameras, Draw (any number), EndFrame; Capture after EndFrame.
+// Misuse: making one without a current OpenGL ES 3 context (the constructor throws RendererError).
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuMeshCache.h"
+#include "engine/render/Texture.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+class Camera;
+class Light;
+
+class RendererError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Renderer {
+public:
+    // samples: multisampling of the frame (clamped to what the GPU offers).
+    explicit Renderer(int samples = 4);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void BeginFrame(glm::ivec2 pixelSize);
+    void RenderCameras();
+    void RenderCamera(const Camera& camera);
+    // Draws a list in one space through one projection, one draw per run of texture and clip.
+    // With depthTest it is hidden behind meshes (world-space lists); without it, it lies on top (the canvas).
+    void Draw(const DrawList& list, const glm::mat4& viewProjection, bool depthTest = false);
+    // Resolves the frame and draws it onto the default framebuffer, whatever that one's multisampling.
+    void EndFrame();
+
+    // Writes the last finished frame as a PNG; false (with a logged error) when it cannot.
+    bool Capture(const std::string& path) const;
+    // The last finished frame as RGBA rows, top row first.
+    std::vector<std::uint8_t> ReadPixels() const;
+
+    // Draw calls issued since BeginFrame.
+    int DrawCount() const { return _drawCount; }
+    glm::ivec2 FrameSize() const { return _size; }
+    int Samples() const { return _samples; }
+
+private:
+    void ResizeTargets(glm::ivec2 size);
+    void RenderShadows(const Light& light, const Bounds& casters);
+    void DrawBatches(const Camera& camera, bool transparent);
+    void DrawWorldLists(const Camera& camera);
+    void BindInstances(std::size_t first);
+    std::uint32_t TextureName(TextureId id);
+
+    int _samples;
+    glm::ivec2 _size{0};
+    int _drawCount = 0;
+
+    GlProgram _meshProgram;
+    GlProgram _shadowProgram;
+    GlProgram _listProgram;
+    GlProgram _presentProgram;
+    GpuMeshCache _meshes;
+    Batcher _batcher;
+    std::vector<MeshInstance> _instanceData;
+    std::uint32_t _instanceBuffer = 0;
+    std::uint32_t _listArray = 0;
+    std::uint32_t _emptyArray = 0;
+    std::uint32_t _listVertices = 0;
+    std::uint32_t _listIndices = 0;
+    std::unique_ptr<Texture> _white;
+    DrawList _worldList;
+
+    // Multisampled frame, its resolved copy, and the shadow map.
+    std::uint32_t _msFramebuffer = 0, _msColor = 0, _msDepth = 0;
+    std::uint32_t _resolveFramebuffer = 0, _resolveColor = 0;
+    std::uint32_t _shadowFramebuffer = 0, _shadowDepth = 0;
+    int _shadowSize = 2048;
+    glm::mat4 _lightViewProjection{1};
+    float _shadowRadius = 1;
+    bool _hasShadow = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,150 @@
+#include "GlFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+class RendererTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped())
+            return;
+        Materials::Clear();
+        Materials::Register({.name = "Flat", .lit = false});
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5);
+        camera.SetBackgroundColor({0, 0, 1, 1});
+        camera.GameObject().Transform().SetPosition({0, 0, -10});
+    }
+
+    GameObject& AddQuad(glm::vec3 position, glm::vec4 color) {
+        GameObject& object = scene.CreateObject("quad");
+        object.Transform().SetPosition(position);
+        object.Transform().SetEulerAngles({-90, 0, 0}); // the plane faces the camera
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetMesh(plane);
+        renderer.SetMaterialName("Flat");
+        renderer.SetColor(color);
+        return object;
+    }
+
+    std::vector<std::uint8_t> Frame(glm::ivec2 size = {100, 100}) {
+        renderer->BeginFrame(size);
+        renderer->RenderCameras();
+        renderer->EndFrame();
+        return renderer->ReadPixels();
+    }
+
+    Scene scene{"render"};
+    Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
+    SharedMesh plane = std::make_shared<MeshData>(Primitives::Plane({2, 2}));
+};
+
+TEST_F(RendererTest, ManyColouredPiecesOfOneMeshGoOutInOneDraw) {
+    for (int i = 0; i < 50; ++i)
+        AddQuad({-4 + 0.16f * i, 0, 0}, {i / 50.0f, 1, 0, 1});
+    const std::vector<std::uint8_t> pixels = Frame();
+    EXPECT_EQ(renderer->DrawCount(), 1);
+    EXPECT_EQ(Pixel(pixels, 50, 50).g, 255) << "the pieces are drawn";
+    EXPECT_EQ(Pixel(pixels, 50, 2), glm::ivec4(0, 0, 255, 255)) << "the background is cleared";
+}
+
+TEST_F(RendererTest, HiddenPiecesAreNotDrawnAndNearerOnesCover) {
+    AddQuad({0, 0, 0}, {1, 0, 0, 1});
+    AddQuad({0, 0, -1}, {0, 1, 0, 1}).SetActive(false);
+    AddQuad({0.5f, 0, -2}, {1, 1, 1, 1});
+    const std::vector<std::uint8_t> pixels = Frame();
+    EXPECT_EQ(Pixel(pixels, 42, 50), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(pixels, 58, 50), glm::ivec4(255, 255, 255, 255));
+}
+
+TEST_F(RendererTest, DrawListsSplitOnlyOnTextureAndClip) {
+    DrawList list;
+    auto quad = [&](glm::vec2 at, glm::u8vec4 color, std::optional<glm::vec4> clip) {
+        const auto base = static_cast<std::uint32_t>(list.vertices.size());
+        for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)})
+            list.vertices.push_back({glm::vec3((at + corner * 50.0f), 0), corner, color});
+        const auto first = static_cast<std::uint32_t>(list.indices.size());
+        list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        list.commands.push_back({first, 6, 0, clip});
+    };
+    quad({0, 0}, {255, 0, 0, 255}, std::nullopt);
+    quad({50, 0}, {0, 255, 0, 255}, std::nullopt);
+    quad({0, 50}, {255, 255, 0, 255}, glm::vec4(0, 50, 25, 50)); // only its left half shows
+    const glm::mat4 canvas = glm::ortho(0.0f, 100.0f, 0.0f, 100.0f);
+    renderer->BeginFrame({100, 100});
+    renderer->Draw(list, canvas);
+    EXPECT_EQ(renderer->DrawCount(), 2);
+    renderer->EndFrame();
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    EXPECT_EQ(Pixel(pixels, 10, 90), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(pixels, 90, 90), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(pixels, 10, 10), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(pixels, 40, 10), glm::ivec4(0, 0, 0, 255)) << "clipped away";
+}
+
+TEST_F(RendererTest, TexturesUploadLazilyAndFollowWrites) {
+    Texture texture(2, 2);
+    const std::uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    texture.Write(0, 0, 2, 2, red);
+    SpriteRenderer& sprite = scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
+    sprite.SetTexture(texture.Id());
+    sprite.SetSize({4, 4});
+    EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(255, 0, 0, 255));
+    const std::uint8_t green[4] = {0, 255, 0, 255};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            texture.Write(x, y, 1, 1, green);
+    EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(0, 255, 0, 255));
+}
+
+TEST_F(RendererTest, EdgesAreSmoothed) {
+    GameObject& tilted = AddQuad({0, 0, 0}, {1, 1, 1, 1});
+    tilted.Transform().SetEulerAngles({-90, 0, 0});
+    tilted.Transform().SetLocalScale({1.5f, 1, 1.5f});
+    tilted.Transform().SetRotation(Transform::EulerToQuat({0, 0, 30}) * Transform::EulerToQuat({-90, 0, 0}));
+    const std::vector<std::uint8_t> pixels = Frame();
+    int between = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const int r = Pixel(pixels, x, y).r;
+            between += r > 10 && r < 245;
+        }
+    EXPECT_GT(between, 40) << "a slanted edge has blended pixels along it";
+}
+
+TEST_F(RendererTest, TheFrameReachesTheScreen) {
+    AddQuad({0, 0, 0}, {1, 0, 0, 1});
+    Frame({64, 64}); // the size of the hidden window
+    std::uint8_t centre[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
+    EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(255, 0, 0));
+}
+
+TEST_F(RendererTest, CaptureWritesAPng) {
+    AddQuad({0, 0, 0}, {1, 0.5f, 0, 1});
+    Frame({54, 96});
+    const std::string path = ::testing::TempDir() + "capture.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char signature[8] = {};
+    EXPECT_EQ(std::fread(signature, 1, 8, file), 8u);
+    std::fclose(file);
+    EXPECT_EQ(signature[1], 'P');
+    EXPECT_EQ(signature[2], 'N');
+    EXPECT_EQ(signature[3], 'G');
+}
+
+} // namespace
+} // namespace Engine
