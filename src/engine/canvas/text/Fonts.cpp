@@ -61,7 +61,9 @@ std::unique_ptr<Font> Find(std::string_view family) {
     return font;
 }
 
-const Font& Get(std::string_view family) {
+} // namespace
+
+const Font& Face(std::string_view family) {
     auto& loaded = Loaded();
     auto it = loaded.find(family);
     if (it == loaded.end())
@@ -69,10 +71,8 @@ const Font& Get(std::string_view family) {
     return *it->second;
 }
 
-} // namespace
-
 std::vector<const Font*> ChainFor(std::string_view language) {
-    return {&Get(LatinFamily), &Get(CjkFamily(language))};
+    return {&Face(LatinFamily), &Face(CjkFamily(language))};
 }
 
 std::string_view ShapingLanguage(std::string_view language) {
@@ -84,9 +84,9 @@ std::string_view ShapingLanguage(std::string_view language) {
 }
 
 void Require() {
-    Get(LatinFamily);
+    Face(LatinFamily);
     for (std::string_view language : Languages)
-        Get(CjkFamily(language));
+        Face(CjkFamily(language));
 }
 
 void Reset() { Loaded().clear(); }

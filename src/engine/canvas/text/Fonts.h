@@ -23,6 +23,8 @@ namespace Fonts {
 inline constexpr std::string_view Languages[] = {"en", "ja", "zh-Hans", "zh-TW", "de", "fr",
                                                  "ko", "ru", "pt", "it", "es"};
 
+// The bold face of a family, opened on first use; throws FontMissingError.
+const Font& Face(std::string_view family);
 // The faces for a language, first choice first; throws FontMissingError.
 std::vector<const Font*> ChainFor(std::string_view language);
 // The HarfBuzz language tag of a game language code.
