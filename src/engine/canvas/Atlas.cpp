@@ -70,8 +70,10 @@ std::optional<AtlasRegion> Atlas::Find(const std::string& key,
     if (pixels->width > 0 && pixels->height > 0)
         _texture->Write(at->x, at->y, pixels->width, pixels->height, pixels->rgba.data());
     const float scale = 1.0f / static_cast<float>(_size);
-    AtlasRegion region{glm::vec2(*at) * scale, glm::vec2(*at + glm::ivec2(pixels->width, pixels->height)) * scale,
-                       {pixels->width, pixels->height}, pixels->offset};
+    AtlasRegion region{glm::vec2(*at) * scale,
+                       glm::vec2(*at + glm::ivec2(pixels->width, pixels->height)) * scale,
+                       {pixels->width, pixels->height},
+                       pixels->offset};
     _regions.emplace(key, region);
     return region;
 }

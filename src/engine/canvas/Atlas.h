@@ -18,7 +18,7 @@ namespace Engine {
 struct AtlasRegion {
     glm::vec2 uvMin{0};
     glm::vec2 uvMax{0};
-    glm::ivec2 size{0}; // pixels
+    glm::ivec2 size{0};   // pixels
     glm::ivec2 offset{0}; // glyphs: left and top bearing in pixels
 };
 

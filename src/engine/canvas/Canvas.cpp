@@ -92,7 +92,8 @@ struct Canvas::Walk {
             if (state.alpha > 0)
                 graphic->Paint(painter);
             if (graphic->RaycastTarget() && state.blocksRaycasts)
-                canvas._hitTargets.push_back({Ref<Graphic>(graphic), glm::inverse(toList), graphic->Rect().Rect(), state.clip, state.interactable});
+                canvas._hitTargets.push_back({Ref<Graphic>(graphic), glm::inverse(toList), graphic->Rect().Rect(),
+                                              state.clip, state.interactable});
         }
         if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
             const Rect bounds = Bounds(toList, rect.Rect());
@@ -191,9 +192,7 @@ void Canvas::Build() {
 
 void Canvas::Awake() { RectOf(GameObject()); }
 
-void Canvas::OnEnable() {
-    Registry().canvases.emplace_back(this);
-}
+void Canvas::OnEnable() { Registry().canvases.emplace_back(this); }
 
 void Canvas::OnDisable() {
     std::erase_if(Registry().canvases, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });

@@ -52,7 +52,8 @@ public:
     // The canvas this one is drawn in the space of: itself, or the topmost canvas above it.
     const Canvas& RootCanvas() const;
 
-    // Point conversion for screen-space canvases. Screen points are pixels, y up from the bottom-left.
+    // Point conversion for screen-space canvases, as of the last build. Screen points are pixels, y up from the
+    // bottom-left.
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvas) const;
     glm::vec3 CanvasToWorld(glm::vec2 canvas) const;

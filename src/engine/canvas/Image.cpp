@@ -24,10 +24,14 @@ float SweepAngle(glm::vec2 direction, float startAngle, bool clockwise) {
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-    case FillOrigin::Bottom: return -glm::half_pi<float>();
-    case FillOrigin::Right: return 0;
-    case FillOrigin::Top: return glm::half_pi<float>();
-    case FillOrigin::Left: return glm::pi<float>();
+    case FillOrigin::Bottom:
+        return -glm::half_pi<float>();
+    case FillOrigin::Right:
+        return 0;
+    case FillOrigin::Top:
+        return glm::half_pi<float>();
+    case FillOrigin::Left:
+        return glm::pi<float>();
     }
     return 0;
 }

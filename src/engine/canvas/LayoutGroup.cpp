@@ -15,8 +15,10 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> children;
     for (Engine::Transform* child : GameObject().Transform().Children())
         if (child->GameObject().ActiveSelf())
-            if (auto* rect = child->GameObject().GetComponent<RectTransform>())
+            if (auto* rect = child->GameObject().GetComponent<RectTransform>()) {
+                rect->Apply(); // sizes as they stand now, not as last drawn
                 children.push_back(rect);
+            }
     return children;
 }
 

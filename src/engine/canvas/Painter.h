@@ -19,14 +19,17 @@ struct Corners {
 
 class Painter {
 public:
-    Painter(DrawList& list, Atlas& atlas, float pixelsPerUnit) : _list(&list), _atlas(&atlas), _pixelsPerUnit(pixelsPerUnit) {}
+    Painter(DrawList& list, Atlas& atlas, float pixelsPerUnit)
+        : _list(&list), _atlas(&atlas), _pixelsPerUnit(pixelsPerUnit) {}
 
     Engine::Atlas& Atlas() const { return *_atlas; }
     // Screen pixels per canvas unit, times the object's own scale.
     float PixelsPerUnit() const { return _pixelsPerUnit * _objectScale; }
     float Alpha() const { return _alpha; }
 
-    void SetMatrix(const glm::mat4& objectToList, float objectScale) { _matrix = objectToList, _objectScale = objectScale; }
+    void SetMatrix(const glm::mat4& objectToList, float objectScale) {
+        _matrix = objectToList, _objectScale = objectScale;
+    }
     void SetAlpha(float alpha) { _alpha = alpha; }
     void SetClip(std::optional<Rect> clip) { _clip = clip; }
     const std::optional<Rect>& Clip() const { return _clip; }

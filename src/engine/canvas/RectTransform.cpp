@@ -33,7 +33,8 @@ void RectTransform::Apply() {
         _rect = {-_sizeDelta * _pivot, _sizeDelta};
         return;
     }
-    const RectPlacement placement = PlaceRect(parent->Rect(), _anchorMin, _anchorMax, _pivot, _sizeDelta, _anchoredPosition);
+    const RectPlacement placement =
+        PlaceRect(parent->Rect(), _anchorMin, _anchorMax, _pivot, _sizeDelta, _anchoredPosition);
     _rect = placement.rect;
     Engine::Transform& transform = GameObject().Transform();
     const glm::vec3 current = transform.LocalPosition();

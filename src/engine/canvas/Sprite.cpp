@@ -27,7 +27,8 @@ glm::vec2 ReadSize(const std::string& svg) {
     if (width && height)
         return {*width, *height};
     std::smatch match;
-    if (std::regex_search(svg, match, std::regex("viewBox\\s*=\\s*\"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)")))
+    if (std::regex_search(svg, match,
+                          std::regex("viewBox\\s*=\\s*\"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)")))
         return {std::stof(match[1].str()), std::stof(match[2].str())};
     return {0, 0};
 }

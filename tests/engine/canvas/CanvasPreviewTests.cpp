@@ -71,7 +71,9 @@ TEST_F(CanvasPreview, DrawsACardWithIconTextAndASlicedButtonAtPhoneSizes) {
     for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
         const Testing::RgbaImage image = Render(screen);
         const float s = static_cast<float>(screen.x) / 1080.0f;
-        const auto at = [&](float x, float y) { return image.AtCanvas(static_cast<int>(x * s), static_cast<int>(y * s)); };
+        const auto at = [&](float x, float y) {
+            return image.AtCanvas(static_cast<int>(x * s), static_cast<int>(y * s));
+        };
         const glm::vec4 paper = ParseColor("#F7F0E3");
         const glm::vec4 card = ParseColor("#FFFBF3");
         const glm::vec4 green = ParseColor("#4CB782");

@@ -21,10 +21,17 @@ TEST(TextLayout, EveryLanguageFindsAGlyphForEveryCharacter) {
         const char* language;
         const char* text;
     } samples[] = {
-        {"en", "Play"},         {"de", "Weiter spielen: Größe"}, {"fr", "Très bientôt, déjà"},
-        {"pt", "Ação e coração"}, {"it", "Più città"},            {"es", "¡Mañana señor!"},
-        {"ru", "Играть дальше"}, {"ja", "プレイする・家具"},       {"zh-Hans", "开始游戏，装修房子"},
-        {"zh-TW", "開始遊戲，裝修房子"}, {"ko", "게임 시작하기"},
+        {"en", "Play"},
+        {"de", "Weiter spielen: Größe"},
+        {"fr", "Très bientôt, déjà"},
+        {"pt", "Ação e coração"},
+        {"it", "Più città"},
+        {"es", "¡Mañana señor!"},
+        {"ru", "Играть дальше"},
+        {"ja", "プレイする・家具"},
+        {"zh-Hans", "开始游戏，装修房子"},
+        {"zh-TW", "開始遊戲，裝修房子"},
+        {"ko", "게임 시작하기"},
     };
     for (const auto& sample : samples) {
         const auto layout = LayOutText(sample.text, Style(40, sample.language), {2000, 200}, 1);
@@ -81,7 +88,8 @@ TEST(TextLayout, ShrinksToFitWithinTheRangeAndBelowItRatherThanCut) {
     const auto shortText = LayOutText("OK", style, {600, 120}, 1);
     EXPECT_EQ(shortText.size, 80);
 
-    const auto crowded = LayOutText("A very long text that cannot fit into such a small box at all", style, {120, 40}, 1);
+    const auto crowded =
+        LayOutText("A very long text that cannot fit into such a small box at all", style, {120, 40}, 1);
     EXPECT_TRUE(crowded.fits);
     EXPECT_LT(crowded.size, 30);
 }

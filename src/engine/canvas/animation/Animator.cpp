@@ -175,8 +175,12 @@ void Animator::Apply(const Playing& playing) {
             else
                 transform.SetLocalPosition({value.x, value.y, transform.LocalPosition().z});
             break;
-        case AnimatedProperty::Scale: transform.SetLocalScale(glm::vec3(value.x)); break;
-        case AnimatedProperty::Rotation: transform.SetLocalEulerAngles({0, 0, value.x}); break;
+        case AnimatedProperty::Scale:
+            transform.SetLocalScale(glm::vec3(value.x));
+            break;
+        case AnimatedProperty::Rotation:
+            transform.SetLocalEulerAngles({0, 0, value.x});
+            break;
         case AnimatedProperty::Alpha:
             if (auto* group = target->GetComponent<CanvasGroup>())
                 group->SetAlpha(value.x);

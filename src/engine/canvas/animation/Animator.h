@@ -40,10 +40,14 @@ public:
     void ResetTrigger(int hash) { _triggers.erase(hash); }
 
     // Jumps to a state; an unknown state logs an error and changes nothing.
-    void Play(std::string_view state, int layer = 0, float normalizedTime = 0) { Play(StringToHash(state), layer, normalizedTime); }
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0) {
+        Play(StringToHash(state), layer, normalizedTime);
+    }
     void Play(int stateHash, int layer = 0, float normalizedTime = 0);
     AnimatorStateInfo CurrentState(int layer = 0) const;
-    bool IsInState(std::string_view state, int layer = 0) const { return CurrentState(layer).nameHash == StringToHash(state); }
+    bool IsInState(std::string_view state, int layer = 0) const {
+        return CurrentState(layer).nameHash == StringToHash(state);
+    }
 
     // Every clip of the controller, in layer and state order.
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;

@@ -86,7 +86,8 @@ void Drag(Pointer& pointer, const PointerEvent& event) {
         Send<DragHandler>(pointer.dragTarget, [&](auto& h) { h.OnBeginDrag(event); });
         const auto owner = [](const Ref<Component>& c) { return c ? &c->GameObject() : nullptr; };
         // Someone else took the drag: the pressed widget lets go and will not click.
-        if (owner(pointer.dragTarget) != owner(pointer.clickTarget) && owner(pointer.dragTarget) != owner(pointer.downTarget)) {
+        if (owner(pointer.dragTarget) != owner(pointer.clickTarget) &&
+            owner(pointer.dragTarget) != owner(pointer.downTarget)) {
             Send<PointerUpHandler>(pointer.downTarget, [&](auto& h) { h.OnPointerUp(event); });
             pointer.downTarget = pointer.clickTarget = nullptr;
             pointer.eligibleForClick = false;
@@ -138,7 +139,8 @@ std::vector<PointerHit> EventSystem::Hits(glm::vec2 screen) {
 
 bool EventSystem::IsPointerOverUI(glm::vec2 screen, Layers::Mask ignored) {
     const auto hits = Hits(screen);
-    return std::any_of(hits.begin(), hits.end(), [&](const PointerHit& hit) { return !Layers::Contains(ignored, hit.layer); });
+    return std::any_of(hits.begin(), hits.end(),
+                       [&](const PointerHit& hit) { return !Layers::Contains(ignored, hit.layer); });
 }
 
 void EventSystem::Process(std::span<const PointerInput> pointers) {
@@ -149,7 +151,8 @@ void EventSystem::Process(std::span<const PointerInput> pointers) {
     }
     // A finger that left the screen is a release where it was last seen.
     for (auto it = known.begin(); it != known.end();) {
-        const bool present = std::any_of(pointers.begin(), pointers.end(), [&](const PointerInput& p) { return p.id == it->first; });
+        const bool present =
+            std::any_of(pointers.begin(), pointers.end(), [&](const PointerInput& p) { return p.id == it->first; });
         if (present) {
             ++it;
             continue;

@@ -18,8 +18,8 @@ struct PointerInput {
 struct PointerEvent {
     int pointerId = 0;
     glm::vec2 position{0};
-    glm::vec2 delta{0};         // since the last frame
-    glm::vec2 pressPosition{0}; // where the press began
+    glm::vec2 delta{0};             // since the last frame
+    glm::vec2 pressPosition{0};     // where the press began
     Ref<Engine::GameObject> target; // the topmost object under the pointer, if any
 };
 

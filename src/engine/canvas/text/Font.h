@@ -27,7 +27,7 @@ struct GlyphBitmap {
 };
 
 struct FontMetrics {
-    float ascender = 0; // pixels above the baseline
+    float ascender = 0;  // pixels above the baseline
     float descender = 0; // pixels below the baseline, positive
     float lineHeight = 0;
 };

@@ -57,7 +57,8 @@ std::unique_ptr<Font> Find(std::string_view family) {
     if (match)
         FcPatternDestroy(match);
     if (!font)
-        throw FontMissingError("font not installed: " + name + " Bold (Debian packages fonts-comfortaa, fonts-noto-cjk)");
+        throw FontMissingError("font not installed: " + name +
+                               " Bold (Debian packages fonts-comfortaa, fonts-noto-cjk)");
     return font;
 }
 

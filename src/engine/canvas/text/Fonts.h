@@ -21,7 +21,7 @@ namespace Fonts {
 
 // The eleven languages the game speaks.
 inline constexpr std::string_view Languages[] = {"en", "ja", "zh-Hans", "zh-TW", "de", "fr",
-                                                 "ko", "ru", "pt", "it", "es"};
+                                                 "ko", "ru", "pt",      "it",    "es"};
 
 // The bold face of a family, opened on first use; throws FontMissingError.
 const Font& Face(std::string_view family);

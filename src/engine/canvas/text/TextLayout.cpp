@@ -173,8 +173,9 @@ TextLayout Place(std::string_view text, const TextStyle& style, glm::vec2 box, f
         for (std::size_t i = line.first; i < line.end; ++i) {
             const Glyph& glyph = glyphs[i];
             if (!glyph.space && !IsLineFeed(text, glyph))
-                layout.glyphs.push_back({glyph.font, glyph.shaped.glyph,
-                                         glm::vec2(x + glyph.shaped.offsetX, baseline + glyph.shaped.offsetY) * toUnits});
+                layout.glyphs.push_back(
+                    {glyph.font, glyph.shaped.glyph,
+                     glm::vec2(x + glyph.shaped.offsetX, baseline + glyph.shaped.offsetY) * toUnits});
             x += glyph.shaped.advance;
         }
         baseline -= std::round(lineHeight);

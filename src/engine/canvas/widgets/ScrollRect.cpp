@@ -114,7 +114,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
         return;
     _dragging = true;
     _velocity = glm::vec2(0);
-    _pointerStart = canvas->ScreenToLocal(*view, event.position);
+    // From where the finger went down, so the content stays under it past the drag threshold.
+    _pointerStart = canvas->ScreenToLocal(*view, event.pressPosition);
     _contentStart = _content->AnchoredPosition();
 }
 

@@ -10,11 +10,16 @@ namespace Engine {
 
 glm::vec4 ColorBlock::For(SelectionState state) const {
     switch (state) {
-    case SelectionState::Normal: return normal;
-    case SelectionState::Highlighted: return highlighted;
-    case SelectionState::Pressed: return pressed;
-    case SelectionState::Selected: return selected;
-    case SelectionState::Disabled: return disabled;
+    case SelectionState::Normal:
+        return normal;
+    case SelectionState::Highlighted:
+        return highlighted;
+    case SelectionState::Pressed:
+        return pressed;
+    case SelectionState::Selected:
+        return selected;
+    case SelectionState::Disabled:
+        return disabled;
     }
     return normal;
 }

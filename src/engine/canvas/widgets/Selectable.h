@@ -27,7 +27,10 @@ struct ColorBlock {
     glm::vec4 For(SelectionState state) const;
 };
 
-class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerEnterHandler,
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
                    public PointerExitHandler {
 public:
     bool Interactable() const { return _interactable; }

@@ -49,7 +49,8 @@ void Rasterise(const DrawList& list, const Texture& texture, float scale, RgbaIm
         glm::vec2 clipMin(0), clipMax(image.width, image.height);
         if (command.clip) {
             clipMin = glm::max(clipMin, glm::vec2(command.clip->x, command.clip->y) * scale);
-            clipMax = glm::min(clipMax, glm::vec2(command.clip->x + command.clip->z, command.clip->y + command.clip->w) * scale);
+            clipMax = glm::min(clipMax,
+                               glm::vec2(command.clip->x + command.clip->z, command.clip->y + command.clip->w) * scale);
         }
         for (std::uint32_t i = command.firstIndex; i + 3 <= command.firstIndex + command.indexCount; i += 3) {
             const DrawVertex* v[3] = {&list.vertices[list.indices[i]], &list.vertices[list.indices[i + 1]],
@@ -70,11 +71,17 @@ void Rasterise(const DrawList& list, const Texture& texture, float scale, RgbaIm
                     if (w0 < 0 || w1 < 0 || w2 < 0)
                         continue;
                     const glm::vec2 uv = v[0]->uv * w0 + v[1]->uv * w1 + v[2]->uv * w2;
-                    const glm::vec4 color = (glm::vec4(v[0]->color) * w0 + glm::vec4(v[1]->color) * w1 + glm::vec4(v[2]->color) * w2) / 255.0f;
+                    const glm::vec4 color =
+                        (glm::vec4(v[0]->color) * w0 + glm::vec4(v[1]->color) * w1 + glm::vec4(v[2]->color) * w2) /
+                        255.0f;
                     const glm::vec4 source = Sample(texture, uv) * color;
-                    glm::vec4& target = image.pixels[static_cast<std::size_t>((image.height - 1 - y) * image.width + x)];
+                    glm::vec4& target =
+                        image.pixels[static_cast<std::size_t>((image.height - 1 - y) * image.width + x)];
                     const float alpha = source.a + target.a * (1 - source.a);
-                    const glm::vec3 rgb = alpha > 0 ? (glm::vec3(source) * source.a + glm::vec3(target) * target.a * (1 - source.a)) / alpha : glm::vec3(0);
+                    const glm::vec3 rgb =
+                        alpha > 0
+                            ? (glm::vec3(source) * source.a + glm::vec3(target) * target.a * (1 - source.a)) / alpha
+                            : glm::vec3(0);
                     target = glm::vec4(rgb, alpha);
                 }
         }

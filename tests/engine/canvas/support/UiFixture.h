@@ -28,7 +28,8 @@ protected:
     }
 
     // A UI object of a size, centred in its parent unless moved.
-    GameObject& Add(const std::string& name, glm::vec2 size, GameObject* parent = nullptr, glm::vec2 at = glm::vec2(0)) {
+    GameObject& Add(const std::string& name, glm::vec2 size, GameObject* parent = nullptr,
+                    glm::vec2 at = glm::vec2(0)) {
         GameObject& object = scene.CreateObject(name, &(parent ? parent : canvasObject)->Transform());
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetSizeDelta(size);
