@@ -165,7 +165,7 @@ void Canvas::PlaceRoot() {
         rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
         rect.SetPivot(glm::vec2(0.5f));
         rect.SetSizeDelta(size);
-        const float worldPerUnit = 2 * UiCameraSize / size.y;
+        const float worldPerUnit = 2 * CanvasScreen::UiCameraSize() / size.y;
         if (Transform().LocalScale() != glm::vec3(worldPerUnit))
             Transform().SetLocalScale(glm::vec3(worldPerUnit));
         if (Transform().LocalPosition() != glm::vec3(0))
@@ -174,7 +174,7 @@ void Canvas::PlaceRoot() {
     rect.Apply();
 }
 
-void Canvas::Build() {
+void Canvas::Fill() {
     _draw.Clear();
     _hitTargets.clear();
     PlaceRoot();
@@ -188,6 +188,14 @@ void Canvas::Build() {
               root.Transform().WorldToLocal()};
     walk.painter.SetSnapping(root._mode == CanvasMode::ScreenSpace);
     walk.Visit(GameObject(), state, true);
+}
+
+void Canvas::Build() {
+    const int generation = Atlas::Shared().Generation();
+    Fill();
+    // The atlas was packed afresh midway: what was filled before points at old places.
+    if (Atlas::Shared().Generation() != generation)
+        Fill();
 }
 
 void Canvas::Awake() { RectOf(GameObject()); }
@@ -235,8 +243,13 @@ void Canvas::BuildAll() {
         return levels;
     };
     SortStable(live, depth);
+    const int generation = Atlas::Shared().Generation();
     for (Canvas* canvas : live)
-        canvas->Build();
+        canvas->Fill();
+    // Canvases filled before the atlas was packed afresh point at old places; once more finds them all packed.
+    if (Atlas::Shared().Generation() != generation)
+        for (Canvas* canvas : live)
+            canvas->Fill();
 }
 
 } // namespace Engine

@@ -3,10 +3,11 @@
 // below it (inactive subtrees are never visited, so hidden screens cost nothing) and keeps the hit targets the
 // event system tests pointers against.
 // A screen-space canvas is laid out on a 1080 by 1920 reference, scaled to fit the screen, and its root sits in
-// front of the UI camera, whose orthographic size is 5 (10 world units are the reference height). Its draw list
-// is in canvas units from the bottom-left. A world-space canvas keeps its own transform and size; its draw list
-// is in world units. A canvas under another canvas draws separately, in the same space, with its own sorting.
-// Build runs in the frame's drawing phase (BuildAll); Misuse: reading Draw() before the first build.
+// front of the UI camera, whose orthographic size (CanvasScreen::UiCameraSize, 5 by default) is half the screen's
+// height in world units. Its draw list is in canvas units from the bottom-left. A world-space canvas keeps its own
+// transform and size; its draw list is in world units. A canvas under another canvas draws separately, in the same
+// space, with its own sorting. Build runs in the frame's drawing phase (BuildAll); Misuse: reading Draw() before the
+// first build.
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/Rect.h"
 #include "engine/core/Ref.h"
@@ -36,7 +37,6 @@ struct HitTarget {
 class Canvas final : public Component {
 public:
     static constexpr glm::vec2 ReferenceSize{1080, 1920};
-    static constexpr float UiCameraSize = 5;
 
     CanvasMode Mode() const { return _mode; }
     void SetMode(CanvasMode mode) { _mode = mode; }
@@ -77,6 +77,7 @@ protected:
 
 private:
     struct Walk;
+    void Fill();
     void PlaceRoot();
     glm::mat4 ListFromWorld() const;
 

@@ -12,7 +12,10 @@ glm::ivec2 Size();
 void SetSize(glm::ivec2 pixels);
 Rect SafeArea();
 void SetSafeArea(const Rect& pixels);
-// Back to 1080 by 1920, all safe; the engine's start hooks call this.
+// Half the height, in world units, that the UI camera shows; 5 unless the UI camera's owner changes it.
+float UiCameraSize();
+void SetUiCameraSize(float size);
+// Back to 1080 by 1920, all safe, camera size 5; the engine's start hooks call this.
 void Reset();
 
 } // namespace Engine::CanvasScreen

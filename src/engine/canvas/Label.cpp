@@ -1,11 +1,12 @@
 #include "engine/canvas/Label.h"
 
+#include "engine/canvas/text/Fonts.h"
 #include "engine/canvas/text/Glyphs.h"
 
 namespace Engine {
 
 const TextLayout& Label::Layout(float pixelsPerUnit) {
-    Key key{_text, _style, Rect().Size(), pixelsPerUnit};
+    Key key{_text, _style, Rect().Size(), pixelsPerUnit, Fonts::Generation()};
     if (_key != key) {
         _layout = LayOutText(_text, _style, key.box, pixelsPerUnit);
         _key = std::move(key);

@@ -31,6 +31,7 @@ private:
         TextStyle style;
         glm::vec2 box;
         float pixelsPerUnit;
+        int fonts;
         friend bool operator==(const Key&, const Key&) = default;
     };
 

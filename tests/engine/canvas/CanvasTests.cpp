@@ -1,6 +1,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/canvas/text/Fonts.h"
 #include "support/SampleAssets.h"
 #include "support/UiFixture.h"
 
@@ -124,6 +126,40 @@ TEST(Color, ReadsTheLooksHexColoursAndRejectsOthers) {
     EXPECT_EQ(ParseColor("#00000080").a, 128 / 255.0f);
     EXPECT_EQ(ParseColor("4CB782"), glm::vec4(1, 0, 1, 1));
     EXPECT_EQ(ParseColor("#4CB78"), glm::vec4(1, 0, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Engine;
+
+TEST_F(CanvasDrawing, AWorldSpaceCanvasDrawsInWorldUnitsWhereItStands) {
+    GameObject& sign = scene.CreateObject("Price tag");
+    auto& world = sign.AddComponent<Canvas>();
+    world.SetMode(CanvasMode::WorldSpace);
+    sign.GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    sign.Transform().SetLocalPosition({10, 2, 3});
+    sign.Transform().SetLocalScale(glm::vec3(0.01f));
+    GameObject& plate = scene.CreateObject("Plate", &sign.Transform());
+    plate.AddComponent<RectTransform>().Stretch();
+    plate.AddComponent<Image>();
+    Canvas::BuildAll();
+    const DrawList& list = world.Draw();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    EXPECT_LT(glm::distance(list.vertices[0].position, glm::vec3(9, 1.5f, 3)), 1e-4f);
+    EXPECT_LT(glm::distance(list.vertices[2].position, glm::vec3(11, 2.5f, 3)), 1e-4f);
+}
+
+TEST_F(CanvasDrawing, LabelsLayOutAgainWhenTheFontsAreReloaded) {
+    auto& label = Add("Title", {600, 100}).AddComponent<Label>();
+    label.SetText("Level 14");
+    Canvas::BuildAll();
+    const std::size_t glyphs = canvas->Draw().vertices.size();
+    Fonts::Reset();
+    Canvas::BuildAll();
+    EXPECT_EQ(canvas->Draw().vertices.size(), glyphs);
+    EXPECT_GT(glyphs, 0u);
 }
 
 } // namespace

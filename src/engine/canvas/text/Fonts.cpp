@@ -20,6 +20,16 @@ std::string_view CjkFamily(std::string_view language) {
     return "Noto Sans CJK JP";
 }
 
+// Our own fontconfig configuration, freed with the process, so nothing of it outlives us.
+FcConfig* Config() {
+    struct Owned {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        ~Owned() { FcConfigDestroy(config); }
+    };
+    static Owned owned;
+    return owned.config;
+}
+
 std::map<std::string, std::unique_ptr<Font>, std::less<>>& Loaded() {
     static std::map<std::string, std::unique_ptr<Font>, std::less<>> loaded;
     return loaded;
@@ -31,10 +41,10 @@ std::unique_ptr<Font> Find(std::string_view family) {
     const std::string name(family);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
     FcPatternDestroy(pattern);
 
     std::unique_ptr<Font> font;
@@ -90,6 +100,18 @@ void Require() {
         Face(CjkFamily(language));
 }
 
-void Reset() { Loaded().clear(); }
+namespace {
+int& GenerationCounter() {
+    static int generation = 0;
+    return generation;
+}
+} // namespace
+
+int Generation() { return GenerationCounter(); }
+
+void Reset() {
+    Loaded().clear();
+    ++GenerationCounter();
+}
 
 } // namespace Engine::Fonts

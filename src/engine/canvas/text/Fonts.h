@@ -31,6 +31,8 @@ std::vector<const Font*> ChainFor(std::string_view language);
 std::string_view ShapingLanguage(std::string_view language);
 // Checks every face is installed; throws FontMissingError naming the first that is not.
 void Require();
+// Grows at each Reset; layouts made before hold faces that are gone.
+int Generation();
 void Reset();
 
 } // namespace Fonts
