@@ -198,3 +198,74 @@ TEST_F(Events, ASliderFollowsThePointerAndKeepsToItsRange) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace Engine;
+
+// Frames on a made-up clock, running the scene's updates like the frame loop does.
+class TimedEvents : public Events {
+protected:
+    TimedEvents() { Time::Reset(0); }
+    ~TimedEvents() override { Time::Reset(0); }
+
+    void Frame(glm::vec2 screen, bool pressed) {
+        now += 1.0 / 60;
+        Time::BeginFrame(now);
+        Pointer(screen, pressed);
+        scene.RunStart();
+        scene.RunUpdate();
+    }
+
+    double now = 0;
+};
+
+TEST_F(TimedEvents, AFlungListGlidesOnAndSlowsDownEvenWhileTheGameIsPaused) {
+    GameObject& view = Add("View", {600, 400});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = Add("Content", {600, 4000}, &view);
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 4000});
+    scroll.SetContent(&contentRect);
+    Time::SetTimeScale(0);
+
+    glm::vec2 finger = Centre();
+    Frame(finger, true);
+    for (int i = 0; i < 5; ++i)
+        Frame(finger += glm::vec2(0, 15), true);
+    Frame(finger, false);
+    const float released = contentRect.AnchoredPosition().y;
+    EXPECT_GT(scroll.Velocity().y, 0);
+    Frame(finger, false);
+    const float firstGlide = contentRect.AnchoredPosition().y - released;
+    for (int i = 0; i < 30; ++i)
+        Frame(finger, false);
+    const float before = contentRect.AnchoredPosition().y;
+    Frame(finger, false);
+    EXPECT_GT(firstGlide, 0);
+    EXPECT_LT(contentRect.AnchoredPosition().y - before, firstGlide);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(TimedEvents, AButtonFadesItsTintInRealTime) {
+    Button& button = MakeButton("Play", {300, 150});
+    ColorBlock colors;
+    colors.fadeDuration = 0.1f;
+    colors.pressed = glm::vec4(0.5f, 0.5f, 0.5f, 1);
+    button.SetColors(colors);
+    Time::SetTimeScale(0);
+    Frame(Screen({0, 0}), false);
+    Frame(Centre(), true);
+    const glm::vec4 early = button.TargetGraphic()->Tint();
+    EXPECT_GT(early.r, 0.5f);
+    EXPECT_LT(early.r, 1);
+    for (int i = 0; i < 10; ++i)
+        Frame(Centre(), true);
+    EXPECT_EQ(button.TargetGraphic()->Tint(), colors.pressed);
+    Time::SetTimeScale(1);
+}
+
+} // namespace
