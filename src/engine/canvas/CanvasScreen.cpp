@@ -1,5 +1,7 @@
 #include "engine/canvas/CanvasScreen.h"
 
+#include "engine/core/Input.h"
+
 #include <optional>
 
 namespace Engine::CanvasScreen {
@@ -7,7 +9,6 @@ namespace Engine::CanvasScreen {
 namespace {
 
 struct State {
-    glm::ivec2 size{1080, 1920};
     std::optional<Rect> safeArea;
     float uiCameraSize = 5;
 };
@@ -19,9 +20,9 @@ State& Current() {
 
 } // namespace
 
-glm::ivec2 Size() { return Current().size; }
-void SetSize(glm::ivec2 pixels) { Current().size = glm::max(pixels, glm::ivec2(1)); }
-Rect SafeArea() { return Current().safeArea.value_or(Rect{{0, 0}, glm::vec2(Current().size)}); }
+glm::ivec2 Size() { return Input::ScreenSize(); }
+void SetSize(glm::ivec2 pixels) { Input::SetScreenSize(pixels); }
+Rect SafeArea() { return Current().safeArea.value_or(Rect{{0, 0}, glm::vec2(Size())}); }
 void SetSafeArea(const Rect& pixels) { Current().safeArea = pixels; }
 float UiCameraSize() { return Current().uiCameraSize; }
 void SetUiCameraSize(float size) { Current().uiCameraSize = size; }

@@ -6,6 +6,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/canvas/widgets/ToggleGroup.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "support/UiFixture.h"
 
@@ -266,6 +267,37 @@ TEST_F(TimedEvents, AButtonFadesItsTintInRealTime) {
         Frame(Centre(), true);
     EXPECT_EQ(button.TargetGraphic()->Tint(), colors.pressed);
     Time::SetTimeScale(1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Engine;
+
+TEST_F(Events, TheFrameLoopsInputReachesButtonsByMouseAndByFinger) {
+    Button& button = MakeButton("Play", {300, 150});
+    int clicks = 0;
+    auto subscription = button.Clicked().Subscribe([&] { ++clicks; });
+    Input::Reset();
+    const auto frame = [] {
+        Input::BeginFrame();
+        Canvas::BuildAll();
+        EventSystem::ProcessInput();
+    };
+    Input::QueueMouseDown(0, Centre());
+    frame();
+    Input::QueueMouseUp(0, Centre());
+    frame();
+    EXPECT_EQ(clicks, 1);
+
+    Input::QueueTouchDown(7, Centre());
+    frame();
+    Input::QueueTouchUp(7, Centre());
+    frame();
+    frame();
+    EXPECT_EQ(clicks, 2);
+    Input::Reset();
 }
 
 } // namespace

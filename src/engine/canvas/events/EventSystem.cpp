@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/events/PointerHandlers.h"
+#include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -164,6 +165,17 @@ void EventSystem::Process(std::span<const PointerInput> pointers) {
         Send<PointerExitHandler>(it->second.hovered, [&](auto& h) { h.OnPointerExit(gone); });
         it = known.erase(it);
     }
+}
+
+void EventSystem::ProcessInput() {
+    std::vector<PointerInput> pointers;
+    // A finger also drives the mouse's first button; fingers, when there are any, speak for themselves.
+    for (const Touch& touch : Input::Touches())
+        if (touch.phase != TouchPhase::Ended)
+            pointers.push_back({touch.fingerId + 1, touch.position, true});
+    if (Input::TouchCount() == 0)
+        pointers.push_back({0, Input::MousePosition(), Input::GetMouseButton(0)});
+    Process(pointers);
 }
 
 float EventSystem::DragThreshold() { return Current().dragThreshold; }

@@ -34,6 +34,8 @@ public:
     static bool IsPointerOverUI(glm::vec2 screen, Layers::Mask ignored = 0);
 
     static void Process(std::span<const PointerInput> pointers);
+    // Process with this frame's input: the fingers on the screen, or else the mouse. The frame loop's UI step.
+    static void ProcessInput();
     // Pixels a held pointer moves before dragging begins.
     static float DragThreshold();
     static void SetDragThreshold(float pixels);

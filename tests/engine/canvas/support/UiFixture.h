@@ -17,6 +17,7 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         CanvasScreen::Reset();
+        CanvasScreen::SetSize({1080, 1920});
         EventSystem::Reset();
         Atlas::ResetShared();
         canvasObject = &scene.CreateObject("Canvas");
