@@ -76,6 +76,9 @@ void Selectable::RefreshState(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    // The graphic may have been added after the widget.
+    if (!_targetGraphic)
+        _targetGraphic = GetComponent<Graphic>();
     if (_transition != Engine::Transition::ColorTint || !_targetGraphic)
         return;
     FadeTint(*_targetGraphic, _colors.For(state) * _colors.colorMultiplier, instant ? 0 : _colors.fadeDuration);
