@@ -118,3 +118,21 @@ TEST(TextLayout, LineFeedsStartNewLines) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextLayout, TextWithoutALanguageFollowsTheGamesLanguage) {
+    Engine::TextStyle style;
+    style.size = 40;
+    Engine::Fonts::SetLanguage("ko");
+    const auto korean = Engine::LayOutText("家", style, {200, 100}, 1);
+    Engine::Fonts::SetLanguage("zh-TW");
+    const auto chinese = Engine::LayOutText("家", style, {200, 100}, 1);
+    Engine::Fonts::SetLanguage("en");
+    ASSERT_EQ(korean.glyphs.size(), 1u);
+    ASSERT_EQ(chinese.glyphs.size(), 1u);
+    EXPECT_EQ(korean.glyphs[0].font, Engine::Fonts::ChainFor("ko")[1]);
+    EXPECT_EQ(chinese.glyphs[0].font, Engine::Fonts::ChainFor("zh-TW")[1]);
+}
+
+} // namespace

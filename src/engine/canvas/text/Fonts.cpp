@@ -105,12 +105,26 @@ int& GenerationCounter() {
     static int generation = 0;
     return generation;
 }
+
+std::string& CurrentLanguage() {
+    static std::string language = "en";
+    return language;
+}
+
 } // namespace
 
 int Generation() { return GenerationCounter(); }
 
+const std::string& Language() { return CurrentLanguage(); }
+
+void SetLanguage(std::string language) {
+    CurrentLanguage() = std::move(language);
+    ++GenerationCounter();
+}
+
 void Reset() {
     Loaded().clear();
+    CurrentLanguage() = "en";
     ++GenerationCounter();
 }
 

@@ -25,13 +25,17 @@ inline constexpr std::string_view Languages[] = {"en", "ja", "zh-Hans", "zh-TW",
 
 // The bold face of a family, opened on first use; throws FontMissingError.
 const Font& Face(std::string_view family);
+// The language texts are set in unless they name their own: "en" until the game chooses. Changing it lays
+// every label out again.
+const std::string& Language();
+void SetLanguage(std::string language);
 // The faces for a language, first choice first; throws FontMissingError.
 std::vector<const Font*> ChainFor(std::string_view language);
 // The HarfBuzz language tag of a game language code.
 std::string_view ShapingLanguage(std::string_view language);
 // Checks every face is installed; throws FontMissingError naming the first that is not.
 void Require();
-// Grows at each Reset; layouts made before hold faces that are gone.
+// Grows at each Reset and change of language; layouts made before are out of date.
 int Generation();
 void Reset();
 

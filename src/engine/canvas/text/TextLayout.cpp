@@ -139,8 +139,9 @@ TextLayout Place(std::string_view text, const TextStyle& style, glm::vec2 box, f
     layout.unitsPerPixel = size / static_cast<float>(layout.pixelSize);
     const float toUnits = layout.unitsPerPixel;
 
-    const auto chain = Fonts::ChainFor(style.language);
-    const std::string_view language = Fonts::ShapingLanguage(style.language);
+    const std::string code = style.language.empty() ? Fonts::Language() : style.language;
+    const auto chain = Fonts::ChainFor(code);
+    const std::string_view language = Fonts::ShapingLanguage(code);
     std::vector<Glyph> glyphs = Shape(text, chain, language, layout.pixelSize);
     MarkBreaks(text, language, glyphs);
     const std::vector<Line> lines = BreakLines(glyphs, box.x / toUnits, style.wrap);

@@ -24,7 +24,7 @@ struct TextStyle {
     float lineSpacing = 1;
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-    std::string language = "en";
+    std::string language; // one of the eleven codes; empty: the game's language (Fonts::Language)
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
