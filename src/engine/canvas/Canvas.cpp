@@ -147,6 +147,11 @@ glm::vec2 Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen) con
     return glm::vec2(rect.Transform().InverseTransformPoint(world));
 }
 
+glm::mat4 Canvas::ScreenProjection() const {
+    const glm::vec2 size = RootCanvas().Size();
+    return glm::ortho(0.0f, size.x, 0.0f, size.y, -1000.0f, 1000.0f);
+}
+
 glm::mat4 Canvas::ListFromWorld() const {
     const Canvas& root = RootCanvas();
     if (root._mode == CanvasMode::WorldSpace)

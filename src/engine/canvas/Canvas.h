@@ -63,6 +63,9 @@ public:
 
     void Build();
     const DrawList& Draw() const { return _draw; }
+    // For a screen-space canvas, the projection its draw list is drawn with (canvas units onto the whole screen);
+    // a world-space canvas is drawn with the camera's view and projection instead.
+    glm::mat4 ScreenProjection() const;
     const std::vector<HitTarget>& HitTargets() const { return _hitTargets; }
 
     // Live canvases (active and enabled), lowest sorting order first, ties in the order they became live.

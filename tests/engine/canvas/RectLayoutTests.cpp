@@ -65,6 +65,10 @@ TEST_F(Layout, CanvasScalesTheReferenceToFitTheScreenAndLaysOutFromIt) {
     // The UI camera shows 10 world units from bottom to top.
     EXPECT_NEAR(canvas->CanvasToWorld({540, 1920}).y, 5, 1e-4f);
     EXPECT_NEAR(canvas->WorldToCanvas({0, -5, 0}).y, 0, 1e-3f);
+    // The draw list's top-right corner lands on the screen's.
+    const glm::vec4 corner = canvas->ScreenProjection() * glm::vec4(1080, 1920, 0, 1);
+    EXPECT_NEAR(corner.x, 1, 1e-5f);
+    EXPECT_NEAR(corner.y, 1, 1e-5f);
 }
 
 TEST_F(Layout, VerticalGroupStacksActiveChildrenFromTheTopAndFitsItsContent) {
