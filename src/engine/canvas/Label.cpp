@@ -2,13 +2,20 @@
 
 #include "engine/canvas/text/Fonts.h"
 #include "engine/canvas/text/Glyphs.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
 const TextLayout& Label::Layout(float pixelsPerUnit) {
     Key key{_text, _style, Rect().Size(), pixelsPerUnit, Fonts::Generation()};
     if (_key != key) {
-        _layout = LayOutText(_text, _style, key.box, pixelsPerUnit);
+        try {
+            _layout = LayOutText(_text, _style, key.box, pixelsPerUnit);
+        } catch (const FontMissingError& error) {
+            // Said once per change, not every frame; the boot check is what stops the game.
+            Log::Error(error.what());
+            _layout = TextLayout{};
+        }
         _key = std::move(key);
     }
     return _layout;
