@@ -74,6 +74,7 @@ TEST_F(Events, AButtonClicksOnPressAndReleaseOverItAndShowsItsPressedTint) {
     button.SetColors(colors);
 
     Pointer(Centre(), true);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
     EXPECT_TRUE(button.IsPressed());
     EXPECT_EQ(button.TargetGraphic()->Tint(), colors.pressed);
     Pointer(Centre(), false);
@@ -84,6 +85,7 @@ TEST_F(Events, AButtonClicksOnPressAndReleaseOverItAndShowsItsPressedTint) {
     Pointer(Screen({100, 100}), true);
     Pointer(Screen({100, 100}), false);
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 
     // Not interactable, by its own flag or by a group above: no click.
     button.SetInteractable(false);

@@ -18,6 +18,7 @@ struct Pointer {
     bool pressed = false;
     bool dragging = false;
     bool eligibleForClick = false;
+    bool overObject = false;
     Ref<Component> hovered;
     Ref<Component> downTarget;
     Ref<Component> clickTarget;
@@ -104,6 +105,7 @@ void Step(Pointer& pointer, const PointerInput& input, bool first) {
     PointerEvent event{input.id, input.position, first ? glm::vec2(0) : input.position - pointer.position,
                        pointer.pressed ? pointer.pressPosition : input.position, Ref<Engine::GameObject>(top)};
     pointer.position = input.position;
+    pointer.overObject = top != nullptr;
     Hover(pointer, event, top);
     if (input.pressed && !pointer.pressed) {
         Press(pointer, event, top);
@@ -142,6 +144,12 @@ bool EventSystem::IsPointerOverUI(glm::vec2 screen, Layers::Mask ignored) {
     const auto hits = Hits(screen);
     return std::any_of(hits.begin(), hits.end(),
                        [&](const PointerHit& hit) { return !Layers::Contains(ignored, hit.layer); });
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
+    const auto& known = Current().pointers;
+    const auto it = known.find(pointerId);
+    return it != known.end() && it->second.overObject;
 }
 
 void EventSystem::Process(std::span<const PointerInput> pointers) {

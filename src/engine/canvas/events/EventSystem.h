@@ -33,6 +33,9 @@ public:
     // Whether a pointer is over a UI object whose layer is not in the mask.
     static bool IsPointerOverUI(glm::vec2 screen, Layers::Mask ignored = 0);
 
+    // Whether a pointer (0 the mouse, fingers from 1) was over a UI object when input was last processed.
+    static bool IsPointerOverGameObject(int pointerId = 0);
+
     static void Process(std::span<const PointerInput> pointers);
     // Process with this frame's input: the fingers on the screen, or else the mouse. The frame loop's UI step.
     static void ProcessInput();
