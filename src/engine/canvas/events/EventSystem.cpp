@@ -107,14 +107,12 @@ void Step(Pointer& pointer, const PointerInput& input, bool first) {
     pointer.position = input.position;
     pointer.overObject = top != nullptr;
     Hover(pointer, event, top);
-    if (input.pressed && !pointer.pressed) {
+    if (input.pressed && !pointer.pressed)
         Press(pointer, event, top);
-        event.pressPosition = input.position;
-    } else if (input.pressed) {
+    else if (input.pressed)
         Drag(pointer, event);
-    } else if (pointer.pressed) {
+    else if (pointer.pressed)
         Release(pointer, event, top);
-    }
 }
 
 } // namespace
