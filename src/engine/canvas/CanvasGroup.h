@@ -1,6 +1,7 @@
 #pragma once
 // CanvasGroup: fades and disables a whole UI subtree at once. Alpha multiplies down the tree; a group that is not
 // interactable makes every selectable below it inert; one that does not block raycasts lets pointers through.
+// Misuse: hiding a screen with alpha 0 alone (it still takes pointers unless it stops blocking raycasts).
 #include "engine/scene/Component.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // the list's space, the alpha of the canvas groups above it, the clip of the masks above it, and the scale from
 // canvas units to screen pixels, so images and text are rasterised at the size they are shown at.
 // Quads in one texture and clip join one draw command.
+// Misuse: keeping a Painter past the build that made it (it points into that build's draw list).
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Rect.h"
 #include "engine/render/DrawList.h"

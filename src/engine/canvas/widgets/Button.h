@@ -1,5 +1,6 @@
 #pragma once
 // Button: a selectable that raises Clicked when a press and release land on it while it is interactable.
+// Misuse: subscribing without keeping the Subscription or naming an owner (the handler ends at once).
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Event.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Slider: a value between a minimum and a maximum, set by pressing or dragging along its rectangle. Its fill is
 // stretched from the start to the value and its handle is anchored at the value (both optional).
+// Misuse: a slider outside any canvas (pointer positions cannot be converted, so it ignores them).
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Event.h"
 

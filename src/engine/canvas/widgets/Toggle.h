@@ -2,6 +2,7 @@
 // Toggle: an on/off selectable. A click flips it; in a group, turning one on turns the others off, and the group
 // may forbid turning the last one off. Its checkmark object is shown while it is on. ValueChanged fires on every
 // change of value, by pointer, by code or by its group, and not when the value is set to what it already is.
+// Misuse: showing the checkmark by hand (the toggle sets it from its value).
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Event.h"
 
