@@ -1,7 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/animation/Animator.h"
+#include "engine/canvas/support/UiFixture.h"
 #include "engine/core/Log.h"
-#include "support/UiFixture.h"
 
 namespace {
 

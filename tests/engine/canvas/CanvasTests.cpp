@@ -2,9 +2,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/canvas/support/SampleAssets.h"
+#include "engine/canvas/support/UiFixture.h"
 #include "engine/canvas/text/Fonts.h"
-#include "support/SampleAssets.h"
-#include "support/UiFixture.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/canvas/support/UiFixture.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -8,7 +9,6 @@
 #include "engine/canvas/widgets/ToggleGroup.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "support/UiFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/LinearLayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
-#include "support/UiFixture.h"
+#include "engine/canvas/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 

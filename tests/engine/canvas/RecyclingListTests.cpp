@@ -1,7 +1,7 @@
 #include "engine/canvas/lists/ObjectPool.h"
 #include "engine/canvas/lists/RecyclingList.h"
+#include "engine/canvas/support/UiFixture.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "support/UiFixture.h"
 
 namespace {
 

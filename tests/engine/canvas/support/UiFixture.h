@@ -1,5 +1,5 @@
 #pragma once
-// A scene with a screen-space canvas and helpers to hang UI objects under it.
+// A scene with a screen-space canvas and helpers to hang UI objects under it, alone or as a test fixture.
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScreen.h"
@@ -13,9 +13,9 @@
 
 namespace Engine::Testing {
 
-class UiFixture : public ::testing::Test {
-protected:
-    UiFixture() {
+class UiScene {
+public:
+    UiScene() {
         CanvasScreen::Reset();
         CanvasScreen::SetSize({1080, 1920});
         EventSystem::Reset();
@@ -23,7 +23,7 @@ protected:
         canvasObject = &scene.CreateObject("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
     }
-    ~UiFixture() override {
+    virtual ~UiScene() {
         scene.Clear();
         EventSystem::Reset();
     }
@@ -49,5 +49,7 @@ protected:
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
 };
+
+class UiFixture : public ::testing::Test, public UiScene {};
 
 } // namespace Engine::Testing
