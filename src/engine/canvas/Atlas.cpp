@@ -1,0 +1,90 @@
+#include "engine/canvas/Atlas.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int Padding = 1;
+constexpr int WhiteSize = 4;
+
+std::unique_ptr<Atlas>& SharedSlot() {
+    static std::unique_ptr<Atlas> shared;
+    return shared;
+}
+
+} // namespace
+
+Atlas::Atlas(int size) : _size(size), _texture(std::make_unique<Engine::Texture>(size, size)) { Clear(); }
+
+Atlas::~Atlas() = default;
+
+TextureId Atlas::Texture() const { return _texture->Id(); }
+
+void Atlas::Clear() {
+    _regions.clear();
+    _shelf = {0, 0};
+    _shelfHeight = 0;
+    const std::vector<std::uint8_t> white(WhiteSize * WhiteSize * 4, 255);
+    const glm::ivec2 at = *Allocate(WhiteSize, WhiteSize);
+    _texture->Write(at.x, at.y, WhiteSize, WhiteSize, white.data());
+    _whiteUv = (glm::vec2(at) + glm::vec2(WhiteSize / 2.0f)) / static_cast<float>(_size);
+    ++_generation;
+}
+
+std::optional<glm::ivec2> Atlas::Allocate(int width, int height) {
+    if (width + Padding > _size || height + Padding > _size)
+        return std::nullopt;
+    if (_shelf.x + width + Padding > _size) {
+        _shelf = {0, _shelf.y + _shelfHeight};
+        _shelfHeight = 0;
+    }
+    if (_shelf.y + height + Padding > _size)
+        return std::nullopt;
+    const glm::ivec2 at = _shelf;
+    _shelf.x += width + Padding;
+    _shelfHeight = std::max(_shelfHeight, height + Padding);
+    return at;
+}
+
+std::optional<AtlasRegion> Atlas::Find(const std::string& key,
+                                       const std::function<std::optional<AtlasPixels>()>& make) {
+    if (auto it = _regions.find(key); it != _regions.end())
+        return it->second;
+    const std::optional<AtlasPixels> pixels = make();
+    if (!pixels) {
+        _regions.emplace(key, std::nullopt);
+        return std::nullopt;
+    }
+    std::optional<glm::ivec2> at = Allocate(pixels->width, pixels->height);
+    if (!at) {
+        Log::Warning("UI atlas full: packing again");
+        Clear();
+        at = Allocate(pixels->width, pixels->height);
+        if (!at) {
+            Log::Error("UI image too large for the atlas: " + key);
+            return std::nullopt;
+        }
+    }
+    if (pixels->width > 0 && pixels->height > 0)
+        _texture->Write(at->x, at->y, pixels->width, pixels->height, pixels->rgba.data());
+    const float scale = 1.0f / static_cast<float>(_size);
+    AtlasRegion region{glm::vec2(*at) * scale,
+                       glm::vec2(*at + glm::ivec2(pixels->width, pixels->height)) * scale,
+                       {pixels->width, pixels->height},
+                       pixels->offset};
+    _regions.emplace(key, region);
+    return region;
+}
+
+Atlas& Atlas::Shared() {
+    auto& shared = SharedSlot();
+    if (!shared)
+        shared = std::make_unique<Atlas>();
+    return *shared;
+}
+
+void Atlas::ResetShared() { SharedSlot().reset(); }
+
+} // namespace Engine

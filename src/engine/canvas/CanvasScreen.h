@@ -1,0 +1,21 @@
+#pragma once
+// CanvasScreen: the screen canvases are laid out for: its size in pixels (the input's screen size, which the host
+// keeps up to date) and its safe area (the part no notch or rounded corner covers, all of it unless set), both with
+// y up from the bottom-left.
+#include "engine/canvas/Rect.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine::CanvasScreen {
+
+glm::ivec2 Size();
+void SetSize(glm::ivec2 pixels);
+Rect SafeArea();
+void SetSafeArea(const Rect& pixels);
+// Half the height, in world units, that the UI camera shows; 5 unless the UI camera's owner changes it.
+float UiCameraSize();
+void SetUiCameraSize(float size);
+// All of the screen safe again, camera size 5; the engine's start hooks call this.
+void Reset();
+
+} // namespace Engine::CanvasScreen

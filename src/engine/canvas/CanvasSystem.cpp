@@ -1,0 +1,20 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include "engine/canvas/Atlas.h"
+#include "engine/canvas/CanvasScreen.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/text/Fonts.h"
+#include "engine/core/StartHooks.h"
+
+namespace Engine::CanvasSystem {
+
+void RegisterStartHooks() { StartHooks::Add(StartHooks::Phase::SubsystemRegistration, Reset); }
+
+void Reset() {
+    EventSystem::Reset();
+    CanvasScreen::Reset();
+    Atlas::ResetShared();
+    Fonts::Reset();
+}
+
+} // namespace Engine::CanvasSystem

@@ -1,0 +1,43 @@
+#pragma once
+// Fonts: the faces text is set in, per language. Latin and Cyrillic come from Comfortaa Bold; characters it lacks
+// fall back to Noto Sans CJK Bold in the language's own face (JP, SC, TC or KR; JP for the others).
+// Contract: faces are found with fontconfig on first use and kept until Reset. A font that is not installed is
+// one clear error (FontMissingError), never a silent substitute. Misuse: holding a Font& across Reset.
+#include "engine/canvas/text/Font.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class FontMissingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace Fonts {
+
+// The eleven languages the game speaks.
+inline constexpr std::string_view Languages[] = {"en", "ja", "zh-Hans", "zh-TW", "de", "fr",
+                                                 "ko", "ru", "pt",      "it",    "es"};
+
+// The bold face of a family, opened on first use; throws FontMissingError.
+const Font& Face(std::string_view family);
+// The language texts are set in unless they name their own: "en" until the game chooses. Changing it lays
+// every label out again.
+const std::string& Language();
+void SetLanguage(std::string language);
+// The faces for a language, first choice first; throws FontMissingError.
+std::vector<const Font*> ChainFor(std::string_view language);
+// The HarfBuzz language tag of a game language code.
+std::string_view ShapingLanguage(std::string_view language);
+// Checks every face is installed; throws FontMissingError naming the first that is not.
+void Require();
+// Grows at each Reset and change of language; layouts made before are out of date.
+int Generation();
+void Reset();
+
+} // namespace Fonts
+} // namespace Engine

@@ -1,0 +1,221 @@
+#include "engine/canvas/text/TextLayout.h"
+
+#include "engine/canvas/text/Fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <linebreak.h>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+struct Glyph {
+    const Font* font;
+    ShapedGlyph shaped;
+    bool space;
+    bool breakBefore; // a line may start at this glyph
+    bool mustBreakBefore;
+};
+
+struct Line {
+    std::size_t first;
+    std::size_t end;
+    float width;
+};
+
+char32_t DecodeAt(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t value = extra == 0 ? lead : lead & (0x3F >> extra);
+    ++at;
+    for (; extra > 0 && at < text.size(); --extra, ++at)
+        value = (value << 6) | (byte(at) & 0x3F);
+    return value;
+}
+
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
+
+// Splits the text into runs of one face and shapes them; spaces stay with the run they are in.
+std::vector<Glyph> Shape(std::string_view text, const std::vector<const Font*>& chain, std::string_view language,
+                         int pixelSize) {
+    std::vector<Glyph> glyphs;
+    const Font* runFont = nullptr;
+    std::size_t runStart = 0;
+    const auto flush = [&](std::size_t end) {
+        if (runFont && end > runStart)
+            for (const ShapedGlyph& shaped : runFont->Shape(text, runStart, end - runStart, language, pixelSize))
+                glyphs.push_back({runFont, shaped, false, false, false});
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t c = DecodeAt(text, at);
+        const Font* font = runFont ? runFont : chain.front();
+        if (!IsSpace(c)) {
+            font = chain.back();
+            for (const Font* candidate : chain)
+                if (candidate->HasCharacter(c)) {
+                    font = candidate;
+                    break;
+                }
+        }
+        if (font != runFont) {
+            flush(start);
+            runFont = font;
+            runStart = start;
+        }
+    }
+    flush(text.size());
+    return glyphs;
+}
+
+void MarkBreaks(std::string_view text, std::string_view language, std::vector<Glyph>& glyphs) {
+    std::vector<char> breaks(text.size());
+    const std::string lang(language);
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), lang.c_str(), breaks.data());
+    for (Glyph& glyph : glyphs) {
+        const std::size_t at = glyph.shaped.cluster;
+        std::size_t probe = at;
+        glyph.space = IsSpace(DecodeAt(text, probe));
+        if (at > 0) {
+            glyph.breakBefore = breaks[at - 1] == LINEBREAK_ALLOWBREAK || breaks[at - 1] == LINEBREAK_MUSTBREAK;
+            glyph.mustBreakBefore = breaks[at - 1] == LINEBREAK_MUSTBREAK;
+        }
+    }
+}
+
+// Width of glyphs [first, end) without the spaces that close the line.
+float Width(const std::vector<Glyph>& glyphs, std::size_t first, std::size_t end) {
+    while (end > first && glyphs[end - 1].space)
+        --end;
+    float width = 0;
+    for (std::size_t i = first; i < end; ++i)
+        width += glyphs[i].shaped.advance;
+    return width;
+}
+
+std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, float maxWidth, bool wrap) {
+    std::vector<Line> lines;
+    std::size_t first = 0;
+    std::size_t lastBreak = 0; // latest glyph after first where the line may end, 0 for none
+    float width = 0;
+    const auto close = [&](std::size_t end) {
+        lines.push_back({first, end, Width(glyphs, first, end)});
+        first = end;
+        lastBreak = 0;
+        width = 0;
+    };
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph& glyph = glyphs[i];
+        if (i > first && glyph.mustBreakBefore) {
+            close(i);
+        } else if (wrap && i > first && !glyph.space && width + glyph.shaped.advance > maxWidth) {
+            const std::size_t end = lastBreak > first ? lastBreak : i;
+            close(end);
+            for (std::size_t j = first; j < i; ++j)
+                width += glyphs[j].shaped.advance;
+        }
+        if (i > first && glyph.breakBefore)
+            lastBreak = i;
+        width += glyph.shaped.advance;
+    }
+    if (first < glyphs.size() || lines.empty())
+        lines.push_back({first, glyphs.size(), Width(glyphs, first, glyphs.size())});
+    return lines;
+}
+
+bool IsLineFeed(std::string_view text, const Glyph& glyph) {
+    const char c = text[glyph.shaped.cluster];
+    return c == '\n' || c == '\r';
+}
+
+TextLayout Place(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelsPerUnit, float size) {
+    TextLayout layout;
+    layout.size = size;
+    layout.pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+    // Units follow the rasterised size so glyph quads map one texel to one screen pixel.
+    layout.unitsPerPixel = size / static_cast<float>(layout.pixelSize);
+    const float toUnits = layout.unitsPerPixel;
+
+    const std::string code = style.language.empty() ? Fonts::Language() : style.language;
+    const auto chain = Fonts::ChainFor(code);
+    const std::string_view language = Fonts::ShapingLanguage(code);
+    std::vector<Glyph> glyphs = Shape(text, chain, language, layout.pixelSize);
+    MarkBreaks(text, language, glyphs);
+    const std::vector<Line> lines = BreakLines(glyphs, box.x / toUnits, style.wrap);
+
+    const FontMetrics metrics = chain.front()->Metrics(layout.pixelSize);
+    const float lineHeight = metrics.lineHeight * style.lineSpacing;
+    const float height = metrics.ascender + metrics.descender + lineHeight * static_cast<float>(lines.size() - 1);
+    float widest = 0;
+    for (const Line& line : lines)
+        widest = std::max(widest, line.width);
+    layout.lineCount = static_cast<int>(lines.size());
+    layout.extent = glm::vec2(widest, height) * toUnits;
+    const float slack = 0.01f; // rounding of advances must not count as overflow
+    layout.fits = layout.extent.x <= box.x + slack && layout.extent.y <= box.y + slack;
+
+    const float boxHeight = box.y / toUnits;
+    float top = boxHeight;
+    if (style.verticalAlign == TextVerticalAlign::Middle)
+        top = (boxHeight + height) / 2;
+    else if (style.verticalAlign == TextVerticalAlign::Bottom)
+        top = height;
+    float baseline = std::round(top - metrics.ascender);
+    for (const Line& line : lines) {
+        float x = 0;
+        const float spare = box.x / toUnits - line.width;
+        if (style.align == TextAlign::Center)
+            x = std::round(spare / 2);
+        else if (style.align == TextAlign::Right)
+            x = std::round(spare);
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            const Glyph& glyph = glyphs[i];
+            if (!glyph.space && !IsLineFeed(text, glyph))
+                layout.glyphs.push_back(
+                    {glyph.font, glyph.shaped.glyph,
+                     glm::vec2(x + glyph.shaped.offsetX, baseline + glyph.shaped.offsetY) * toUnits});
+            x += glyph.shaped.advance;
+        }
+        baseline -= std::round(lineHeight);
+    }
+    return layout;
+}
+
+} // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelsPerUnit) {
+    if (!style.shrinkToFit)
+        return Place(text, style, box, pixelsPerUnit, style.size);
+    TextLayout best = Place(text, style, box, pixelsPerUnit, style.size);
+    if (best.fits)
+        return best;
+    // Whole pixel sizes fit the rasteriser; search them between the minimum and the maximum.
+    int low = std::max(1, static_cast<int>(std::floor(style.minSize * pixelsPerUnit)));
+    int high = best.pixelSize - 1;
+    std::optional<TextLayout> found;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        TextLayout trial = Place(text, style, box, pixelsPerUnit, static_cast<float>(middle) / pixelsPerUnit);
+        if (trial.fits) {
+            found = std::move(trial);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (found)
+        return *found;
+    // Below the minimum: shrink on rather than cut.
+    for (int pixels = std::max(1, static_cast<int>(std::floor(style.minSize * pixelsPerUnit))) - 1; pixels >= 1;
+         --pixels) {
+        TextLayout trial = Place(text, style, box, pixelsPerUnit, static_cast<float>(pixels) / pixelsPerUnit);
+        if (trial.fits || pixels == 1)
+            return trial;
+    }
+    return best;
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#include "engine/canvas/Atlas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::Atlas;
+using Engine::AtlasPixels;
+
+AtlasPixels Solid(int width, int height, std::uint8_t red) {
+    AtlasPixels pixels{width, height, {}, {0, 0}};
+    for (int i = 0; i < width * height; ++i)
+        pixels.rgba.insert(pixels.rgba.end(), {red, 0, 0, 255});
+    return pixels;
+}
+
+TEST(Atlas, PacksEachKeyOnceAndWritesItsPixelsWhereItsRegionSays) {
+    Atlas atlas(64);
+    int made = 0;
+    const auto make = [&] {
+        ++made;
+        return std::optional(Solid(8, 4, 200));
+    };
+    const auto first = atlas.Find("a", make);
+    const auto again = atlas.Find("a", make);
+    const auto other = atlas.Find("b", [] { return std::optional(Solid(8, 4, 100)); });
+    ASSERT_TRUE(first && other);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first->uvMin, again->uvMin);
+    EXPECT_NE(first->uvMin, other->uvMin);
+    EXPECT_EQ(first->size, glm::ivec2(8, 4));
+
+    const glm::ivec2 at(first->uvMin * 64.0f);
+    EXPECT_EQ(atlas.Pixels().Pixels()[static_cast<std::size_t>((at.y * 64 + at.x) * 4)], 200);
+    // The white square for flat fills is really white.
+    const glm::ivec2 white(atlas.WhiteUv() * 64.0f);
+    EXPECT_EQ(atlas.Pixels().Pixels()[static_cast<std::size_t>((white.y * 64 + white.x) * 4 + 3)], 255);
+}
+
+TEST(Atlas, WhenFullStartsAgainAndSaysSoThroughItsGeneration) {
+    Atlas atlas(32);
+    const int generation = atlas.Generation();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(atlas.Find("tile" + std::to_string(i), [] { return std::optional(Solid(10, 10, 1)); }));
+    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_LT(atlas.RegionCount(), 20u);
+    // Something that can never fit is refused, not packed over others.
+    EXPECT_FALSE(atlas.Find("huge", [] { return std::optional(Solid(40, 40, 1)); }));
+}
+
+} // namespace
