@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/FrameDrawer.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/SdlHost.h"
 
@@ -59,11 +60,9 @@ void CheckFonts() {
 int RunGame(const LaunchOptions& options) {
     Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
     Engine::Audio::Open();
+    Engine::FrameDrawer drawer;
     Engine::FrameSteps steps;
-    steps.draw = [&host] {
-        const glm::ivec2 size = host.Window().Size();
-        GameScene::Draw(size.x, size.y);
-    };
+    steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size()); };
     Engine::Runtime runtime(host, std::move(steps));
     GameScene::Register();
     Engine::Application::SetAbsoluteUrl(options.link);

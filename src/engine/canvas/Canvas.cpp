@@ -7,6 +7,7 @@
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/WorldCanvasDrawer.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -106,6 +107,12 @@ struct Canvas::Walk {
         }
     }
 };
+
+void Canvas::SetMode(CanvasMode mode) {
+    _mode = mode;
+    if (mode == CanvasMode::WorldSpace && !GetComponent<WorldCanvasDrawer>())
+        GameObject().AddComponent<WorldCanvasDrawer>();
+}
 
 float Canvas::ScaleFactor() const {
     if (_mode == CanvasMode::WorldSpace)

@@ -39,7 +39,8 @@ public:
     static constexpr glm::vec2 ReferenceSize{1080, 1920};
 
     CanvasMode Mode() const { return _mode; }
-    void SetMode(CanvasMode mode) { _mode = mode; }
+    // World space also adds the component that hands the canvas to the cameras.
+    void SetMode(CanvasMode mode);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // For world-space canvases: screen pixels per canvas unit to rasterise text and icons at.

@@ -4,11 +4,8 @@
 #include "engine/canvas/CanvasScreen.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/text/Fonts.h"
-#include "engine/core/StartHooks.h"
 
 namespace Engine::CanvasSystem {
-
-void RegisterStartHooks() { StartHooks::Add(StartHooks::Phase::SubsystemRegistration, Reset); }
 
 void Reset() {
     EventSystem::Reset();

@@ -3,8 +3,7 @@
 // start of the engine, so one process can start the game many times.
 namespace Engine::CanvasSystem {
 
-// Adds Reset to the engine's start hooks; the engine calls this once before its first start.
-void RegisterStartHooks();
+// The frame loop calls this at every start, before the start hooks.
 void Reset();
 
 } // namespace Engine::CanvasSystem

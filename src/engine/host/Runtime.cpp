@@ -2,6 +2,8 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/async/Tweens.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -44,6 +46,7 @@ void Runtime::Start(const std::string& firstScene) {
     _running = true;
     Time::Reset(Clock::Current().Seconds());
     Input::Reset();
+    CanvasSystem::Reset();
     StartHooks::Run(StartHooks::Phase::SubsystemRegistration);
     StartHooks::Run(StartHooks::Phase::BeforeSceneLoad);
     SceneManager::LoadNow(firstScene);
@@ -55,7 +58,7 @@ void Runtime::Frame() {
     MainThread::RunPosted();
     RunStep([this] { _host.PollEvents(); });
     Input::BeginFrame();
-    RunStep(_steps.uiEvents);
+    RunStep(EventSystem::ProcessInput);
     SceneManager::RunStart();
     SceneManager::RunUpdate();
     Scheduler::Run(FrameTiming::Update);

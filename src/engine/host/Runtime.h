@@ -12,10 +12,9 @@
 
 namespace Engine {
 
-// The steps the frame loop leaves to the canvas and drawing layers; each may be empty.
+// What the frame loop leaves to its owner; each may be empty.
 struct FrameSteps {
-    std::function<void()> uiEvents; // pointer events of the canvas, after input
-    std::function<void()> draw;     // only on frames the host draws
+    std::function<void()> draw; // only on frames the host draws
 };
 
 class Runtime {

@@ -31,6 +31,7 @@ public:
     // Fires when this component is destroyed, with its object or alone; tasks bound to it end then.
     CancellationToken DestroyToken();
 
+    // Defined in GameObject.h, which a file using it must include.
     template <typename T>
     T* GetComponent() const;
 

@@ -63,7 +63,6 @@ void RegisterScene() {
 
 FrameSteps TracingSteps() {
     FrameSteps steps;
-    steps.uiEvents = [] { Trace().push_back("ui"); };
     steps.draw = [] { Trace().push_back("draw"); };
     return steps;
 }
@@ -103,7 +102,7 @@ TEST_F(RuntimeTest, AFrameRunsItsStepsInOrder) {
     _host.Press({10, 10});
     _host.SetDraws(true);
     _runtime.Frame();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"posted", "ui", "Start", "Update", "pressed", "tasks", "LateUpdate",
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"posted", "Start", "Update", "pressed", "tasks", "LateUpdate",
                                                  "late tasks", "draw", "end of frame"}));
 }
 
@@ -154,7 +153,7 @@ TEST_F(RuntimeTest, ApplicationEventsArriveBeforeTheFrameUpdates) {
     _runtime.Frame();
     EXPECT_EQ(Trace()[0], "pause");
     EXPECT_EQ(Trace()[1], "link plimvoke://start?level=3");
-    EXPECT_EQ(Trace()[2], "ui");
+    EXPECT_EQ(Trace()[2], "Start");
     EXPECT_EQ(std::ranges::count(Trace(), "pause"), 1);
     EXPECT_EQ(std::ranges::count(Trace(), "resume"), 1);
     EXPECT_EQ(Application::AbsoluteUrl(), "plimvoke://start?level=3");

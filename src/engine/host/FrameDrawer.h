@@ -1,0 +1,21 @@
+#pragma once
+// FrameDrawer: one frame's picture: every camera, then the screen-space canvases over it in sorting order.
+// Needs the window's OpenGL ES context to be current when made and when drawing.
+#include "engine/render/Renderer.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class FrameDrawer {
+public:
+    FrameDrawer() = default;
+
+    void Draw(glm::ivec2 pixelSize);
+    Engine::Renderer& Renderer() { return _renderer; }
+
+private:
+    Engine::Renderer _renderer;
+};
+
+} // namespace Engine
