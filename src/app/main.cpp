@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
+#include "engine/host/DriverLeakSuppression.h"
 
 #include <cstdio>
 
