@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -50,9 +52,19 @@ void Info(std::string_view message) { Write(Level::Info, message); }
 void Warning(std::string_view message) { Write(Level::Warning, message); }
 void Error(std::string_view message) { Write(Level::Error, message); }
 
-void Exception(const std::exception& error) {
-    Write(Level::Error, std::string(typeid(error).name()) + ": " + error.what());
+namespace {
+
+// "std::runtime_error" rather than the compiler's mangled "St13runtime_error".
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
+
+} // namespace
+
+void Exception(const std::exception& error) { Write(Level::Error, TypeName(typeid(error)) + ": " + error.what()); }
 
 void Exception(std::exception_ptr error) {
     try {

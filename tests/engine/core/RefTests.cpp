@@ -1,4 +1,5 @@
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,15 @@ TEST(Event, HandlerMayUnsubscribeItselfAndOwnedHandlersEndWithTheirOwner) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(owned, 2);
     EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(Log, ExceptionsNameTheirTypeReadably) {
+    std::string seen;
+    Engine::Log::SetTap([&](Engine::Log::Level, std::string_view line) { seen = line; });
+    Engine::Log::Exception(std::runtime_error("broken"));
+    Engine::Log::SetTap(nullptr);
+    Engine::Log::ResetErrorCount();
+    EXPECT_EQ(seen, "std::runtime_error: broken");
 }
 
 } // namespace
