@@ -75,7 +75,7 @@ TEST_F(FacadeTest, AdErrorsAndMessagesAreSentAsAgreed) {
 }
 
 TEST_F(FacadeTest, PlayTimeIsStoredAtEachFiveSecondMark) {
-    Analytics::InitializePlayTime();
+    Analytics::StartPlayTime();
     for (int frame = 0; frame < 12 * 4; ++frame)
         Analytics::AddPlayTime(0.25f);
     EXPECT_EQ(channels->floats["play_time"], 10.0f) << "stored at the 10 s mark, not at 12 s";

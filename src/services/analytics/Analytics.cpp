@@ -1,5 +1,9 @@
 #include "services/analytics/Analytics.h"
 
+#include "engine/async/Task.h"
+#include "engine/async/Yield.h"
+#include "engine/core/Time.h"
+
 #include <cmath>
 #include <fmt/format.h>
 
@@ -15,6 +19,12 @@ struct Context {
     float sinceStored = 0;
     bool playTimeStarted = false;
 };
+
+// A new start of the engine ends the loops of earlier ones.
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
 
 Context& State() {
     static Context context;
@@ -125,7 +135,10 @@ void Named(std::string_view event, std::string_view logName) { Send(event, {{"na
 
 void Analytics::SetChannels(std::shared_ptr<AnalyticsChannels> channels) { Channels() = std::move(channels); }
 
-void Analytics::SubsystemRegistration() { State() = Context{}; }
+void Analytics::SubsystemRegistration() {
+    State() = Context{};
+    ++Generation();
+}
 
 int Analytics::RoundTime(float seconds) { return static_cast<int>(std::nearbyint(static_cast<double>(seconds))); }
 
@@ -281,7 +294,28 @@ void Analytics::AppOpen() { Track("app_open"); }
 void Analytics::ProductReview() { Track("product_review"); }
 void Analytics::TutorialComplete() { Track("tutorial_complete"); }
 
+namespace {
+
+// Lives as long as the process: it counts scaled time, so a paused game adds nothing.
+Engine::Task<> PlayTimeLoop(int generation) {
+    for (;;) {
+        co_await Engine::NextFrame();
+        if (generation != Generation())
+            co_return;
+        Analytics::AddPlayTime(Engine::Time::DeltaTime());
+    }
+}
+
+} // namespace
+
 void Analytics::InitializePlayTime() {
+    if (State().playTimeStarted)
+        return;
+    StartPlayTime();
+    PlayTimeLoop(Generation()).Forget();
+}
+
+void Analytics::StartPlayTime() {
     if (State().playTimeStarted)
         return;
     State().playTimeStarted = true;

@@ -68,8 +68,10 @@ public:
     static std::string FormatMessageToCustomEvent(std::string_view message);
     // Seconds to whole seconds, halves to even.
     static int RoundTime(float seconds);
-    // Loads the stored play time; from then on AddPlayTime counts.
+    // After the first scene: loads the stored play time and counts every frame from then on.
     static void InitializePlayTime();
+    // Loads the stored play time without the frame loop; from then on AddPlayTime counts.
+    static void StartPlayTime();
     // Adds a frame's scaled time and stores the total every 5 s; called once per frame.
     static void AddPlayTime(float deltaTime);
 };
