@@ -1,7 +1,10 @@
 #include "ServicesFixture.h"
+#include "engine/assets/AssetStore.h"
 #include "services/deeplink/DeepLinkController.h"
 #include "services/economy/CoinUtils.h"
 #include "services/purchases/IAPManager.h"
+
+#include <fstream>
 
 namespace {
 
@@ -186,6 +189,49 @@ TEST_F(FacadeTest, WebLinksBecomeGameLinks) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(controller.DeeplinkURL(), "plimvoke://vantrel/3");
     EXPECT_TRUE(controller.UsingDeepLink());
+}
+
+} // namespace
+
+namespace {
+
+// Counts live adapters, so a test sees that a second Initialize replaces the first.
+struct CountingAdapter final : Game::StoreAdapter {
+    static inline int live = 0;
+    CountingAdapter() { ++live; }
+    ~CountingAdapter() override { --live; }
+    void Initialize(Game::StoreCallbacks given) override { callbacks = std::move(given); }
+    void Purchase(Game::IAPProduct product) override {
+        if (callbacks.reflectPurchase(product))
+            callbacks.purchaseSuccess(product);
+    }
+    void Restore(std::function<void(bool)> callback) override { callback(false); }
+    std::optional<Game::IAPMetadata> GetMetaData(Game::IAPProduct) override { return Game::IAPMetadata{"$0.99", "x"}; }
+    bool IsAvailableToPurchase(Game::IAPProduct) override { return true; }
+    Game::StoreCallbacks callbacks;
+};
+
+TEST_F(FacadeTest, InitializeNeedsTheCatalogueAndKeepsOneAdapter) {
+    Engine::Assets::SetRoot(_folder);
+    EXPECT_THROW(IAPManager::Instance().Initialize(), std::runtime_error);
+    std::filesystem::create_directories(_folder / "Settings");
+    std::ofstream(_folder / "Settings" / "TeamQuilKit.IAPMaster.json") << "{}";
+    IAPManager::SetAdapterFactory([] { return std::make_unique<CountingAdapter>(); });
+    IAPManager::Instance().Initialize();
+    IAPManager::Instance().Initialize();
+    EXPECT_EQ(CountingAdapter::live, 1);
+
+    std::vector<IAPProduct> succeeded;
+    auto subscription = IAPManager::Instance().PurchaseSuccess.Subscribe([&](IAPProduct p) { succeeded.push_back(p); });
+    IAPManager::Instance().Purchase(IAPProduct::Gem5000);
+    EXPECT_EQ(succeeded, std::vector<IAPProduct>{IAPProduct::Gem5000});
+    EXPECT_EQ(GemUtils::GetGem(), 6000);
+    EXPECT_EQ(channels->Names().back(), "purchase");
+
+    IAPManager::SetAdapterFactory(nullptr);
+    IAPManager::ResetInstance();
+    EXPECT_EQ(CountingAdapter::live, 0);
+    Engine::Assets::SetRoot("assets");
 }
 
 } // namespace
