@@ -1,7 +1,10 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/localization/TextFormat.h"
+#include "data/localization/TextMeshLocalizer.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -96,6 +99,18 @@ TEST_F(LocalizationTest, TextHolesAreFilledWithoutAFormatter) {
     EXPECT_EQ(FillText("{0}:{1:00}", {"3", "5"}), "3:05");
     EXPECT_EQ(FillText("%s %n {2} {x} {", {"a"}), "%s %n {2} {x} {");
     EXPECT_EQ(FillText("{0}{0}", {"{0}"}), "{0}{0}") << "arguments are not read as holes";
+}
+
+TEST_F(LocalizationTest, ALocalizerFillsItsLabelWhenCreated) {
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::Scene scene{"Texts"};
+    Engine::Label* label = nullptr; // owned by the scene
+    scene.Wire([&] {
+        Engine::GameObject& object = scene.CreateObject("title");
+        label = &object.AddComponent<Engine::Label>();
+        object.AddComponent<TextMeshLocalizer>("NOTIF_TITLE");
+    });
+    EXPECT_EQ(label->Text(), "Your daily bonus is ready!");
 }
 
 } // namespace
