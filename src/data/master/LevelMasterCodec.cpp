@@ -1,5 +1,6 @@
 #include "data/master/LevelMasterCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fmt/format.h>
@@ -246,7 +247,8 @@ MasterList<T> ReadList(Reader& in) {
         return std::nullopt;
     const std::uint32_t count = in.ArrayHeader();
     std::vector<T> items;
-    items.reserve(count);
+    // The count is only known to fit the input's bytes; a record is far larger than a byte, so grow as they arrive.
+    items.reserve(std::min<std::uint32_t>(count, 64));
     for (std::uint32_t i = 0; i < count; ++i)
         items.push_back(Read<T>(in));
     return items;
