@@ -1,0 +1,8 @@
+#pragma once
+// Resets the facades' process-wide state at each start of the engine, so one process can start the game many times.
+// The app calls this once, next to SaveData::RegisterStartHooks.
+namespace Game {
+
+void RegisterServiceStartHooks();
+
+} // namespace Game

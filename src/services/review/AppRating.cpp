@@ -1,0 +1,55 @@
+#include "services/review/AppRating.h"
+
+#include "engine/core/Ref.h"
+
+#include <utility>
+
+namespace Game {
+
+void AppRating::InitReview(bool force) {
+    if (!_reviewManager || _requesting)
+        return;
+    _requesting = true;
+    Engine::Ref<AppRating> self(*this);
+    _reviewManager->RequestReviewFlow([self, force](std::optional<std::string> token) {
+        if (!self)
+            return;
+        AppRating& rating = *self.Get();
+        rating._requesting = false;
+        rating._playReviewInfo = std::move(token);
+        const bool launch = std::exchange(rating._launchWhenReady, false);
+        if (!rating._playReviewInfo) {
+            if (force || launch)
+                rating.DirectlyOpen();
+            return;
+        }
+        if (launch)
+            rating.Launch();
+    });
+}
+
+void AppRating::RateAndReview() {
+    if (!_reviewManager)
+        return DirectlyOpen();
+    if (_playReviewInfo)
+        return Launch();
+    // The prefetch failed or is still running: ask again, and launch or open the store when it answers.
+    _launchWhenReady = true;
+    InitReview(true);
+}
+
+void AppRating::Launch() {
+    const std::string token = *std::exchange(_playReviewInfo, std::nullopt);
+    Engine::Ref<AppRating> self(*this);
+    _reviewManager->LaunchReviewFlow(token, [self](bool ok) {
+        if (self && !ok)
+            self.Get()->DirectlyOpen();
+    });
+}
+
+void AppRating::DirectlyOpen() {
+    if (_reviewManager)
+        _reviewManager->OpenUrl(std::string(StoreDetailsAddress) + ApplicationId);
+}
+
+} // namespace Game

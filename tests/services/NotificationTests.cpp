@@ -1,0 +1,61 @@
+#include "ServicesFixture.h"
+#include "services/notification/LocalNotificationManager.h"
+
+namespace {
+
+using namespace Game;
+
+struct FakePlatform final : NotificationPlatform {
+    NotificationPermission permission = NotificationPermission::NotRequested;
+    int channels = 0;
+    std::vector<LocalNotificationContent> posted;
+    void RegisterChannel(const NotificationChannel&) override { ++channels; }
+    void Post(const std::string&, const LocalNotificationContent& n) override { posted.push_back(n); }
+    void CancelAll() override { posted.clear(); }
+    void ClearShown() override {}
+    void OpenSettings() override {}
+    NotificationPermission Permission() override { return permission; }
+    void RequestPermission() override { permission = NotificationPermission::RequestPending; }
+};
+
+class NotificationTest : public ServicesTest::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        LocalNotificationManager::ResetInstance();
+        LocalNotificationManager::SetPlatform(platform);
+    }
+    void TearDown() override {
+        LocalNotificationManager::SetPlatform(nullptr);
+        ServicesFixture::TearDown();
+    }
+    std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
+};
+
+TEST_F(NotificationTest, TheDailyReminderFiresAtTheNextFivePm) {
+    platform->permission = NotificationPermission::Allowed;
+    SetLocalTime(2026, 3, 31, 16, 59, 0);
+    LocalNotificationManager::SetRepeat("t", "m", 17, 0);
+    SetLocalTime(2026, 3, 31, 17, 0, 1);
+    LocalNotificationManager::SetRepeat("t", "m", 17, 0);
+    ASSERT_EQ(platform->posted.size(), 2u);
+    EXPECT_EQ(platform->posted[0].FireTime, LocalDate::FromDate(2026, 3, 31, 17));
+    EXPECT_EQ(platform->posted[1].FireTime, LocalDate::FromDate(2026, 4, 1, 17));
+    EXPECT_EQ(platform->posted[1].RepeatInterval, Engine::TicksPerDay);
+    EXPECT_TRUE(Logged(Engine::Log::Level::Info, "FirstFireTime: 2026-04-01 17:00:00"));
+}
+
+TEST_F(NotificationTest, WithoutPermissionNothingIsPostedOrLogged) {
+    LocalNotificationManager::SetRepeat("t", "m", 17, 0);
+    LocalNotificationManager::Set("t", "m", 60);
+    EXPECT_TRUE(platform->posted.empty());
+    EXPECT_TRUE(_log.empty());
+    EXPECT_FALSE(LocalNotificationManager::IsNotificationPermissionRequested());
+    platform->permission = NotificationPermission::Denied;
+    EXPECT_TRUE(LocalNotificationManager::IsNotificationPermissionRequested());
+    LocalNotificationManager::Initialize();
+    LocalNotificationManager::Initialize();
+    EXPECT_EQ(platform->channels, 1);
+}
+
+} // namespace
