@@ -1,0 +1,29 @@
+#include "board/gimmicks/BlockName.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Game {
+namespace {
+
+BlockName::Translator& CurrentTranslator() {
+    static BlockName::Translator translator;
+    return translator;
+}
+
+} // namespace
+
+void BlockName::SetTranslator(Translator translator) { CurrentTranslator() = std::move(translator); }
+
+void BlockName::Set(const std::string& text) {
+    _originalName = text;
+    _text = CurrentTranslator() ? CurrentTranslator()(text) : text;
+    if (_view)
+        _view(_text);
+}
+
+void BlockName::SetSize(float width, float height) {
+    _width = width;
+    _height = height;
+}
+
+} // namespace Game

@@ -1,0 +1,211 @@
+#include "board/templates/BoardTemplates.h"
+
+#include "board/BlockCell.h"
+#include "board/BlockCellPart.h"
+#include "board/GridCell.h"
+#include "board/GridCellPart.h"
+#include "board/GridLock.h"
+#include "board/ParameterManager.h"
+#include "board/PrefabMap.h"
+#include "board/gimmicks/BlockBomb.h"
+#include "board/gimmicks/BlockBox.h"
+#include "board/gimmicks/BlockCounter.h"
+#include "board/gimmicks/BlockName.h"
+#include "board/gimmicks/BlockRotationAxis.h"
+#include "board/templates/BoardMeshes.h"
+#include "board/templates/UnlockEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Game::BoardTemplates {
+namespace {
+
+using Engine::GameObject;
+using Engine::SharedMesh;
+namespace M = BoardMeshes;
+
+constexpr glm::vec4 Ink{0.239f, 0.227f, 0.294f, 1};
+constexpr glm::vec4 Card{1.0f, 0.984f, 0.953f, 1};
+constexpr glm::vec4 Coin{1.0f, 0.761f, 0.239f, 1};
+constexpr glm::vec4 Warn{0.941f, 0.408f, 0.353f, 1};
+constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
+constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
+
+Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
+                               glm::vec3 position = glm::vec3(0), float yaw = 0) {
+    GameObject& object = parent.Scene().CreateObject(material, &parent.Transform());
+    object.Transform().SetLocalPosition(position);
+    object.Transform().SetLocalEulerAngles({0, yaw, 0});
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetMaterialName(material);
+    renderer.SetColor(color);
+    return renderer;
+}
+
+template <typename Part>
+GameObject& Piece(GameObject& root, const std::string& name, bool active) {
+    GameObject& piece = root.Scene().CreateObject(name, &root.Transform());
+    piece.AddComponent<Part>();
+    piece.SetActive(active);
+    return piece;
+}
+
+float YawOf(Direction dir) { return 90.0f * static_cast<float>(dir); }
+
+void BuildBlockCell(GameObject& root) {
+    const Parameters::Color& c = ParameterManager::Colors();
+    root.AddComponent<BlockCell>();
+    for (Direction dir : DirectionUtils::Directions) {
+        const float yaw = YawOf(dir);
+        auto side = [&](SideType kind) {
+            return std::ref(Piece<BlockCellPart>(root, BlockCell::PieceName(kind, dir), false));
+        };
+        GameObject& wall = side(SideType::Wall);
+        Renderer(wall, M::Wall(), "BlockEdge", c.BorderColor, {}, yaw);
+        GameObject& outside = side(SideType::DoorOutside);
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorFloor", c.BlockColor, {}, yaw);
+        Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        GameObject& inside = side(SideType::DoorInside);
+        Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor);
+        Renderer(inside, M::CellPlanks(), "Planks", Plank);
+        Renderer(inside, M::DoorInsideSocket(), "SocketBlockEdge", c.BorderColor, {}, yaw);
+        Renderer(inside, M::DoorInsideWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        GameObject& partition = side(SideType::DoorPartition);
+        Renderer(partition, M::PartitionLeaves(), "BlockEdge", c.BorderColor, {}, yaw);
+        Renderer(partition, M::PartitionWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        GameObject& left = side(SideType::EntranceInsideL);
+        Renderer(left, M::EntranceLeaf(), "BlockEdge", c.BorderColor, {}, yaw);
+        Renderer(left, M::EntranceWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        // The right half mirrors the left: turned half a turn about the side's normal, hinged at the other corner.
+        GameObject& right = side(SideType::EntranceInsideR);
+        Renderer(right, M::EntranceLeafMirrored(), "BlockEdge", c.BorderColor, {}, yaw);
+        Renderer(right, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor, {}, yaw);
+    }
+    GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
+    Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
+    Renderer(floor, M::CellPlanks(), "Planks", Plank);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float yaw = 90.0f * static_cast<float>(k);
+        GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
+        Renderer(half, M::HalfFloor(), "Floor", c.BlockColor, {}, yaw);
+        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
+        Renderer(round, M::RoundFloor(), "Floor", c.BlockColor, {}, yaw);
+        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {}, yaw);
+    }
+}
+
+void BuildGridCell(GameObject& root) {
+    const Parameters::Color& c = ParameterManager::Colors();
+    root.AddComponent<GridCell>();
+    Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
+    for (Direction dir : DirectionUtils::Directions) {
+        GameObject& door = Piece<GridCellPart>(root, "Door_" + std::string(DirectionUtils::Name(dir)), false);
+        Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor, {}, YawOf(dir));
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink, {}, YawOf(dir));
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float yaw = 90.0f * static_cast<float>(k);
+        Renderer(Piece<GridCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false), M::GridHalf(),
+                 "GridBase", c.GridColor, {}, yaw);
+        Renderer(Piece<GridCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false), M::GridRound(),
+                 "GridBase", c.GridColor, {}, yaw);
+    }
+}
+
+void BuildGridLockCell(GameObject& root) {
+    root.AddComponent<GridLockCell>();
+    // Each quarter is made for the lower left and turned into place.
+    const struct {
+        const char* name;
+        const char* horizontal;
+        const char* vertical;
+        float yaw;
+        glm::vec3 at;
+    } quarters[] = {{"LeftDown", "Left", "Down", 0, {-0.25f, 0, -0.25f}},
+                    {"LeftUp", "Left", "Up", 90, {-0.25f, 0, 0.25f}},
+                    {"RightUp", "Right", "Up", 180, {0.25f, 0, 0.25f}},
+                    {"RightDown", "Right", "Down", 270, {0.25f, 0, -0.25f}}};
+    for (const auto& q : quarters) {
+        auto part = [&](const std::string& suffix, const SharedMesh& mesh, float yaw) {
+            GameObject& piece = root.Scene().CreateObject(std::string(q.name) + suffix, &root.Transform());
+            Renderer(piece, mesh, "LockOutline", Ink, q.at, yaw);
+            piece.SetActive(false);
+        };
+        part("Fill", M::LockQuarterFill(), 0);
+        part("Corner", M::LockQuarterCorner(), q.yaw);
+        // The edge piece runs along the quarter's outer side that continues into the neighbour.
+        part(q.horizontal, M::LockQuarterEdge(), q.yaw + 90);
+        part(q.vertical, M::LockQuarterEdge(), q.yaw);
+    }
+}
+
+void BuildCounterBadge(GameObject& root, glm::vec4 badge, const SharedMesh& icon, glm::vec4 iconColor) {
+    Renderer(root, M::Disc(), "Badge", badge, {0, 0.3f, 0});
+    Renderer(root, M::Ring(), "BadgeRing", Ink, {0, 0.3f, 0});
+    Renderer(root, icon, "BadgeIcon", iconColor, {0, 0.36f, 0.06f});
+}
+
+void RegisterMaterials() {
+    for (const char* name : {"BlockEdge", "SocketBlockEdge", "GridDoorLine", "LockOutline", "BadgeRing"})
+        Engine::Materials::Register({.name = name, .lit = false, .castsShadows = true});
+    for (const char* name : {"Floor", "DoorFloor", "InsideFloor", "Planks", "GridBase", "Badge", "BadgeIcon", "BoxBody",
+                             "BombBody", "Burst", "LabelCard", "Pin"})
+        Engine::Materials::Register({.name = name});
+    Engine::Materials::Register({.name = "GridBase", .castsShadows = false});
+    Engine::Materials::Register({.name = "GridDoorLine", .lit = false, .castsShadows = false});
+    Engine::Materials::Register({.name = "LockOutline", .lit = false, .castsShadows = false});
+    Engine::Materials::Register({.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}});
+}
+
+} // namespace
+
+void Register() {
+    RegisterMaterials();
+    const PrefabMap::Addresses a;
+    Engine::Templates::Register(a.BlockCellPrefab, BuildBlockCell);
+    Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
+    Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
+    Engine::Templates::Register(a.GridLock, [](GameObject& root) {
+        root.AddComponent<GridLock>();
+        BuildCounterBadge(root, Card, M::Padlock(), Ink);
+    });
+    Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
+        root.AddComponent<BlockLock>();
+        BuildCounterBadge(root, Card, M::Padlock(), Ink);
+    });
+    Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
+        root.AddComponent<BlockBox>();
+        Renderer(root, M::BoxBody(), "BoxBody", Coin);
+        BuildCounterBadge(root, Card, M::Padlock(), Ink);
+    });
+    Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
+        GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
+        Renderer(body, M::BombBody(), "BombBody", Ink, {0, 0.3f, 0});
+        GameObject& explosion = root.Scene().CreateObject("Explosion", &root.Transform());
+        Renderer(explosion, M::Burst(), "Burst", Warn, {0, 0.3f, 0});
+        Renderer(explosion, M::Burst(), "Burst", Coin, {0, 0.36f, 0}, 18).Transform().SetLocalScale(glm::vec3(0.6f));
+        root.AddComponent<BlockBomb>();
+    });
+    Engine::Templates::Register(a.BlockRotationAxis, [](GameObject& root) {
+        root.AddComponent<BlockRotationAxis>();
+        Renderer(root, M::Pin(), "Pin", Special, {0, 0.2f, 0});
+        GameObject& mark = root.Scene().CreateObject("Mark", &root.Transform());
+        Renderer(mark, M::Arrow(), "Pin", Card, {0, 0.31f, 0});
+    });
+    Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) { root.AddComponent<BlockName>(); });
+    Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
+        root.AddComponent<BlockSecretName>();
+        Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
+    });
+    Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
+        Renderer(root, M::Burst(), "Sparkle", Coin, {0, 0.5f, 0});
+        root.AddComponent<UnlockEffect>();
+    });
+}
+
+} // namespace Game::BoardTemplates
