@@ -114,7 +114,8 @@ const SharedMesh& Wall() {
 }
 
 const SharedMesh& DoorOutsideLeaf() {
-    static const SharedMesh mesh = Share(P::Extrude(DoorOutline({-Opening / 2, Half}, 1, 1), FloorHeight, 0.01f, 1));
+    static const SharedMesh mesh =
+        Share(P::Extrude(DoorOutline({-Opening / 2, Half}, 1, 1), FloorHeight * 1.5f, 0.01f, 1));
     return mesh;
 }
 
@@ -280,31 +281,54 @@ const SharedMesh& GridDoor() {
     return mesh;
 }
 
+const SharedMesh& DoorInsideFill() {
+    static const SharedMesh mesh = Share(P::Extrude(DoorOutline({Opening / 2, Half}, -1, -1), 0.006f, 0, 1));
+    return mesh;
+}
+
 const SharedMesh& GridDoorFill() {
     static const SharedMesh mesh = Share(P::Extrude(DoorOutline({-Opening / 2, Half}, 1, 1), 0.012f, 0, 1));
     return mesh;
 }
 
-const SharedMesh& LockQuarterFill() {
+// The lock's quarters are drawn for the lower-left quarter of a cell, in the quarter's own frame (-0.25..0.25),
+// with the outline inset from the cell's edge.
+namespace {
+constexpr float LockInset = -0.25f + 0.09f;
+constexpr float LockLine = 0.055f;
+} // namespace
+
+const SharedMesh& LockShade() {
     static const SharedMesh mesh = Share(P::Plane({0.5f, 0.5f}));
     return mesh;
 }
 
-const SharedMesh& LockQuarterCorner() {
+const SharedMesh& LockCorner() {
     static const SharedMesh mesh = [] {
         MeshData m;
-        Arc(m, {-0.5f + 0.2f, -0.5f + 0.2f}, 0.16f, Pi, 1.5f * Pi, 5, 0.06f, 0.02f);
-        Bar(m, {-0.34f, -0.3f}, {-0.34f, 0.25f}, 0.06f, 0.02f);
-        Bar(m, {-0.3f, -0.34f}, {0.25f, -0.34f}, 0.06f, 0.02f);
+        const float r = 0.1f;
+        const glm::vec2 c{LockInset + r, LockInset + r};
+        Arc(m, c, r, Pi, 1.5f * Pi, 5, LockLine, 0.02f);
+        Bar(m, {LockInset, c.y}, {LockInset, 0.25f}, LockLine, 0.02f);
+        Bar(m, {c.x, LockInset}, {0.25f, LockInset}, LockLine, 0.02f);
         return Share(std::move(m));
     }();
     return mesh;
 }
 
-const SharedMesh& LockQuarterEdge() {
+const SharedMesh& LockEdgeLeft() {
     static const SharedMesh mesh = [] {
         MeshData m;
-        Bar(m, {-0.34f, -0.25f}, {-0.34f, 0.25f}, 0.06f, 0.02f);
+        Bar(m, {LockInset, -0.25f}, {LockInset, 0.25f}, LockLine, 0.02f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& LockEdgeDown() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        Bar(m, {-0.25f, LockInset}, {0.25f, LockInset}, LockLine, 0.02f);
         return Share(std::move(m));
     }();
     return mesh;

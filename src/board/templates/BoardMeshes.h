@@ -14,6 +14,7 @@ const Engine::SharedMesh& DoorOutsideLeaf();  // the quarter disc that sticks ou
 const Engine::SharedMesh& DoorOutsideWall();  // the wall beside the opening, with the leaf's outline
 const Engine::SharedMesh& DoorInsideSocket(); // the dashed socket that takes an outside door exactly
 const Engine::SharedMesh& DoorInsideWall();
+const Engine::SharedMesh& DoorInsideFill();
 const Engine::SharedMesh& PartitionLeaves(); // two sliding leaves in the opening
 const Engine::SharedMesh& PartitionWall();
 const Engine::SharedMesh& EntranceLeaf(); // one leaf of a double door, hinged at the cell's outer corner
@@ -33,10 +34,13 @@ const Engine::SharedMesh& GridDoor(); // a dashed quarter disc past the Up edge
 const Engine::SharedMesh& GridDoorFill();
 
 // Gimmicks
-const Engine::SharedMesh& LockQuarterFill();   // the lower-left quarter, filled
-const Engine::SharedMesh& LockQuarterCorner(); // the lower-left quarter's rounded outline corner
-const Engine::SharedMesh& LockQuarterEdge();   // the lower-left quarter's outline along its left side
-const Engine::SharedMesh& Disc();              // a badge under counters
+// The lower-left quarter of a locked cell: its shade, its rounded outline corner, and the outline along its left
+// or its lower side.
+const Engine::SharedMesh& LockShade();
+const Engine::SharedMesh& LockCorner();
+const Engine::SharedMesh& LockEdgeLeft();
+const Engine::SharedMesh& LockEdgeDown();
+const Engine::SharedMesh& Disc(); // a badge under counters
 const Engine::SharedMesh& Ring();
 const Engine::SharedMesh& Padlock();
 const Engine::SharedMesh& BoxBody();

@@ -14,6 +14,9 @@
 #include "board/gimmicks/BlockRotationAxis.h"
 #include "board/templates/BoardMeshes.h"
 #include "board/templates/UnlockEffect.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
@@ -33,6 +36,8 @@ constexpr glm::vec4 Coin{1.0f, 0.761f, 0.239f, 1};
 constexpr glm::vec4 Warn{0.941f, 0.408f, 0.353f, 1};
 constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
 constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
+constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
+constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
@@ -72,6 +77,7 @@ void BuildBlockCell(GameObject& root) {
         GameObject& inside = side(SideType::DoorInside);
         Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor);
         Renderer(inside, M::CellPlanks(), "Planks", Plank);
+        Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0}, yaw);
         Renderer(inside, M::DoorInsideSocket(), "SocketBlockEdge", c.BorderColor, {}, yaw);
         Renderer(inside, M::DoorInsideWall(), "BlockEdge", c.BorderColor, {}, yaw);
         GameObject& partition = side(SideType::DoorPartition);
@@ -119,11 +125,11 @@ void BuildGridCell(GameObject& root) {
 
 void BuildGridLockCell(GameObject& root) {
     root.AddComponent<GridLockCell>();
-    // Each quarter is made for the lower left and turned into place.
+    // Each quarter is the lower-left one turned into place; a quarter turn swaps which base line lands on which side.
     const struct {
         const char* name;
-        const char* horizontal;
-        const char* vertical;
+        const char* horizontal; // the neighbour left or right
+        const char* vertical;   // the neighbour above or below
         float yaw;
         glm::vec3 at;
     } quarters[] = {{"LeftDown", "Left", "Down", 0, {-0.25f, 0, -0.25f}},
@@ -131,23 +137,60 @@ void BuildGridLockCell(GameObject& root) {
                     {"RightUp", "Right", "Up", 180, {0.25f, 0, 0.25f}},
                     {"RightDown", "Right", "Down", 270, {0.25f, 0, -0.25f}}};
     for (const auto& q : quarters) {
-        auto part = [&](const std::string& suffix, const SharedMesh& mesh, float yaw) {
+        const bool swapped = q.yaw == 90 || q.yaw == 270;
+        auto part = [&](const std::string& suffix, const SharedMesh* line) {
             GameObject& piece = root.Scene().CreateObject(std::string(q.name) + suffix, &root.Transform());
-            Renderer(piece, mesh, "LockOutline", Ink, q.at, yaw);
+            Renderer(piece, M::LockShade(), "LockShade", Shade, q.at, q.yaw);
+            if (line)
+                Renderer(piece, *line, "LockOutline", Ink, q.at, q.yaw);
             piece.SetActive(false);
         };
-        part("Fill", M::LockQuarterFill(), 0);
-        part("Corner", M::LockQuarterCorner(), q.yaw);
-        // The edge piece runs along the quarter's outer side that continues into the neighbour.
-        part(q.horizontal, M::LockQuarterEdge(), q.yaw + 90);
-        part(q.vertical, M::LockQuarterEdge(), q.yaw);
+        part("Fill", nullptr);
+        part("Corner", &M::LockCorner());
+        // Continuing sideways, the outline runs along the quarter's upper or lower side; continuing up or down,
+        // along its left or right side.
+        part(q.horizontal, swapped ? &M::LockEdgeLeft() : &M::LockEdgeDown());
+        part(q.vertical, swapped ? &M::LockEdgeDown() : &M::LockEdgeLeft());
     }
 }
 
-void BuildCounterBadge(GameObject& root, glm::vec4 badge, const SharedMesh& icon, glm::vec4 iconColor) {
+// Text lying flat on the board, read from above: a world-space canvas of 100 canvas units per world unit.
+Engine::Label& WorldText(GameObject& parent, glm::vec2 size, float fontSize, glm::vec4 color, glm::vec3 at) {
+    GameObject& object = parent.Scene().CreateObject("Text", &parent.Transform());
+    object.AddComponent<Engine::RectTransform>().SetSizeDelta(size * 100.0f);
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SetMode(Engine::CanvasMode::WorldSpace);
+    canvas.SetWorldPixelsPerUnit(2.0f);
+    object.Transform().SetLocalPosition(at);
+    object.Transform().SetLocalEulerAngles({90, 0, 0});
+    object.Transform().SetLocalScale(glm::vec3(0.01f));
+    GameObject& text = parent.Scene().CreateObject("Label", &object.Transform());
+    text.AddComponent<Engine::RectTransform>().Stretch();
+    auto& label = text.AddComponent<Engine::Label>();
+    Engine::TextStyle style;
+    style.size = fontSize;
+    style.minSize = fontSize * 0.5f;
+    style.shrinkToFit = true;
+    label.SetStyle(style);
+    label.SetColor(color);
+    return label;
+}
+
+// A round badge with an icon and the count beside it, legible at the smallest tray scale.
+Engine::Label& CounterBadge(GameObject& root, glm::vec4 badge, const SharedMesh& icon, glm::vec4 iconColor) {
     Renderer(root, M::Disc(), "Badge", badge, {0, 0.3f, 0});
     Renderer(root, M::Ring(), "BadgeRing", Ink, {0, 0.3f, 0});
-    Renderer(root, icon, "BadgeIcon", iconColor, {0, 0.36f, 0.06f});
+    Renderer(root, icon, "BadgeIcon", iconColor, {0, 0.36f, 0.1f}).Transform().SetLocalScale(glm::vec3(0.6f));
+    return WorldText(root, {0.6f, 0.3f}, 30, Ink, {0, 0.42f, -0.08f});
+}
+
+template <typename Counter>
+void ShowCount(Counter& counter, Engine::Label& label) {
+    Engine::Ref<Engine::Label> ref(label);
+    counter.SetCountView([ref](int count) {
+        if (Engine::Label* shown = ref.Get())
+            shown->SetText(std::to_string(count));
+    });
 }
 
 void RegisterMaterials() {
@@ -156,9 +199,11 @@ void RegisterMaterials() {
     for (const char* name : {"Floor", "DoorFloor", "InsideFloor", "Planks", "GridBase", "Badge", "BadgeIcon", "BoxBody",
                              "BombBody", "Burst", "LabelCard", "Pin"})
         Engine::Materials::Register({.name = name});
+    Engine::Materials::Register({.name = "Socket", .castsShadows = false});
     Engine::Materials::Register({.name = "GridBase", .castsShadows = false});
     Engine::Materials::Register({.name = "GridDoorLine", .lit = false, .castsShadows = false});
     Engine::Materials::Register({.name = "LockOutline", .lit = false, .castsShadows = false});
+    Engine::Materials::Register({.name = "LockShade", .castsShadows = false});
     Engine::Materials::Register({.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}});
 }
 
@@ -171,17 +216,17 @@ void Register() {
     Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
     Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
     Engine::Templates::Register(a.GridLock, [](GameObject& root) {
-        root.AddComponent<GridLock>();
-        BuildCounterBadge(root, Card, M::Padlock(), Ink);
+        ShowCount(root.AddComponent<GridLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
     });
     Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
-        root.AddComponent<BlockLock>();
-        BuildCounterBadge(root, Card, M::Padlock(), Ink);
+        ShowCount(root.AddComponent<BlockLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
     });
     Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
-        root.AddComponent<BlockBox>();
+        auto& box = root.AddComponent<BlockBox>();
         Renderer(root, M::BoxBody(), "BoxBody", Coin);
-        BuildCounterBadge(root, Card, M::Padlock(), Ink);
+        GameObject& badge = root.Scene().CreateObject("Badge", &root.Transform());
+        badge.Transform().SetLocalPosition({0, 0.1f, 0});
+        ShowCount(box, CounterBadge(badge, Card, M::Padlock(), Ink));
     });
     Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
         GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
@@ -189,7 +234,25 @@ void Register() {
         GameObject& explosion = root.Scene().CreateObject("Explosion", &root.Transform());
         Renderer(explosion, M::Burst(), "Burst", Warn, {0, 0.3f, 0});
         Renderer(explosion, M::Burst(), "Burst", Coin, {0, 0.36f, 0}, 18).Transform().SetLocalScale(glm::vec3(0.6f));
-        root.AddComponent<BlockBomb>();
+        auto& bomb = root.AddComponent<BlockBomb>();
+        Engine::Ref<Engine::Label> text(WorldText(root, {0.7f, 0.34f}, 30, Card, {0, 0.62f, -0.02f}));
+        bomb.SetTextView({.setText =
+                              [text](int t) {
+                                  if (text)
+                                      text->SetText(std::to_string(t));
+                              },
+                          .setColor =
+                              [text](glm::vec4 color) {
+                                  if (text)
+                                      text->SetColor(color);
+                              },
+                          .color = [text] { return text ? text->Color() : Card; },
+                          .setScale =
+                              [text](float s) {
+                                  if (text)
+                                      text->Transform().SetLocalScale(glm::vec3(s));
+                              },
+                          .scale = [text] { return text ? text->Transform().LocalScale().x : 1.0f; }});
     });
     Engine::Templates::Register(a.BlockRotationAxis, [](GameObject& root) {
         root.AddComponent<BlockRotationAxis>();
@@ -197,7 +260,21 @@ void Register() {
         GameObject& mark = root.Scene().CreateObject("Mark", &root.Transform());
         Renderer(mark, M::Arrow(), "Pin", Card, {0, 0.31f, 0});
     });
-    Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) { root.AddComponent<BlockName>(); });
+    Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) {
+        auto& name = root.AddComponent<BlockName>();
+        Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink, {0, 0.3f, 0});
+        Engine::Ref<Engine::Label> text(label);
+        Engine::Ref<Engine::RectTransform> box(
+            label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
+        name.SetTextView([text](const std::string& shown) {
+            if (text)
+                text->SetText(shown);
+        });
+        name.SetSizeView([box](float w, float h) {
+            if (box)
+                box->SetSizeDelta(glm::vec2(w, h) * 100.0f);
+        });
+    });
     Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
         root.AddComponent<BlockSecretName>();
         Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
