@@ -5,7 +5,6 @@
 #include "board/GameLayout.h"
 #include "board/Stage.h"
 #include "board/templates/BoardTemplates.h"
-#include "board/templates/BoardText.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Log.h"
@@ -158,7 +157,6 @@ void BoardFrameDraws(benchmark::State& state) {
         Engine::Canvas::BuildAll();
         renderer.BeginFrame({540, 960});
         renderer.RenderCameras();
-        Game::BoardText::Draw(renderer, camera);
         renderer.EndFrame();
     }
     state.counters["draws"] = renderer.DrawCount();

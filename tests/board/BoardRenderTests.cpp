@@ -5,7 +5,6 @@
 #include "BoardFixture.h"
 #include "board/GameLayout.h"
 #include "board/ParameterManager.h"
-#include "board/templates/BoardText.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Camera.h"
@@ -149,7 +148,6 @@ protected:
         Engine::Canvas::BuildAll();
         renderer->BeginFrame(Screen);
         renderer->RenderCameras();
-        Game::BoardText::Draw(*renderer, *camera);
         renderer->EndFrame();
         EXPECT_TRUE(renderer->Capture("board-" + name + ".png"));
         return renderer->DrawCount();

@@ -1,5 +1,1 @@
-// The GL driver is a module loaded at run time; it keeps a few small blocks for the life of the process and is
-// gone by the time the leak check runs, so its frames read as an unknown module. Our own code is never unloaded,
-// so this hides nothing of ours.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:unknown module\n"; }
+#include "engine/host/DriverLeakSuppression.h"

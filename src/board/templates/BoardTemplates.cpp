@@ -41,9 +41,14 @@ constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
-    GameObject& object = parent.Scene().CreateObject(material, &parent.Transform());
-    object.Transform().SetLocalPosition(position);
-    object.Transform().SetLocalEulerAngles({0, yaw, 0});
+    // The first unmoved renderer goes on the piece itself: a stage has thousands of pieces, and every object
+    // costs its creation.
+    const bool onParent = !parent.GetComponent<Engine::MeshRenderer>() && position == glm::vec3(0) && yaw == 0;
+    GameObject& object = onParent ? parent : parent.Scene().CreateObject(material, &parent.Transform());
+    if (!onParent) {
+        object.Transform().SetLocalPosition(position);
+        object.Transform().SetLocalEulerAngles({0, yaw, 0});
+    }
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetMesh(mesh);
     renderer.SetMaterialName(material);
@@ -61,47 +66,56 @@ GameObject& Piece(GameObject& root, const std::string& name, bool active) {
 
 float YawOf(Direction dir) { return 90.0f * static_cast<float>(dir); }
 
+// Two shapes of one material as one mesh.
+SharedMesh Joined(const SharedMesh& a, const SharedMesh& b) {
+    Engine::MeshData joined = *a;
+    joined.Append(*b);
+    return std::make_shared<const Engine::MeshData>(std::move(joined));
+}
+
 void BuildBlockCell(GameObject& root) {
+    static const SharedMesh partition = Joined(M::PartitionLeaves(), M::PartitionWall());
+    static const SharedMesh entranceL = Joined(M::EntranceLeaf(), M::EntranceWall());
+    static const SharedMesh entranceR = Joined(M::EntranceLeafMirrored(), M::EntranceWallMirrored());
+    static const SharedMesh socket = Joined(M::DoorInsideWall(), M::DoorInsideSocket());
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<BlockCell>();
     for (Direction dir : DirectionUtils::Directions) {
         const float yaw = YawOf(dir);
+        // A side's pieces are made for the Up side and turned to theirs.
         auto side = [&](SideType kind) {
-            return std::ref(Piece<BlockCellPart>(root, BlockCell::PieceName(kind, dir), false));
+            GameObject& piece = Piece<BlockCellPart>(root, BlockCell::PieceName(kind, dir), false);
+            piece.Transform().SetLocalEulerAngles({0, yaw, 0});
+            return std::ref(piece);
         };
-        GameObject& wall = side(SideType::Wall);
-        Renderer(wall, M::Wall(), "BlockEdge", c.BorderColor, {}, yaw);
+        Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
         GameObject& outside = side(SideType::DoorOutside);
-        Renderer(outside, M::DoorOutsideLeaf(), "DoorFloor", c.BlockColor, {}, yaw);
-        Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorFloor", c.BlockColor, {0, 0.001f, 0});
         GameObject& inside = side(SideType::DoorInside);
-        Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor);
-        Renderer(inside, M::CellPlanks(), "Planks", Plank);
-        Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0}, yaw);
-        Renderer(inside, M::DoorInsideSocket(), "SocketBlockEdge", c.BorderColor, {}, yaw);
-        Renderer(inside, M::DoorInsideWall(), "BlockEdge", c.BorderColor, {}, yaw);
-        GameObject& partition = side(SideType::DoorPartition);
-        Renderer(partition, M::PartitionLeaves(), "BlockEdge", c.BorderColor, {}, yaw);
-        Renderer(partition, M::PartitionWall(), "BlockEdge", c.BorderColor, {}, yaw);
-        GameObject& left = side(SideType::EntranceInsideL);
-        Renderer(left, M::EntranceLeaf(), "BlockEdge", c.BorderColor, {}, yaw);
-        Renderer(left, M::EntranceWall(), "BlockEdge", c.BorderColor, {}, yaw);
-        // The right half mirrors the left: turned half a turn about the side's normal, hinged at the other corner.
-        GameObject& right = side(SideType::EntranceInsideR);
-        Renderer(right, M::EntranceLeafMirrored(), "BlockEdge", c.BorderColor, {}, yaw);
-        Renderer(right, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor, {}, yaw);
+        Renderer(inside, socket, "BlockEdge", c.BorderColor);
+        // The floor it brings keeps its planks running across, whichever side the door is on.
+        Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor, {}, -yaw);
+        Renderer(inside, M::CellPlanks(), "Planks", Plank, {}, -yaw);
+        Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0});
+        Renderer(side(SideType::DoorPartition), partition, "BlockEdge", c.BorderColor);
+        Renderer(side(SideType::EntranceInsideL), entranceL, "BlockEdge", c.BorderColor);
+        // The right half mirrors the left, hinged at the other corner.
+        Renderer(side(SideType::EntranceInsideR), entranceR, "BlockEdge", c.BorderColor);
     }
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
-    Renderer(floor, M::CellPlanks(), "Planks", Plank);
+    Renderer(floor, M::CellPlanks(), "Planks", Plank, {0, 0.0001f, 0});
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
-        Renderer(half, M::HalfFloor(), "Floor", c.BlockColor, {}, yaw);
-        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        half.Transform().SetLocalEulerAngles({0, yaw, 0});
+        Renderer(half, M::HalfFloor(), "Floor", c.BlockColor);
+        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
         GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
-        Renderer(round, M::RoundFloor(), "Floor", c.BlockColor, {}, yaw);
-        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {}, yaw);
+        round.Transform().SetLocalEulerAngles({0, yaw, 0});
+        Renderer(round, M::RoundFloor(), "Floor", c.BlockColor);
+        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
     }
 }
 
@@ -109,17 +123,21 @@ void BuildGridCell(GameObject& root) {
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<GridCell>();
     Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
+    auto turned = [&](const std::string& name, float yaw) {
+        GameObject& piece = Piece<GridCellPart>(root, name, false);
+        piece.Transform().SetLocalEulerAngles({0, yaw, 0});
+        return std::ref(piece);
+    };
     for (Direction dir : DirectionUtils::Directions) {
-        GameObject& door = Piece<GridCellPart>(root, "Door_" + std::string(DirectionUtils::Name(dir)), false);
-        Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor, {}, YawOf(dir));
-        Renderer(door, M::GridDoor(), "GridDoorLine", Ink, {}, YawOf(dir));
+        GameObject& door = turned("Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
+        Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink, {0, 0.001f, 0});
     }
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
-        Renderer(Piece<GridCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false), M::GridHalf(),
-                 "GridBase", c.GridColor, {}, yaw);
-        Renderer(Piece<GridCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false), M::GridRound(),
-                 "GridBase", c.GridColor, {}, yaw);
+        Renderer(turned(BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), yaw), M::GridHalf(), "GridBase",
+                 c.GridColor);
+        Renderer(turned(BlockCell::RoundPieceName(BlockCell::Rounds[k]), yaw), M::GridRound(), "GridBase", c.GridColor);
     }
 }
 
