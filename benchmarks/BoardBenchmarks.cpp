@@ -1,6 +1,7 @@
 // The board's costs on an 8x8 stage of twelve rooms: building it and laying it out, one drag step (the rule book
 // and the preview colours), and the draws of one frame of it through the real renderer, name labels included.
 #include "board/BlockCollection.h"
+#include "board/BoardView.h"
 #include "board/BuilderHelper.h"
 #include "board/GameLayout.h"
 #include "board/Stage.h"
@@ -59,9 +60,9 @@ struct BoardScene {
         Game::BoardTemplates::Register();
         Engine::Scene& scene = Engine::SceneManager::Active();
         Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-        gridArea.Transform().SetPosition({0, 0, -1});
+        gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
         Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-        blockArea.Transform().SetPosition({0, 0, -1.8f});
+        blockArea.Transform().SetPosition(Game::BoardView::TrayAnchor);
         layout = &scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
         layout->SetAnchors(gridArea, blockArea);
     }
@@ -146,9 +147,9 @@ void BoardFrameDraws(benchmark::State& state) {
     Engine::GameObject& cameraObject = scene.CreateObject("Camera");
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographic(true);
-    camera.SetOrthographicSize(19.56f / 2);
-    cameraObject.Transform().SetPosition({0, 20, 0});
-    cameraObject.Transform().SetEulerAngles({90, 0, 0});
+    camera.SetOrthographicSize(Game::BoardView::Height / 2);
+    cameraObject.Transform().SetPosition({0, Game::BoardView::CameraHeight, 0});
+    cameraObject.Transform().SetEulerAngles(Game::BoardView::CameraEuler);
     scene.CreateObject("Sun").AddComponent<Engine::Light>();
     Game::Block& block = *stage.BlockCollection().Blocks()[4];
     stage.OnBlockMoveBegin(block, block.Position(), glm::vec3(0), 0.6f); // one lifted, as in play

@@ -3,6 +3,7 @@
 // with a preview, lifted with an error, painted and solved. The pictures (board-*.png in the working folder) are
 // for looking at beside the game's reference; the numbers checked here are the draw count and the preview colour.
 #include "BoardFixture.h"
+#include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "board/ParameterManager.h"
 #include "engine/canvas/Canvas.h"
@@ -37,10 +38,10 @@ protected:
         Engine::GameObject& cameraObject = scene.CreateObject("Camera");
         camera = &cameraObject.AddComponent<Engine::Camera>();
         camera->SetOrthographic(true);
-        camera->SetOrthographicSize(19.56f / 2);
+        camera->SetOrthographicSize(Game::BoardView::Height / 2);
         camera->SetBackgroundColor({0.969f, 0.941f, 0.890f, 1});
-        cameraObject.Transform().SetPosition({0, 20, 0});
-        cameraObject.Transform().SetEulerAngles({90, 0, 0});
+        cameraObject.Transform().SetPosition({0, Game::BoardView::CameraHeight, 0});
+        cameraObject.Transform().SetEulerAngles(Game::BoardView::CameraEuler);
         Engine::GameObject& sun = scene.CreateObject("Sun");
         sun.Transform().SetEulerAngles({62, 24, 0});
         sun.AddComponent<Engine::Light>().SetShadowSoftness(0.25f);
@@ -123,9 +124,9 @@ protected:
         stage = &MakeStage();
         Engine::Scene& scene = Engine::SceneManager::Active();
         Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-        gridArea.Transform().SetPosition({0, 0, -1});
+        gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
         Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-        blockArea.Transform().SetPosition({0, 0, -1.8f});
+        blockArea.Transform().SetPosition(Game::BoardView::TrayAnchor);
         layout = &scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
         layout->SetAnchors(gridArea, blockArea);
         layout->Setup(*stage, 5, false);
@@ -169,7 +170,7 @@ TEST_F(BoardRender, EveryStateOfAStage) {
 
     Game::GameLayout::BlockAreaLayout smallest(19, 12, 0.52f);
     std::vector<Game::Block*> trayBlocks = stage->BlockCollection().Blocks();
-    ASSERT_TRUE(smallest.Put({0, 0, -1.8f}, trayBlocks));
+    ASSERT_TRUE(smallest.Put(Game::BoardView::TrayAnchor, trayBlocks));
     Shoot("tray-052");
     layout->Setup(*stage, 5, false);
 

@@ -1,5 +1,6 @@
 // The tray and grid layout: where a stage's blocks rest before play, and the lattice rules behind it.
 #include "BoardFixture.h"
+#include "board/BoardView.h"
 #include "board/GameLayout.h"
 
 namespace Testing {
@@ -112,6 +113,36 @@ TEST_F(Layout, TooManyBlocksForEveryLatticeIsAnError) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Failed to put blocks.Stage");
     }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(Layout, TheLargestGridAndTrayStayClearOfHeaderAndBanner) {
+    namespace V = Game::BoardView;
+    MakeGrid(Plot(9, 8)); // the widest and deepest plot the band takes
+    for (int k = 0; k < 60; ++k)
+        MakeBlock({Room(0, 0)}); // fills the finest lattice, 19 x 12 at 0.52
+    Game::Stage& stage = MakeStage();
+    MakeLayout(V::GridAnchor, V::TrayAnchor).Setup(stage, 1, false);
+    ASSERT_EQ(std::count(lines.begin(), lines.end(), "Layout: Scale: 0.52 SizeI: 19, SizeJ: 12, GridWidth: 9"), 1);
+    float top = -1e9f;
+    float bottom = 1e9f;
+    float side = 0;
+    for (const Game::GridCell* cell : stage.Grid().GridCells()) {
+        top = std::max(top, cell->Transform().Position().z + 0.5f);
+        side = std::max(side, std::abs(cell->Transform().Position().x) + 0.5f);
+    }
+    for (const Game::Block* block : stage.BlockCollection().Blocks()) {
+        bottom = std::min(bottom, block->Position().z - 0.26f);
+        side = std::max(side, std::abs(block->Position().x) + 0.26f);
+    }
+    EXPECT_LE(top, V::Height / 2 - V::HeaderDepth);
+    EXPECT_GE(bottom, -V::Height / 2 + V::BannerDepth);
+    EXPECT_LE(side, V::Width / 2);
 }
 
 } // namespace
