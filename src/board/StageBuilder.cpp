@@ -1,6 +1,5 @@
 #include "board/StageBuilder.h"
 
-#if __has_include("data/master/LevelMaster.h")
 #include "board/BuilderHelper.h"
 #include "board/PrefabMap.h"
 #include "board/gimmicks/BlockName.h"
@@ -175,4 +174,3 @@ std::vector<std::uint8_t> StageLoader::Load(const std::string& stageName) {
 }
 
 } // namespace Game
-#endif

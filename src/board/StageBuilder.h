@@ -4,8 +4,6 @@
 // grid locks. StageLoader fetches a stage file's bytes by stage name.
 // Bad records (a block without cells, an absent list the builder needs, a code outside its enumeration) throw an
 // error that says what is wrong, and the stage built so far is destroyed: nothing half-built stays in the scene.
-// Built only where the level records are part of the build.
-#if __has_include("data/master/LevelMaster.h")
 #include "board/Stage.h"
 #include "data/master/LevelMaster.h"
 
@@ -34,4 +32,3 @@ public:
 };
 
 } // namespace Game
-#endif

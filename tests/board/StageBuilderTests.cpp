@@ -1,7 +1,6 @@
 // The stage builder over level records: what it derives, and what it refuses without leaving anything behind.
-#include "board/StageBuilder.h"
-#if __has_include("data/master/LevelMaster.h")
 #include "BoardFixture.h"
+#include "board/StageBuilder.h"
 #include "data/master/LevelMasterCodec.h"
 
 namespace Testing {
@@ -91,4 +90,3 @@ TEST_F(StageBuilding, BadRecordsLeaveNothingBehind) {
 
 } // namespace
 } // namespace Testing
-#endif

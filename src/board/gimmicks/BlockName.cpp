@@ -1,5 +1,6 @@
 #include "board/gimmicks/BlockName.h"
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 
 namespace Game {
@@ -16,7 +17,13 @@ void BlockName::SetTranslator(Translator translator) { CurrentTranslator() = std
 
 void BlockName::Set(const std::string& text) {
     _originalName = text;
-    _text = CurrentTranslator() ? CurrentTranslator()(text) : text;
+    if (CurrentTranslator())
+        _text = CurrentTranslator()(text);
+    else if (VerdiloxTeamQuil::LocalizationManager::Instance().IsInitialized())
+        _text = VerdiloxTeamQuil::LocalizationManager::Instance().GetBlockName(text);
+    else
+        _text = text; // tools and tests that build boards without the tables
+
     if (_view)
         _view(_text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // BlockName: the room's name on its block. OriginalName is the untranslated key (it also picks the room colour);
-// the shown text comes from the translator the game scene sets, the key itself until then.
+// the shown text is its name in the block-name table once the tables are loaded (or what a tool's translator
+// says), the key itself before.
 #include "engine/scene/GameObject.h"
 
 #include <functional>
