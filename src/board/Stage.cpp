@@ -37,6 +37,12 @@ void Stage::Setup(Game::BlockCollection& blockCollection, Game::Grid& grid, bool
     }
 }
 
+void Stage::Setup(Master::LevelMaster levelMaster, Game::BlockCollection& blockCollection, Game::Grid& grid,
+                  bool bNoDoorMode, bool bMouseOffset) {
+    _levelMaster = std::move(levelMaster);
+    Setup(blockCollection, grid, bNoDoorMode, bMouseOffset);
+}
+
 void Stage::OnBlockMoveBegin(IBlock& block, glm::vec3 mousePosition, glm::vec3 /*mouseDelta*/, float zOffset) {
     if (!_firstMoveStarted) {
         _firstMoveStarted = true;

@@ -7,6 +7,7 @@
 #include "board/BlockControlHelper.h"
 #include "board/Grid.h"
 #include "board/IBlockControl.h"
+#include "data/master/LevelMaster.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -19,6 +20,10 @@ namespace Game {
 class Stage : public Engine::Component, public IBlockControl {
 public:
     void Setup(BlockCollection& blockCollection, Game::Grid& grid, bool bNoDoorMode, bool bMouseOffset);
+    // The same, keeping the level record the stage was built from.
+    void Setup(Master::LevelMaster levelMaster, BlockCollection& blockCollection, Game::Grid& grid, bool bNoDoorMode,
+               bool bMouseOffset);
+    const Master::LevelMaster& LevelMaster() const { return _levelMaster; }
 
     // IBlockControl
     IBlock* CurrentMovingBlock() const override { return _currentMovingBlock.Get(); }
@@ -59,6 +64,7 @@ private:
     void PaintBlockAndGrid(const std::vector<Block*>& blocks, glm::vec4 blockColor, glm::vec4 gridColor);
     void ForgetPlacement();
 
+    Master::LevelMaster _levelMaster;
     Engine::Ref<Game::Grid> _grid;
     Engine::Ref<Game::BlockCollection> _blockCollection;
     bool _noDoorMode = false;

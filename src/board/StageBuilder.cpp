@@ -146,7 +146,7 @@ Stage& StageBuilder::Build(const LevelMaster& levelMaster, const std::string& /*
         buildBlocks(levelMaster.Blocks, "Blocks", false);
         buildBlocks(levelMaster.FakeBlocks, "FakeBlocks", true);
         Grid& grid = BuilderHelper::CreateGrid(prefabs, gridCells, entrances);
-        stage.Setup(collection, grid, false, bMouseOffset);
+        stage.Setup(levelMaster, collection, grid, false, bMouseOffset);
         for (const GridLockMaster& record : OrEmpty(levelMaster.GridLocks)) {
             std::vector<Coordinate> coords;
             for (const GridLockCellMaster& c : Required(record.Cells, "grid lock Cells"))

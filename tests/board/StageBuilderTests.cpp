@@ -54,6 +54,7 @@ TEST_F(StageBuilding, DerivesTheGridFromTheRealBlocks) {
     EXPECT_FALSE(blocks[0]->BlockNameObject()->GameObject().ActiveSelf()) << "covered by its secret name";
     EXPECT_TRUE(blocks[1]->IsLock());
     EXPECT_TRUE(stage.HasFake());
+    EXPECT_EQ(stage.LevelMaster(), TwoHalvesAndADecoy());
 }
 
 TEST_F(StageBuilding, BadRecordsLeaveNothingBehind) {
