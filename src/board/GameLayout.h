@@ -1,0 +1,61 @@
+#pragma once
+// GameLayout: centres a built stage's grid in the grid area and lays its movable blocks, shrunk, into the tray
+// below: a lattice of square slots filled first-fit, each block one free slot away from every other, trying ever
+// finer lattices until all fit. The order is shuffled by a seed, so a stage always looks the same.
+// Rotation-axis blocks stay on the grid at their solution, turned by their starting count, and are fixed there.
+#include "board/Block.h"
+#include "board/Stage.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+namespace Game {
+
+class GameLayout : public Engine::Component {
+public:
+    struct Candidate {
+        float scale;
+        int sizeI;
+        int sizeJ;
+    };
+    static const std::vector<Candidate>& BlockSizeCandidates();
+    static constexpr Candidate TutorialCandidate{0.9f, 11, 7};
+
+    class BlockAreaLayout {
+    public:
+        BlockAreaLayout(int blockAreaSizeI, int blockAreaSizeJ, float blockScale);
+        // Lays the blocks out around the tray anchor; false, with no block moved, when one does not fit.
+        bool Put(glm::vec3 center, const std::vector<Block*>& blocks);
+        int Mark(int i, int j) const;
+        float Scale() const { return _blockScale; }
+        int SizeI() const { return _blockAreaSizeI; }
+        int SizeJ() const { return _blockAreaSizeJ; }
+
+    private:
+        bool TryMark(const Block& block, int i, int j);
+        std::optional<Coordinate> FirstFit(const Block& block);
+        glm::vec3 GetOffset(glm::vec3 center) const;
+        int& At(int i, int j) { return _marks[static_cast<std::size_t>(i * _blockAreaSizeJ + j)]; }
+
+        int _blockAreaSizeI;
+        int _blockAreaSizeJ;
+        float _blockScale;
+        std::vector<int> _marks; // 0 free, 1 margin, 2 occupied
+    };
+
+    void SetAnchors(Engine::GameObject& gridArea, Engine::GameObject& blockArea);
+    // Throws std::runtime_error "Failed to put blocks." + the stage object's name when no lattice fits.
+    void Setup(Stage& stage, int seed, bool bTutorial);
+    const std::optional<BlockAreaLayout>& LastLayout() const { return _blockAreaLayout; }
+
+private:
+    Engine::Ref<Engine::GameObject> _gridArea;
+    Engine::Ref<Engine::GameObject> _blockArea;
+    std::optional<BlockAreaLayout> _blockAreaLayout;
+    Engine::Ref<Stage> _stage;
+};
+
+} // namespace Game

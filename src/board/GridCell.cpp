@@ -1,0 +1,142 @@
+#include "board/GridCell.h"
+
+#include "board/BlockCell.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace Game {
+namespace {
+
+bool ValidDirection(Direction dir) { return static_cast<int>(dir) >= 0 && static_cast<int>(dir) < 4; }
+
+} // namespace
+
+void GridCell::Awake() {
+    auto find = [this](const std::string& name) {
+        Engine::Transform* child = Transform().Find(name);
+        if (!child)
+            throw std::logic_error("grid cell template has no piece " + name);
+        return Engine::Ref<GridCellPart>(child->GameObject().GetComponent<GridCellPart>());
+    };
+    _floor = find("Floor");
+    for (Direction dir : DirectionUtils::Directions)
+        _doors[static_cast<std::size_t>(dir)] = find("Door_" + std::string(DirectionUtils::Name(dir)));
+    for (std::size_t c = 0; c < 4; ++c) {
+        _diagonals[c] = find(BlockCell::DiagonalPieceName(BlockCell::Diagonals[c]));
+        _rounds[c] = find(BlockCell::RoundPieceName(BlockCell::Rounds[c]));
+    }
+}
+
+void GridCell::Setup(Game::Coordinate coordinate, Diagonal diagonal, Round round) {
+    const int d = static_cast<int>(diagonal);
+    const int r = static_cast<int>(round);
+    if (d < 0 || d > 4)
+        throw std::out_of_range("diagonal " + std::to_string(d) + " is not a shape");
+    if (r < 0 || r > 4)
+        throw std::out_of_range("round " + std::to_string(r) + " is not a shape");
+    _coordinate = coordinate;
+    for (int c = 0; c < 4; ++c) {
+        _diagonals[static_cast<std::size_t>(c)]->SetActive(c == d - 1);
+        _rounds[static_cast<std::size_t>(c)]->SetActive(c == r - 1);
+    }
+    _floor->SetActive(d == 0 && r == 0);
+}
+
+void GridCell::SetDoor(Direction dir, bool bActive) {
+    if (!ValidDirection(dir))
+        throw std::out_of_range("dir " + std::to_string(static_cast<int>(dir)) + " is not a side");
+    _doors[static_cast<std::size_t>(dir)]->SetActive(bActive);
+    _activeParts.clear();
+    for (const auto& door : _doors)
+        if (door->IsActive())
+            _activeParts.push_back(door.Get());
+}
+
+bool GridCell::HasDoor(Direction dir) const {
+    return ValidDirection(dir) && _doors[static_cast<std::size_t>(dir)]->IsActive();
+}
+
+Diagonal GridCell::GetDiagonal() const {
+    const auto shown = [this](std::size_t c) { return _diagonals[c]->IsActive(); };
+    if ((shown(0) && shown(2)) || (shown(1) && shown(3)))
+        return Diagonal::None;
+    for (std::size_t c = 0; c < 4; ++c)
+        if (shown(c))
+            return BlockCell::Diagonals[c];
+    return Diagonal::None;
+}
+
+Round GridCell::GetRound() const {
+    for (std::size_t c = 0; c < 4; ++c)
+        if (_rounds[c]->IsActive())
+            return BlockCell::Rounds[c];
+    return Round::None;
+}
+
+void GridCell::SeparateToDiagonal(Diagonal side) {
+    if (side == Diagonal::None) {
+        Engine::Log::Warning("SeparateToDiagonal was called with BlockCell.Diagonal.None.Operation skipped.");
+        return;
+    }
+    const int kept = static_cast<int>(side) - 1;
+    for (int c = 0; c < 4; ++c)
+        _diagonals[static_cast<std::size_t>(c)]->SetActive(c % 2 == kept % 2);
+    _floor->SetActive(false);
+}
+
+template <typename Action>
+void GridCell::ForShownBody(Action action) {
+    action(*_floor);
+    for (const auto& part : _diagonals)
+        if (part->IsActive())
+            action(*part);
+    for (const auto& part : _rounds)
+        if (part->IsActive())
+            action(*part);
+}
+
+void GridCell::SetActiveColor(bool flg) {
+    const auto type = flg ? GridCellPart::Type::Active : GridCellPart::Type::Default;
+    ForShownBody([type](GridCellPart& p) { p.ChangeFloorColor(type); });
+}
+
+void GridCell::SetActivePartColor(bool flg) {
+    const auto type = flg ? GridCellPart::Type::Active : GridCellPart::Type::Default;
+    for (GridCellPart* part : _activeParts)
+        part->ChangeFloorColor(type);
+}
+
+void GridCell::SetError(SideType sideType, Direction dir) {
+    if (sideType == SideType::None)
+        _floor->ChangeFloorColor(GridCellPart::Type::Error);
+    else if (ValidDirection(dir))
+        _doors[static_cast<std::size_t>(dir)]->ChangeFloorColor(GridCellPart::Type::Error);
+}
+
+void GridCell::ResetError() {
+    ForShownBody([](GridCellPart& p) { p.ChangeFloorColor(GridCellPart::Type::Default); });
+    for (GridCellPart* part : _activeParts)
+        part->ChangeFloorColor(GridCellPart::Type::Default);
+}
+
+void GridCell::SetGridColorOverride(glm::vec4 color, Diagonal diagonal) {
+    _floor->SetGridColorOverride(color);
+    if (diagonal != Diagonal::None)
+        if (GridCellPart& part = *_diagonals[static_cast<std::size_t>(diagonal) - 1]; part.IsActive())
+            part.SetGridColorOverride(color);
+    for (const auto& part : _rounds)
+        if (part->IsActive())
+            part->SetGridColorOverride(color);
+}
+
+void GridCell::ClearGridColorOverride() {
+    ForShownBody([](GridCellPart& p) { p.ClearGridColorOverride(); });
+}
+
+void GridCell::ChangeDefaultColor() {
+    ForShownBody([](GridCellPart& p) { p.ChangeFloorColor(GridCellPart::Type::Default); });
+}
+
+} // namespace Game

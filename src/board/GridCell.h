@@ -1,0 +1,60 @@
+#pragma once
+// GridCell: one square of the board: a floor, a door marker per side, the half-cell and rounded shapes, a lock
+// flag and the colour states of the placement preview and the paint aid. Pieces are template children named
+// "Floor", "Door_Up".., "Diagonal_UR".., "Round_UR"..; door markers start hidden and are only ever shown.
+#include "board/GridCellPart.h"
+#include "data/grid/CellVocabulary.h"
+#include "data/grid/Coordinate.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace Game {
+
+class GridCell : public Engine::Component {
+public:
+    // What a placement error or preview colours: the floor or a door marker.
+    enum class SideType { None = 0, Door = 1 };
+
+    void Setup(Game::Coordinate coordinate, Diagonal diagonal, Round round);
+    void SetDoor(Direction dir, bool bActive);
+    bool HasDoor(Direction dir) const;
+    // None for a full cell split into two halves.
+    Diagonal GetDiagonal() const;
+    Round GetRound() const;
+    void SeparateToDiagonal(Diagonal side);
+    void SetLockForGame(bool bLock) { _isLock = bLock; }
+    void UnlockForGame() { _isLock = false; }
+
+    Game::Coordinate Coordinate() const { return _coordinate; }
+    bool IsLock() const { return _isLock; }
+
+    void SetActiveColor(bool flg);
+    void SetActivePartColor(bool flg);
+    void SetError(SideType sideType, Direction dir);
+    void ResetError();
+    void ResetHighlight() { ResetError(); }
+    void SetGridColorOverride(glm::vec4 color, Diagonal diagonal);
+    void ClearGridColorOverride();
+    void ChangeDefaultColor();
+
+protected:
+    void Awake() override;
+
+private:
+    template <typename Action>
+    void ForShownBody(Action action);
+
+    Engine::Ref<GridCellPart> _floor;
+    std::array<Engine::Ref<GridCellPart>, 4> _doors;
+    std::array<Engine::Ref<GridCellPart>, 4> _diagonals; // UR, RD, DL, LU
+    std::array<Engine::Ref<GridCellPart>, 4> _rounds;
+    std::vector<GridCellPart*> _activeParts;
+    Game::Coordinate _coordinate;
+    bool _isLock = false;
+};
+
+} // namespace Game

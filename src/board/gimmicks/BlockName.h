@@ -1,0 +1,37 @@
+#pragma once
+// BlockName: the room's name on its block. OriginalName is the untranslated key (it also picks the room colour);
+// the shown text is its name in the block-name table once the tables are loaded (or what a tool's translator
+// says), the key itself before.
+#include "engine/scene/GameObject.h"
+
+#include <functional>
+#include <string>
+
+namespace Game {
+
+class BlockName : public Engine::Component {
+public:
+    using Translator = std::function<std::string(const std::string& key)>;
+    static void SetTranslator(Translator translator);
+
+    void Set(const std::string& text);
+    void Show() { GameObject().SetActive(true); }
+    void Hide() { GameObject().SetActive(false); }
+    const std::string& OriginalName() const { return _originalName; }
+    const std::string& Text() const { return _text; }
+    void SetTextView(std::function<void(const std::string&)> view) { _view = std::move(view); }
+    void SetSize(float width, float height);
+    void SetSizeView(std::function<void(float, float)> view) { _sizeView = std::move(view); }
+    float Width() const { return _width; }
+    float Height() const { return _height; }
+
+private:
+    std::string _originalName;
+    std::string _text;
+    std::function<void(const std::string&)> _view;
+    std::function<void(float, float)> _sizeView;
+    float _width = 0;
+    float _height = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,415 @@
+#include "board/templates/BoardMeshes.h"
+
+#include "engine/render/Primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <vector>
+
+namespace Game::BoardMeshes {
+namespace {
+
+using Engine::MeshData;
+using Engine::SharedMesh;
+namespace P = Engine::Primitives;
+
+constexpr float Half = 0.5f;
+constexpr float WallThickness = 0.13f;
+constexpr float WallHeight = 0.16f;
+constexpr float FloorHeight = 0.04f;
+constexpr float Opening = 0.6f; // door width; the hinge stands 0.3 left of the side's middle
+constexpr float LineWidth = 0.045f;
+constexpr float Pi = 3.14159265f;
+
+SharedMesh Share(MeshData mesh) { return std::make_shared<const MeshData>(std::move(mesh)); }
+
+glm::mat4 At(glm::vec3 position, float yawDegrees = 0) {
+    return glm::rotate(glm::translate(glm::mat4(1), position), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+}
+
+// A box from a to b in x/z, raised to height.
+void Bar(MeshData& mesh, glm::vec2 a, glm::vec2 b, float width, float height, float y = 0) {
+    const glm::vec2 d = b - a;
+    const float length = glm::length(d);
+    const float yaw = glm::degrees(std::atan2(d.x, d.y)) - 90.0f;
+    const glm::vec2 mid = (a + b) * 0.5f;
+    mesh.Append(P::BeveledBox({length, height, width}, std::min(width, height) * 0.3f, 2),
+                At({mid.x, y + height / 2, mid.y}, yaw));
+}
+
+// Dashes along an arc around centre from angle a0 to a1 (radians, x = cos, z = sin).
+void DashedArc(MeshData& mesh, glm::vec2 centre, float radius, float a0, float a1, int dashes, float y) {
+    for (int k = 0; k < dashes; ++k) {
+        const float t0 = a0 + (a1 - a0) * (static_cast<float>(k) + 0.15f) / static_cast<float>(dashes);
+        const float t1 = a0 + (a1 - a0) * (static_cast<float>(k) + 0.75f) / static_cast<float>(dashes);
+        Bar(mesh, centre + radius * glm::vec2(std::cos(t0), std::sin(t0)),
+            centre + radius * glm::vec2(std::cos(t1), std::sin(t1)), LineWidth, 0.012f, y);
+    }
+}
+
+void DashedLine(MeshData& mesh, glm::vec2 a, glm::vec2 b, int dashes, float y) {
+    for (int k = 0; k < dashes; ++k) {
+        const float t0 = (static_cast<float>(k) + 0.15f) / static_cast<float>(dashes);
+        const float t1 = (static_cast<float>(k) + 0.75f) / static_cast<float>(dashes);
+        Bar(mesh, glm::mix(a, b, t0), glm::mix(a, b, t1), LineWidth, 0.012f, y);
+    }
+}
+
+void Arc(MeshData& mesh, glm::vec2 centre, float radius, float a0, float a1, int segments, float width, float height,
+         float y = 0) {
+    for (int k = 0; k < segments; ++k) {
+        const float t0 = a0 + (a1 - a0) * static_cast<float>(k) / static_cast<float>(segments);
+        const float t1 = a0 + (a1 - a0) * static_cast<float>(k + 1) / static_cast<float>(segments);
+        Bar(mesh, centre + radius * glm::vec2(std::cos(t0), std::sin(t0)),
+            centre + radius * glm::vec2(std::cos(t1), std::sin(t1)), width, height, y);
+    }
+}
+
+// The quarter disc of an outside door on the Up side: corner at the hinge (-0.3, 0.5), sweeping out past the side.
+std::vector<glm::vec2> DoorOutline(glm::vec2 hinge, float sx, float sz) {
+    std::vector<glm::vec2> outline;
+    for (glm::vec2 p : P::QuarterDiscOutline(Opening, 14))
+        outline.push_back(hinge + glm::vec2(p.x * sx, p.y * sz));
+    if (sx * sz < 0)
+        std::reverse(outline.begin(), outline.end());
+    return outline;
+}
+
+// Wall pieces on both sides of an opening of the Up side from x0 to x1.
+MeshData WallWithOpening(float x0, float x1) {
+    MeshData mesh;
+    const float reach = Half + WallThickness / 2;
+    Bar(mesh, {-reach, Half}, {x0, Half}, WallThickness, WallHeight);
+    Bar(mesh, {x1, Half}, {reach, Half}, WallThickness, WallHeight);
+    return mesh;
+}
+
+} // namespace
+
+const SharedMesh& CellFloor() {
+    static const SharedMesh mesh = Share(P::RoundedSlab({1.0f, 1.0f}, FloorHeight, 0.02f, 0.01f));
+    return mesh;
+}
+
+const SharedMesh& CellPlanks() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        for (float z = -0.25f; z <= 0.26f; z += 0.25f)
+            m.Append(P::BeveledBox({0.84f, 0.006f, 0.012f}, 0), At({0, FloorHeight + 0.003f, z}));
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& Wall() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        const float reach = Half + WallThickness / 2;
+        Bar(m, {-reach, Half}, {reach, Half}, WallThickness, WallHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& DoorOutsideLeaf() {
+    static const SharedMesh mesh =
+        Share(P::Extrude(DoorOutline({-Opening / 2, Half}, 1, 1), FloorHeight * 1.5f, 0.01f, 1));
+    return mesh;
+}
+
+const SharedMesh& DoorOutsideWall() {
+    static const SharedMesh mesh = [] {
+        MeshData m = WallWithOpening(-Opening / 2, Opening / 2);
+        // The leaf itself, drawn as a thin door line from the hinge, and its swing.
+        Bar(m, {-Opening / 2, Half}, {-Opening / 2, Half + Opening}, LineWidth * 1.4f, WallHeight * 0.7f);
+        Arc(m, {-Opening / 2, Half}, Opening, 0, Pi / 2, 10, LineWidth, 0.03f, FloorHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& DoorInsideSocket() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        // The socket mirrors the outside door across the side: hinge at (0.3, 0.5), sweeping into the room.
+        const glm::vec2 hinge{Opening / 2, Half};
+        DashedArc(m, hinge, Opening, Pi, 1.5f * Pi, 7, FloorHeight);
+        DashedLine(m, hinge, hinge + glm::vec2(0, -Opening), 4, FloorHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& DoorInsideWall() {
+    static const SharedMesh mesh = Share(WallWithOpening(-Opening / 2, Opening / 2));
+    return mesh;
+}
+
+const SharedMesh& PartitionLeaves() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        // Two leaves on parallel rails, overlapping in the middle of the opening.
+        Bar(m, {-Opening / 2, Half - 0.035f}, {0.04f, Half - 0.035f}, 0.05f, WallHeight * 0.8f);
+        Bar(m, {-0.04f, Half + 0.035f}, {Opening / 2, Half + 0.035f}, 0.05f, WallHeight * 0.8f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& PartitionWall() {
+    static const SharedMesh mesh = Share(WallWithOpening(-Opening / 2, Opening / 2));
+    return mesh;
+}
+
+const SharedMesh& EntranceLeaf() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        // The left half of a double door as seen from inside looking out: hinged at this cell's outer corner, the
+        // leaf swings out to meet its partner at the seam between the two cells.
+        const glm::vec2 hinge{-Half, Half};
+        Bar(m, hinge, hinge + glm::vec2(0.9f * std::cos(Pi / 4), 0.9f * std::sin(Pi / 4)), LineWidth * 1.4f,
+            WallHeight * 0.7f);
+        Arc(m, hinge, 0.9f, Pi / 4, 0.0f, 8, LineWidth, 0.03f, FloorHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& EntranceWall() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        const float reach = Half + WallThickness / 2;
+        Bar(m, {-reach, Half}, {-Half + 0.06f, Half}, WallThickness, WallHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+namespace {
+SharedMesh Mirrored(const SharedMesh& mesh) {
+    MeshData m;
+    m.Append(*mesh, glm::scale(glm::mat4(1), {-1, 1, 1}));
+    m.OrientTriangles();
+    return Share(std::move(m));
+}
+} // namespace
+
+const SharedMesh& EntranceLeafMirrored() {
+    static const SharedMesh mesh = Mirrored(EntranceLeaf());
+    return mesh;
+}
+
+const SharedMesh& EntranceWallMirrored() {
+    static const SharedMesh mesh = Mirrored(EntranceWall());
+    return mesh;
+}
+
+const SharedMesh& HalfFloor() {
+    static const SharedMesh mesh =
+        Share(P::Extrude({{Half, -Half}, {Half, Half}, {-Half, Half}}, FloorHeight, 0.01f, 1));
+    return mesh;
+}
+
+const SharedMesh& HalfWall() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        const float e = WallThickness * 0.35f;
+        Bar(m, {-Half - e, Half + e}, {Half + e, -Half - e}, WallThickness, WallHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+namespace {
+std::vector<glm::vec2> RoundOutline(float inset) {
+    // A disc of radius 1 around the UR corner, clipped to the cell.
+    std::vector<glm::vec2> outline{{Half - inset, Half - inset}};
+    const int segments = 16;
+    for (int k = 0; k <= segments; ++k) {
+        const float a = Pi + (Pi / 2) * static_cast<float>(k) / segments;
+        outline.push_back(glm::vec2(Half, Half) + (1.0f - inset) * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    std::reverse(outline.begin() + 1, outline.end());
+    return outline;
+}
+} // namespace
+
+const SharedMesh& RoundFloor() {
+    static const SharedMesh mesh = Share(P::Extrude(RoundOutline(0), FloorHeight, 0.01f, 1));
+    return mesh;
+}
+
+const SharedMesh& RoundWall() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        Arc(m, {Half, Half}, 1.0f, Pi, 1.5f * Pi, 12, WallThickness, WallHeight);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& GridFloor() {
+    static const SharedMesh mesh = Share(P::RoundedSlab({0.96f, 0.96f}, 0.03f, 0.06f, 0.01f));
+    return mesh;
+}
+
+const SharedMesh& GridHalf() {
+    static const SharedMesh mesh =
+        Share(P::Extrude({{0.48f, -0.44f}, {0.48f, 0.48f}, {-0.44f, 0.48f}}, 0.03f, 0.01f, 1));
+    return mesh;
+}
+
+const SharedMesh& GridRound() {
+    static const SharedMesh mesh = [] {
+        std::vector<glm::vec2> outline = RoundOutline(0.03f);
+        return Share(P::Extrude(outline, 0.03f, 0.01f, 1));
+    }();
+    return mesh;
+}
+
+const SharedMesh& GridDoor() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        const glm::vec2 hinge{-Opening / 2, Half};
+        DashedArc(m, hinge, Opening, 0, Pi / 2, 7, 0);
+        DashedLine(m, hinge, hinge + glm::vec2(0, Opening), 4, 0);
+        DashedLine(m, hinge, hinge + glm::vec2(Opening, 0), 4, 0);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& DoorInsideFill() {
+    static const SharedMesh mesh = Share(P::Extrude(DoorOutline({Opening / 2, Half}, -1, -1), 0.006f, 0, 1));
+    return mesh;
+}
+
+const SharedMesh& GridDoorFill() {
+    static const SharedMesh mesh = Share(P::Extrude(DoorOutline({-Opening / 2, Half}, 1, 1), 0.012f, 0, 1));
+    return mesh;
+}
+
+// The lock's quarters are drawn for the lower-left quarter of a cell, in the quarter's own frame (-0.25..0.25),
+// with the outline inset from the cell's edge.
+namespace {
+constexpr float LockInset = -0.25f + 0.09f;
+constexpr float LockLine = 0.055f;
+} // namespace
+
+const SharedMesh& LockShade() {
+    static const SharedMesh mesh = Share(P::Plane({0.5f, 0.5f}));
+    return mesh;
+}
+
+const SharedMesh& LockCorner() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        const float r = 0.1f;
+        const glm::vec2 c{LockInset + r, LockInset + r};
+        Arc(m, c, r, Pi, 1.5f * Pi, 5, LockLine, 0.02f);
+        Bar(m, {LockInset, c.y}, {LockInset, 0.25f}, LockLine, 0.02f);
+        Bar(m, {c.x, LockInset}, {0.25f, LockInset}, LockLine, 0.02f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& LockEdgeLeft() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        Bar(m, {LockInset, -0.25f}, {LockInset, 0.25f}, LockLine, 0.02f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& LockEdgeDown() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        Bar(m, {-0.25f, LockInset}, {0.25f, LockInset}, LockLine, 0.02f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& Disc() {
+    static const SharedMesh mesh = Share(P::Cylinder(0.3f, 0.05f, 0.02f, 28));
+    return mesh;
+}
+
+const SharedMesh& Ring() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        Arc(m, {0, 0}, 0.3f, 0, 2 * Pi, 24, 0.05f, 0.06f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& Padlock() {
+    static const SharedMesh mesh = [] {
+        MeshData m = P::RoundedSlab({0.34f, 0.26f}, 0.06f, 0.06f, 0.02f);
+        Arc(m, {0, 0.13f}, 0.11f, 0, Pi, 8, 0.055f, 0.05f);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& BoxBody() {
+    static const SharedMesh mesh = [] {
+        MeshData m = P::RoundedSlab({1.7f, 1.7f}, 0.3f, 0.12f, 0.05f);
+        m.Append(P::BeveledBox({1.72f, 0.02f, 0.22f}, 0), At({0, 0.3f, 0}));
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& BombBody() {
+    static const SharedMesh mesh = [] {
+        MeshData m = P::Sphere(0.3f, 10, 20);
+        m.Append(P::Cylinder(0.08f, 0.12f, 0.02f, 12), At({0.16f, 0.22f, 0.16f}));
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& Burst() {
+    static const SharedMesh mesh = [] {
+        std::vector<glm::vec2> star;
+        for (int k = 0; k < 20; ++k) {
+            const float a = -2 * Pi * static_cast<float>(k) / 20;
+            const float r = k % 2 == 0 ? 0.55f : 0.3f;
+            star.emplace_back(r * std::cos(a), r * std::sin(a));
+        }
+        return Share(P::Extrude(star, 0.05f, 0.01f, 1));
+    }();
+    return mesh;
+}
+
+const SharedMesh& LabelCard() {
+    static const SharedMesh mesh = Share(P::RoundedSlab({1.0f, 1.0f}, 0.02f, 0.12f, 0.01f));
+    return mesh;
+}
+
+const SharedMesh& Pin() {
+    static const SharedMesh mesh = [] {
+        MeshData m = P::Cylinder(0.16f, 0.08f, 0.03f, 20);
+        m.Append(P::Cylinder(0.06f, 0.14f, 0.02f, 12));
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+const SharedMesh& Arrow() {
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        Arc(m, {0, 0}, 0.3f, Pi * 0.15f, Pi * 1.6f, 10, 0.05f, 0.03f);
+        m.Append(P::Extrude({{0.22f, 0.13f}, {0.38f, 0.13f}, {0.3f, 0.3f}}, 0.03f, 0, 1));
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
+} // namespace Game::BoardMeshes

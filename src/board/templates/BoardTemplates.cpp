@@ -1,0 +1,306 @@
+#include "board/templates/BoardTemplates.h"
+
+#include "board/BlockCell.h"
+#include "board/BlockCellPart.h"
+#include "board/GridCell.h"
+#include "board/GridCellPart.h"
+#include "board/GridLock.h"
+#include "board/ParameterManager.h"
+#include "board/PrefabMap.h"
+#include "board/gimmicks/BlockBomb.h"
+#include "board/gimmicks/BlockBox.h"
+#include "board/gimmicks/BlockCounter.h"
+#include "board/gimmicks/BlockName.h"
+#include "board/gimmicks/BlockRotationAxis.h"
+#include "board/templates/BoardMeshes.h"
+#include "board/templates/UnlockEffect.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Game::BoardTemplates {
+namespace {
+
+using Engine::GameObject;
+using Engine::SharedMesh;
+namespace M = BoardMeshes;
+
+constexpr glm::vec4 Ink{0.239f, 0.227f, 0.294f, 1};
+constexpr glm::vec4 Card{1.0f, 0.984f, 0.953f, 1};
+constexpr glm::vec4 Coin{1.0f, 0.761f, 0.239f, 1};
+constexpr glm::vec4 Warn{0.941f, 0.408f, 0.353f, 1};
+constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
+constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
+constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
+constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
+
+Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
+                               glm::vec3 position = glm::vec3(0), float yaw = 0) {
+    // The first unmoved renderer goes on the piece itself: a stage has thousands of pieces, and every object
+    // costs its creation.
+    const bool onParent = !parent.GetComponent<Engine::MeshRenderer>() && position == glm::vec3(0) && yaw == 0;
+    GameObject& object = onParent ? parent : parent.Scene().CreateObject(material, &parent.Transform());
+    if (!onParent) {
+        object.Transform().SetLocalPosition(position);
+        object.Transform().SetLocalEulerAngles({0, yaw, 0});
+    }
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetMaterialName(material);
+    renderer.SetColor(color);
+    return renderer;
+}
+
+template <typename Part>
+GameObject& Piece(GameObject& root, const std::string& name, bool active) {
+    GameObject& piece = root.Scene().CreateObject(name, &root.Transform());
+    piece.AddComponent<Part>();
+    piece.SetActive(active);
+    return piece;
+}
+
+float YawOf(Direction dir) { return 90.0f * static_cast<float>(dir); }
+
+// Two shapes of one material as one mesh.
+SharedMesh Joined(const SharedMesh& a, const SharedMesh& b) {
+    Engine::MeshData joined = *a;
+    joined.Append(*b);
+    return std::make_shared<const Engine::MeshData>(std::move(joined));
+}
+
+void BuildBlockCell(GameObject& root) {
+    static const SharedMesh partition = Joined(M::PartitionLeaves(), M::PartitionWall());
+    static const SharedMesh entranceL = Joined(M::EntranceLeaf(), M::EntranceWall());
+    static const SharedMesh entranceR = Joined(M::EntranceLeafMirrored(), M::EntranceWallMirrored());
+    static const SharedMesh socket = Joined(M::DoorInsideWall(), M::DoorInsideSocket());
+    const Parameters::Color& c = ParameterManager::Colors();
+    root.AddComponent<BlockCell>();
+    for (Direction dir : DirectionUtils::Directions) {
+        const float yaw = YawOf(dir);
+        // A side's pieces are made for the Up side and turned to theirs.
+        auto side = [&](SideType kind) {
+            GameObject& piece = Piece<BlockCellPart>(root, BlockCell::PieceName(kind, dir), false);
+            piece.Transform().SetLocalEulerAngles({0, yaw, 0});
+            return std::ref(piece);
+        };
+        Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
+        GameObject& outside = side(SideType::DoorOutside);
+        Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorFloor", c.BlockColor, {0, 0.001f, 0});
+        GameObject& inside = side(SideType::DoorInside);
+        Renderer(inside, socket, "BlockEdge", c.BorderColor);
+        // The floor it brings keeps its planks running across, whichever side the door is on.
+        Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor, {}, -yaw);
+        Renderer(inside, M::CellPlanks(), "Planks", Plank, {}, -yaw);
+        Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0});
+        Renderer(side(SideType::DoorPartition), partition, "BlockEdge", c.BorderColor);
+        Renderer(side(SideType::EntranceInsideL), entranceL, "BlockEdge", c.BorderColor);
+        // The right half mirrors the left, hinged at the other corner.
+        Renderer(side(SideType::EntranceInsideR), entranceR, "BlockEdge", c.BorderColor);
+    }
+    GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
+    Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
+    Renderer(floor, M::CellPlanks(), "Planks", Plank, {0, 0.0001f, 0});
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float yaw = 90.0f * static_cast<float>(k);
+        GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
+        half.Transform().SetLocalEulerAngles({0, yaw, 0});
+        Renderer(half, M::HalfFloor(), "Floor", c.BlockColor);
+        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
+        round.Transform().SetLocalEulerAngles({0, yaw, 0});
+        Renderer(round, M::RoundFloor(), "Floor", c.BlockColor);
+        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+    }
+}
+
+void BuildGridCell(GameObject& root) {
+    const Parameters::Color& c = ParameterManager::Colors();
+    root.AddComponent<GridCell>();
+    Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
+    auto turned = [&](const std::string& name, float yaw) {
+        GameObject& piece = Piece<GridCellPart>(root, name, false);
+        piece.Transform().SetLocalEulerAngles({0, yaw, 0});
+        return std::ref(piece);
+    };
+    for (Direction dir : DirectionUtils::Directions) {
+        GameObject& door = turned("Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
+        Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink, {0, 0.001f, 0});
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float yaw = 90.0f * static_cast<float>(k);
+        Renderer(turned(BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), yaw), M::GridHalf(), "GridBase",
+                 c.GridColor);
+        Renderer(turned(BlockCell::RoundPieceName(BlockCell::Rounds[k]), yaw), M::GridRound(), "GridBase", c.GridColor);
+    }
+}
+
+void BuildGridLockCell(GameObject& root) {
+    root.AddComponent<GridLockCell>();
+    // Each quarter is the lower-left one turned into place; a quarter turn swaps which base line lands on which side.
+    const struct {
+        const char* name;
+        const char* horizontal; // the neighbour left or right
+        const char* vertical;   // the neighbour above or below
+        float yaw;
+        glm::vec3 at;
+    } quarters[] = {{"LeftDown", "Left", "Down", 0, {-0.25f, 0, -0.25f}},
+                    {"LeftUp", "Left", "Up", 90, {-0.25f, 0, 0.25f}},
+                    {"RightUp", "Right", "Up", 180, {0.25f, 0, 0.25f}},
+                    {"RightDown", "Right", "Down", 270, {0.25f, 0, -0.25f}}};
+    for (const auto& q : quarters) {
+        const bool swapped = q.yaw == 90 || q.yaw == 270;
+        auto part = [&](const std::string& suffix, const SharedMesh* line) {
+            GameObject& piece = root.Scene().CreateObject(std::string(q.name) + suffix, &root.Transform());
+            Renderer(piece, M::LockShade(), "LockShade", Shade, q.at, q.yaw);
+            if (line)
+                Renderer(piece, *line, "LockOutline", Ink, q.at, q.yaw);
+            piece.SetActive(false);
+        };
+        part("Fill", nullptr);
+        part("Corner", &M::LockCorner());
+        // Continuing sideways, the outline runs along the quarter's upper or lower side; continuing up or down,
+        // along its left or right side.
+        part(q.horizontal, swapped ? &M::LockEdgeLeft() : &M::LockEdgeDown());
+        part(q.vertical, swapped ? &M::LockEdgeDown() : &M::LockEdgeLeft());
+    }
+}
+
+// Text lying flat on the board, read from above: a world-space canvas of 100 canvas units per world unit.
+Engine::Label& WorldText(GameObject& parent, glm::vec2 size, float fontSize, glm::vec4 color, glm::vec3 at) {
+    GameObject& object = parent.Scene().CreateObject("Text", &parent.Transform());
+    object.AddComponent<Engine::RectTransform>().SetSizeDelta(size * 100.0f);
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SetMode(Engine::CanvasMode::WorldSpace);
+    canvas.SetWorldPixelsPerUnit(2.0f);
+    object.Transform().SetLocalPosition(at);
+    object.Transform().SetLocalEulerAngles({90, 0, 0});
+    object.Transform().SetLocalScale(glm::vec3(0.01f));
+    GameObject& text = parent.Scene().CreateObject("Label", &object.Transform());
+    text.AddComponent<Engine::RectTransform>().Stretch();
+    auto& label = text.AddComponent<Engine::Label>();
+    Engine::TextStyle style;
+    style.size = fontSize;
+    style.minSize = fontSize * 0.5f;
+    style.shrinkToFit = true;
+    label.SetStyle(style);
+    label.SetColor(color);
+    return label;
+}
+
+// A round badge with an icon and the count beside it, legible at the smallest tray scale.
+Engine::Label& CounterBadge(GameObject& root, glm::vec4 badge, const SharedMesh& icon, glm::vec4 iconColor) {
+    Renderer(root, M::Disc(), "Badge", badge, {0, 0.3f, 0});
+    Renderer(root, M::Ring(), "BadgeRing", Ink, {0, 0.3f, 0});
+    Renderer(root, icon, "BadgeIcon", iconColor, {0, 0.36f, 0.1f}).Transform().SetLocalScale(glm::vec3(0.6f));
+    return WorldText(root, {0.6f, 0.3f}, 30, Ink, {0, 0.42f, -0.08f});
+}
+
+template <typename Counter>
+void ShowCount(Counter& counter, Engine::Label& label) {
+    Engine::Ref<Engine::Label> ref(label);
+    counter.SetCountView([ref](int count) {
+        if (Engine::Label* shown = ref.Get())
+            shown->SetText(std::to_string(count));
+    });
+}
+
+void RegisterMaterials() {
+    for (const char* name : {"BlockEdge", "SocketBlockEdge", "GridDoorLine", "LockOutline", "BadgeRing"})
+        Engine::Materials::Register({.name = name, .lit = false, .castsShadows = true});
+    for (const char* name : {"Floor", "DoorFloor", "InsideFloor", "Planks", "GridBase", "Badge", "BadgeIcon", "BoxBody",
+                             "BombBody", "Burst", "LabelCard", "Pin"})
+        Engine::Materials::Register({.name = name});
+    Engine::Materials::Register({.name = "Socket", .castsShadows = false});
+    Engine::Materials::Register({.name = "GridBase", .castsShadows = false});
+    Engine::Materials::Register({.name = "GridDoorLine", .lit = false, .castsShadows = false});
+    Engine::Materials::Register({.name = "LockOutline", .lit = false, .castsShadows = false});
+    Engine::Materials::Register({.name = "LockShade", .castsShadows = false});
+    Engine::Materials::Register({.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}});
+}
+
+} // namespace
+
+void Register() {
+    RegisterMaterials();
+    const PrefabMap::Addresses a;
+    Engine::Templates::Register(a.BlockCellPrefab, BuildBlockCell);
+    Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
+    Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
+    Engine::Templates::Register(a.GridLock, [](GameObject& root) {
+        ShowCount(root.AddComponent<GridLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
+    });
+    Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
+        ShowCount(root.AddComponent<BlockLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
+    });
+    Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
+        auto& box = root.AddComponent<BlockBox>();
+        Renderer(root, M::BoxBody(), "BoxBody", Coin);
+        GameObject& badge = root.Scene().CreateObject("Badge", &root.Transform());
+        badge.Transform().SetLocalPosition({0, 0.1f, 0});
+        ShowCount(box, CounterBadge(badge, Card, M::Padlock(), Ink));
+    });
+    Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
+        GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
+        Renderer(body, M::BombBody(), "BombBody", Ink, {0, 0.3f, 0});
+        GameObject& explosion = root.Scene().CreateObject("Explosion", &root.Transform());
+        Renderer(explosion, M::Burst(), "Burst", Warn, {0, 0.3f, 0});
+        Renderer(explosion, M::Burst(), "Burst", Coin, {0, 0.36f, 0}, 18).Transform().SetLocalScale(glm::vec3(0.6f));
+        auto& bomb = root.AddComponent<BlockBomb>();
+        Engine::Ref<Engine::Label> text(WorldText(root, {0.7f, 0.34f}, 30, Card, {0, 0.62f, -0.02f}));
+        bomb.SetTextView({.setText =
+                              [text](int t) {
+                                  if (text)
+                                      text->SetText(std::to_string(t));
+                              },
+                          .setColor =
+                              [text](glm::vec4 color) {
+                                  if (text)
+                                      text->SetColor(color);
+                              },
+                          .color = [text] { return text ? text->Color() : Card; },
+                          .setScale =
+                              [text](float s) {
+                                  if (text)
+                                      text->Transform().SetLocalScale(glm::vec3(s));
+                              },
+                          .scale = [text] { return text ? text->Transform().LocalScale().x : 1.0f; }});
+    });
+    Engine::Templates::Register(a.BlockRotationAxis, [](GameObject& root) {
+        root.AddComponent<BlockRotationAxis>();
+        Renderer(root, M::Pin(), "Pin", Special, {0, 0.2f, 0});
+        GameObject& mark = root.Scene().CreateObject("Mark", &root.Transform());
+        Renderer(mark, M::Arrow(), "Pin", Card, {0, 0.31f, 0});
+    });
+    Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) {
+        auto& name = root.AddComponent<BlockName>();
+        Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink, {0, 0.3f, 0});
+        Engine::Ref<Engine::Label> text(label);
+        Engine::Ref<Engine::RectTransform> box(
+            label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
+        name.SetTextView([text](const std::string& shown) {
+            if (text)
+                text->SetText(shown);
+        });
+        name.SetSizeView([box](float w, float h) {
+            if (box)
+                box->SetSizeDelta(glm::vec2(w, h) * 100.0f);
+        });
+    });
+    Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
+        root.AddComponent<BlockSecretName>();
+        Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
+    });
+    Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
+        Renderer(root, M::Burst(), "Sparkle", Coin, {0, 0.5f, 0});
+        root.AddComponent<UnlockEffect>();
+    });
+}
+
+} // namespace Game::BoardTemplates
