@@ -51,7 +51,8 @@ void DesktopStore::LoadKept() {
     for (const auto& id : json.value("owned", nlohmann::json::array()))
         if (id.is_string())
             _owned.insert(id.get<std::string>());
-    for (const auto& [transaction, product] : json.value("unconfirmed", nlohmann::json::object()).items())
+    const nlohmann::json unconfirmed = json.value("unconfirmed", nlohmann::json::object());
+    for (const auto& [transaction, product] : unconfirmed.items())
         if (product.is_string())
             _unconfirmed[transaction] = product.get<std::string>();
     _nextTransaction = json.value("next", 1);
@@ -105,7 +106,9 @@ void DesktopStore::FetchPurchases() {
         for (const auto& id : _owned)
             confirmed.push_back(StoreOrder{{id}, "owned-" + id});
         PurchasesFetched.Invoke(confirmed);
-        for (const auto& [transaction, id] : _unconfirmed)
+        // A copy: confirming an order from inside the event removes it from the map.
+        const auto unconfirmed = _unconfirmed;
+        for (const auto& [transaction, id] : unconfirmed)
             PurchasePending.Invoke(StoreOrder{{id}, transaction});
     });
 }
