@@ -3,7 +3,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/MainThread.h"
 
-#include <atomic>
+#include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
 #include <curl/curl.h>
@@ -157,8 +157,11 @@ void Worker::Post(std::uint64_t id, Response response) {
     Engine::MainThread::Post([id, response = std::move(response)]() mutable { Answer(id, std::move(response)); });
 }
 
+// A name that only starts like an address ("127.example.com") is not one, so addresses are parsed.
 bool IsLoopback(const std::string& host) {
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.starts_with("127.");
+    in_addr v4{};
+    return host == "localhost" || host == "::1" || host == "[::1]" ||
+           (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
 }
 
 } // namespace

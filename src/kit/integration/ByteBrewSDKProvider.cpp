@@ -170,9 +170,11 @@ std::optional<int> ByteBrewSDKProvider::ParseInt(const std::string& text) {
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    if (begin < end && text[begin] == '+')
+    // One sign at most: from_chars reads a minus itself, so after a plus only a digit may follow.
+    bool plus = begin < end && text[begin] == '+';
+    if (plus)
         ++begin;
-    if (begin == end || text[begin] == '+')
+    if (begin == end || (plus && !std::isdigit(static_cast<unsigned char>(text[begin]))))
         return std::nullopt;
     int value = 0;
     auto [next, error] = std::from_chars(text.data() + begin, text.data() + end, value);
