@@ -41,6 +41,7 @@ TEST_F(AdsTests, AWatchedRewardedAdPaysOnceThenClosesOnce) {
     ShowReward(outcome);
     Frame();
     EXPECT_TRUE(Desk().Ads.IsShowing());
+    EXPECT_NEAR(Desk().Ads.SecondsLeft(), 2.9, 0.11);
     Frames(40); // past the 3 s count-down
     EXPECT_EQ(outcome.order, (std::vector<std::string>{"rewarded", "closed"}));
     EXPECT_EQ(outcome.timedOut, 0);

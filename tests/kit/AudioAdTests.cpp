@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "engine/host/Application.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ TEST_F(AudioAdTests, EveryPlayThatStartedFinishesOnce) {
         {"skipped", false, [] { Desk().Audio.Skip(); }},
         {"stopped by the game", false, [] { Audio().HideSkippableRectangleAd(); }},
         {"failing after the start", true, [] {}},
-        {"paused and resumed, then ended", false,
+        {"paused and resumed with the game, then ended", false,
          [this] {
-             Desk().Audio.Pause();
+             Engine::Application::NotifyPaused(true);
              Frame();
              EXPECT_FALSE(Audio().IsSkippableRectangleAdPlaying());
-             Desk().Audio.Resume();
+             Engine::Application::NotifyPaused(false);
              Frames(60);
          }},
     };

@@ -1,7 +1,10 @@
 #include "platform/desktop/DesktopAdMediation.h"
 
 #include "engine/async/Delay.h"
+#include "engine/core/Time.h"
 #include "platform/EventLog.h"
+
+#include <algorithm>
 
 namespace Platform::Desktop {
 namespace {
@@ -73,7 +76,7 @@ void DesktopAdMediation::Show(AdFormat format, const std::string& adUnitId, cons
         return;
     }
     _ready.erase(adUnitId);
-    _showing = Showing{format, adUnitId, info};
+    _showing = Showing{format, adUnitId, info, Engine::Time::RealNow() + CountdownSeconds};
     Later([this, format, adUnitId, info] {
         Displayed.Invoke(format, adUnitId, info);
         PlaceholderShown.Invoke(format, info.Placement);
@@ -85,6 +88,10 @@ void DesktopAdMediation::Show(AdFormat format, const std::string& adUnitId, cons
 Engine::Task<> DesktopAdMediation::CountDown(DesktopAdMediation* self, Engine::CancellationToken token) {
     co_await Engine::Delay(CountdownSeconds, token, Engine::DelayType::Realtime);
     self->Finish(true);
+}
+
+double DesktopAdMediation::SecondsLeft() const {
+    return _showing ? std::max(0.0, _showing->end - Engine::Time::RealNow()) : 0.0;
 }
 
 void DesktopAdMediation::Close() {

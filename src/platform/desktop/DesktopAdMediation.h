@@ -45,6 +45,8 @@ public:
     // The player's close button on the placeholder.
     void Close();
     bool IsShowing() const { return _showing.has_value(); }
+    // What the placeholder's count-down shows; 0 once the reward is earned.
+    double SecondsLeft() const;
     bool BannerVisible() const { return _bannerVisible; }
     const std::string& UserId() const { return _userId; }
     std::optional<bool> Consent() const { return _consent; }
@@ -66,6 +68,7 @@ private:
         AdFormat format;
         std::string unit;
         AdInfo info;
+        double end;
     };
     static Engine::Task<> CountDown(DesktopAdMediation* self, Engine::CancellationToken token);
     void Finish(bool watched);

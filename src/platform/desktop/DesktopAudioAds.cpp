@@ -2,9 +2,13 @@
 
 #include "engine/async/Yield.h"
 #include "engine/core/Time.h"
+#include "engine/host/Application.h"
 #include "platform/EventLog.h"
 
 namespace Platform::Desktop {
+
+DesktopAudioAds::DesktopAudioAds()
+    : _focus(Engine::Application::PauseChanged().Subscribe([this](bool paused) { paused ? Pause() : Resume(); })) {}
 
 DesktopAudioAds::~DesktopAudioAds() {
     if (_playing)

@@ -13,6 +13,8 @@ namespace Platform::Desktop {
 class DesktopAudioAds final : public AudioAds, private StandIn {
 public:
     static constexpr double PlaySeconds = 5;
+    // The card pauses while the game is in the background.
+    DesktopAudioAds();
     ~DesktopAudioAds() override;
 
     void Init(std::function<void(bool)> done) override;
@@ -42,6 +44,7 @@ private:
     std::optional<std::string> _unit;
     bool _paused = false;
     std::optional<Engine::CancellationSource> _playing;
+    Engine::Subscription _focus;
 };
 
 } // namespace Platform::Desktop
