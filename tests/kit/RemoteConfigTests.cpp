@@ -89,3 +89,23 @@ TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutCustomFirst) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RemoteConfigTests, TheCrashServicesOwnConfigurationAnswersDefaultsUntilFetchedAndThenItsValues) {
+    using Firebase = VerdiloxTeamQuil::Integration::FirebaseSDKProvider;
+    auto& firebase = Sdk().Firebase();
+    EXPECT_EQ(firebase.GetRemoteValue(Firebase::RemoteConfigKey::abkey), "");
+    int fetched = 0;
+    auto subscription = firebase.OnRemoteConfigFetched.Subscribe([&] { ++fetched; });
+    Engine::Task<> fetch = firebase.InitializeRemoteConfig();
+    EXPECT_TRUE(fetch.IsCompleted());
+    EXPECT_TRUE(firebase.IsRemoteConfigReady());
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(Desk().Crash.Properties().at("abkey"), "");
+    VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
+    firebase.SetDebugValue(Firebase::RemoteConfigKey::abkey, " 7");
+    EXPECT_EQ(firebase.GetRemoteValueInt(Firebase::RemoteConfigKey::abkey), 7);
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 #include "kit/integration/FirebaseSDKProvider.h"
 
+#include "kit/BuildFlags.h"
 #include "kit/Logging.h"
 #include "kit/integration/BoundedWait.h"
+#include "kit/integration/ByteBrewSDKProvider.h"
 #include "platform/Services.h"
 
 #include <fmt/format.h>
@@ -10,6 +12,11 @@
 
 namespace VerdiloxTeamQuil::Integration {
 namespace {
+
+const std::map<FirebaseSDKProvider::RemoteConfigKey, std::string> RemoteConfigParameters = {
+    {FirebaseSDKProvider::RemoteConfigKey::abkey, ""}};
+
+const char* KeyName(FirebaseSDKProvider::RemoteConfigKey) { return "abkey"; }
 
 Engine::Task<> Check(std::shared_ptr<std::optional<Platform::DependencyStatus>> result) {
     *result = co_await Platform::Services::Crash().CheckAndFixDependencies();
@@ -60,6 +67,41 @@ void FirebaseSDKProvider::FlushPendingEvents() {
         _pendingEvents.pop_front();
         SendEvent(event.EventName, event.Parameters);
     }
+}
+
+Engine::Task<> FirebaseSDKProvider::InitializeRemoteConfig() {
+    Logging::Info("Initializing FirebaseRemoteConfig");
+    auto& crash = Platform::Services::Crash();
+    std::map<std::string, std::string> defaults;
+    for (const auto& [key, value] : RemoteConfigParameters)
+        defaults[KeyName(key)] = value;
+    crash.SetRemoteDefaults(defaults);
+    if (co_await crash.FetchAndActivate()) {
+        crash.SetUserProperty("abkey", GetRemoteValue(RemoteConfigKey::abkey));
+        _isRemoteConfigReady = true;
+        if (BuildFlags::IsDevelopment())
+            for (const auto& [key, value] : RemoteConfigParameters)
+                Logging::Info(fmt::format("RemoteConfig Default Key:{} Value:{}", KeyName(key), value));
+    } else {
+        Logging::Warning("Firebase Remote Config fetch failed: the fetch was refused");
+    }
+    OnRemoteConfigFetched.Invoke();
+}
+
+std::string FirebaseSDKProvider::GetRemoteValue(RemoteConfigKey key) const {
+    if (!_isRemoteConfigReady) {
+        Logging::Info(fmt::format("RemoteConfig is not ready. Key:{}", KeyName(key)));
+        auto fallback = RemoteConfigParameters.find(key);
+        return fallback == RemoteConfigParameters.end() ? std::string() : fallback->second;
+    }
+    if (BuildFlags::IsDevelopment())
+        if (auto found = _debugValueMap.find(key); found != _debugValueMap.end())
+            return found->second;
+    return Platform::Services::Crash().RemoteValue(KeyName(key));
+}
+
+int FirebaseSDKProvider::GetRemoteValueInt(RemoteConfigKey key) const {
+    return ByteBrewSDKProvider::ParseInt(GetRemoteValue(key)).value_or(0);
 }
 
 } // namespace VerdiloxTeamQuil::Integration
