@@ -1,0 +1,83 @@
+#pragma once
+// The three ad formats of MaxSdkProvider. Each subscribes to its SDK callbacks for as long as it lives.
+#include "kit/integration/MaxSdkProvider.h"
+
+#include <vector>
+
+namespace VerdiloxTeamQuil::Integration {
+
+class MaxSdkProvider::BannerAd {
+public:
+    explicit BannerAd(MaxSdkProvider& owner);
+    void Load();
+    void ForceComplete() { _isLoadCompleted = true; }
+    bool IsReady(std::optional<int> level, int hours) const;
+    void Show(std::array<float, 4> colour);
+    void Hide();
+    bool IsLoadCompleted() const { return _isLoadCompleted; }
+
+private:
+    static Engine::Task<> LoadAfterBid(BannerAd* self, std::string unit, std::shared_ptr<const bool> alive);
+    MaxSdkProvider& _maxSdkProvider;
+    bool _isLoadCompleted = false;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+// What interstitial and rewarded ads share: a load with retries and a show under a watchdog.
+class FullScreenAd {
+public:
+    bool IsLoadCompleted() const { return _isLoadCompleted; }
+    void ForceComplete() { _isLoadCompleted = true; }
+
+protected:
+    FullScreenAd(MaxSdkProvider& owner, Platform::AdFormat format) : _maxSdkProvider(owner), _format(format) {}
+    const std::string& Unit() const;
+    void Load();
+    void ScheduleRetry();
+    // Starts a show; answers its number, which the show's watchdog and callbacks check.
+    int BeginShow(MaxSdkProvider::Action onClose);
+    // Runs the stored close callback of the current show once; answers whether one ran.
+    bool Close();
+    virtual void OnWatchdog() { Close(); }
+
+    MaxSdkProvider& _maxSdkProvider;
+    Platform::AdFormat _format;
+    bool _isLoadCompleted = false;
+    bool _bDisplayed = false;
+    MaxSdkProvider::Action _onClose;
+    int _retryAttempt = 0;
+    int _show = 0;
+    std::vector<Engine::Subscription> _subscriptions;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+private:
+    static Engine::Task<> LoadAfterBid(FullScreenAd* self, std::string unit, std::shared_ptr<const bool> alive);
+    static Engine::Task<> Watchdog(FullScreenAd* self, int show, std::shared_ptr<const bool> alive);
+
+public:
+    virtual ~FullScreenAd() = default;
+};
+
+class MaxSdkProvider::InterstitialAd final : public FullScreenAd {
+public:
+    explicit InterstitialAd(MaxSdkProvider& owner);
+    using FullScreenAd::Load;
+    bool IsReady(std::optional<int> level, int hours) const;
+    void Show(std::optional<int> level, MaxSdkProvider::Action onClosed);
+};
+
+class MaxSdkProvider::RewardAd final : public FullScreenAd {
+public:
+    explicit RewardAd(MaxSdkProvider& owner);
+    using FullScreenAd::Load;
+    bool IsRewardReady() const;
+    void Show(const std::string& logName, MaxSdkProvider::Action onClosed, MaxSdkProvider::Action onRewarded,
+              MaxSdkProvider::Action onTimeout);
+
+private:
+    void OnWatchdog() override;
+    MaxSdkProvider::Action _onRewarded;
+    MaxSdkProvider::Action _onTimeout;
+};
+
+} // namespace VerdiloxTeamQuil::Integration

@@ -1,0 +1,16 @@
+#include "platform/DataFolder.h"
+
+namespace Platform::DataFolder {
+namespace {
+std::optional<std::filesystem::path> s_folder;
+} // namespace
+
+void Set(std::optional<std::filesystem::path> folder) { s_folder = std::move(folder); }
+const std::optional<std::filesystem::path>& Get() { return s_folder; }
+std::optional<std::filesystem::path> File(const char* name) {
+    if (!s_folder)
+        return std::nullopt;
+    return *s_folder / name;
+}
+
+} // namespace Platform::DataFolder
