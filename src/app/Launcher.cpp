@@ -3,6 +3,8 @@
 #include "app/DataFolder.h"
 #include "app/Fonts.h"
 #include "app/GameScene.h"
+#include "data/save/DataFolderLock.h"
+#include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,11 @@
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/SdlHost.h"
+#include "kit/BuildFlags.h"
+#include "platform/DataFolder.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+#include "services/ServiceStartHooks.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -39,7 +46,7 @@ void UseAssets(const LaunchOptions& options) {
     Engine::Assets::SetRoot(assets);
 }
 
-void UseDataFolder(const LaunchOptions& options) {
+fs::path UseDataFolder(const LaunchOptions& options) {
     const std::optional<fs::path> folder = options.dataDir ? options.dataDir : DataFolder::DefaultPath();
     if (!folder)
         throw LaunchError("No data folder: set HOME or XDG_DATA_HOME, or give one with --data-dir DIR");
@@ -48,6 +55,26 @@ void UseDataFolder(const LaunchOptions& options) {
     } catch (const fs::filesystem_error& error) {
         throw LaunchError(fmt::format("Cannot use the data folder {}: {}", folder->string(), error.code().message()));
     }
+    Platform::DataFolder::Set(*folder);
+    return *folder;
+}
+
+// Two games on one data folder would undo each other's saves.
+SaveData::DataFolderLock LockDataFolder(const fs::path& folder) {
+    std::string error;
+    std::optional<SaveData::DataFolderLock> lock = SaveData::DataFolderLock::Acquire(folder, error);
+    if (!lock)
+        throw LaunchError(error);
+    return std::move(*lock);
+}
+
+// Process-wide state of the saves and facades is reset at every start of the engine.
+void RegisterStartHooks() {
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    SaveData::RegisterStartHooks();
+    RegisterServiceStartHooks();
 }
 
 void CheckFonts() {
@@ -58,6 +85,9 @@ void CheckFonts() {
 }
 
 int RunGame(const LaunchOptions& options) {
+    VerdiloxTeamQuil::BuildFlags::SetDevelopment(options.dev);
+    RegisterStartHooks();
+    Platform::Preferences::Open();
     Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
     Engine::Audio::Open();
     Engine::FrameDrawer drawer;
@@ -68,6 +98,8 @@ int RunGame(const LaunchOptions& options) {
     Engine::Application::SetAbsoluteUrl(options.link);
     runtime.Start(GameScene::Name);
     runtime.Run();
+    Platform::Preferences::Close();
+    Platform::Http::Shutdown();
     Engine::Audio::Close();
     Engine::Log::Info("Window closed");
     return 0;
@@ -88,7 +120,7 @@ fs::path FindAssets(const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     try {
         UseAssets(options);
-        UseDataFolder(options);
+        const SaveData::DataFolderLock lock = LockDataFolder(UseDataFolder(options));
         CheckFonts();
         if (options.dev)
             Engine::Log::Info("Development build");

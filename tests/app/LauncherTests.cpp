@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 #include "app/Launcher.h"
+#include "data/save/DataFolderLock.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -102,7 +103,13 @@ TEST(Launcher, EachProblemAPlayerCanFixIsOneLineAndAFailure) {
         {"no font", fine, "FONTCONFIG_FILE", (temp.Path() / "no-fonts.conf").string(), "font Comfortaa"},
         {"no display", fine, "SDL_VIDEODRIVER", "no-such-display", "No display"},
         {"no OpenGL ES 3", fine, "MESA_GLES_VERSION_OVERRIDE", "2.0", "OpenGL ES 3.0 is not available"},
+        {"folder in use", Options(temp.Path() / "busy", temp.Path() / "assets"), "SDL_VIDEODRIVER", "offscreen",
+         "already running"},
     };
+    fs::create_directories(temp.Path() / "busy");
+    std::string error;
+    const auto otherGame = SaveData::DataFolderLock::Acquire(temp.Path() / "busy", error);
+    ASSERT_TRUE(otherGame) << error;
     ScopedVariable offscreen("SDL_VIDEODRIVER", "offscreen");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

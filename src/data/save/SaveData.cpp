@@ -1,6 +1,7 @@
 #include "data/save/SaveData.h"
 
 #include "engine/core/Log.h"
+#include "platform/DataFolder.h"
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -67,8 +68,13 @@ void Replace(const fs::path& path, const fs::path& temporary) {
 } // namespace
 
 const fs::path& SaveData::DataDirectory() {
-    if (Store().directory.empty())
-        throw std::logic_error("The save store is used before its data folder is set");
+    // Like the application's files folder on a phone: asked for once after each start, then kept.
+    if (Store().directory.empty()) {
+        const std::optional<fs::path>& folder = Platform::DataFolder::Get();
+        if (!folder)
+            throw std::logic_error("The save store is used before its data folder is set");
+        Store().directory = *folder;
+    }
     return Store().directory;
 }
 
