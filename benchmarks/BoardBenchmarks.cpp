@@ -23,19 +23,19 @@
 
 namespace {
 
-using Game::BuilderHelper::CellSpec;
+using Game::BuilderHelper::CellPlan;
 using S = Game::SideType;
 
 // Four bands of two rows, each cut into rooms 3, 3 and 2 wide; a door pair on every shared side of a room.
-std::vector<std::vector<CellSpec>> TwelveRooms() {
-    std::vector<std::vector<CellSpec>> rooms;
+std::vector<std::vector<CellPlan>> TwelveRooms() {
+    std::vector<std::vector<CellPlan>> rooms;
     for (int band = 0; band < 4; ++band) {
         int i0 = 0;
         for (int width : {3, 3, 2}) {
-            std::vector<CellSpec> room;
+            std::vector<CellPlan> room;
             for (int j = band * 2; j < band * 2 + 2; ++j)
                 for (int i = i0; i < i0 + width; ++i) {
-                    CellSpec c{.I = i, .J = j};
+                    CellPlan c{.I = i, .J = j};
                     c.Left = i == i0 ? (i0 > 0 && j == band * 2 ? S::DoorInside : S::Wall) : S::None;
                     c.Right =
                         i == i0 + width - 1 ? (i0 + width < 8 && j == band * 2 ? S::DoorOutside : S::Wall) : S::None;
@@ -75,7 +75,7 @@ struct BoardScene {
     Game::Stage& Build() {
         const Game::PrefabMap::Addresses prefabs;
         const auto rooms = TwelveRooms();
-        std::vector<CellSpec> all;
+        std::vector<CellPlan> all;
         for (const auto& room : rooms)
             all.insert(all.end(), room.begin(), room.end());
         Engine::Scene& scene = Engine::SceneManager::Active();

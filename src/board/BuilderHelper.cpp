@@ -69,21 +69,21 @@ GimmickType CheckGimmickType(int code) {
     return static_cast<GimmickType>(code);
 }
 
-BlockCell& CreateBlockCell(const PrefabMap::Addresses& prefabs, const CellSpec& spec) {
-    for (SideType side : {spec.Up, spec.Right, spec.Down, spec.Left})
+BlockCell& CreateBlockCell(const PrefabMap::Addresses& prefabs, const CellPlan& plan) {
+    for (SideType side : {plan.Up, plan.Right, plan.Down, plan.Left})
         CheckSideType(static_cast<int>(side));
-    CheckDiagonal(static_cast<int>(spec.Diagonal));
-    CheckRound(static_cast<int>(spec.Round));
+    CheckDiagonal(static_cast<int>(plan.Diagonal));
+    CheckRound(static_cast<int>(plan.Round));
     Engine::GameObject& object = PrefabMap::Create(prefabs.BlockCellPrefab, nullptr,
-                                                   {static_cast<float>(spec.I), 0, static_cast<float>(spec.J)});
+                                                   {static_cast<float>(plan.I), 0, static_cast<float>(plan.J)});
     BlockCell& cell = *object.GetComponent<BlockCell>();
-    cell.Setup(spec.Up, spec.Right, spec.Down, spec.Left, spec.Diagonal, spec.Round);
+    cell.Setup(plan.Up, plan.Right, plan.Down, plan.Left, plan.Diagonal, plan.Round);
     return cell;
 }
 
-Block& CreateBlock(const PrefabMap::Addresses& prefabs, const std::vector<CellSpec>& cells, bool fake,
-                   const std::vector<SideSpec>& entrances, const std::vector<SideSpec>& entranceInsideLs,
-                   const std::vector<SideSpec>& entranceInsideRs) {
+Block& CreateBlock(const PrefabMap::Addresses& prefabs, const std::vector<CellPlan>& cells, bool fake,
+                   const std::vector<SidePlan>& entrances, const std::vector<SidePlan>& entranceInsideLs,
+                   const std::vector<SidePlan>& entranceInsideRs) {
     if (cells.empty())
         throw std::invalid_argument("a block needs at least one cell");
     Engine::GameObject& object = Engine::SceneManager::Active().CreateObject("Block");
@@ -91,20 +91,20 @@ Block& CreateBlock(const PrefabMap::Addresses& prefabs, const std::vector<CellSp
     std::vector<BlockCell*> made;
     int minI = std::numeric_limits<int>::max();
     int minJ = minI;
-    for (const CellSpec& spec : cells) {
-        BlockCell& cell = CreateBlockCell(prefabs, spec);
+    for (const CellPlan& plan : cells) {
+        BlockCell& cell = CreateBlockCell(prefabs, plan);
         cell.Transform().SetParent(&object.Transform(), true);
         made.push_back(&cell);
-        auto apply = [&](const std::vector<SideSpec>& sides, void (BlockCell::*set)(Direction)) {
-            for (const SideSpec& side : sides)
-                if (side.I == spec.I && side.J == spec.J)
+        auto apply = [&](const std::vector<SidePlan>& sides, void (BlockCell::*set)(Direction)) {
+            for (const SidePlan& side : sides)
+                if (side.I == plan.I && side.J == plan.J)
                     (cell.*set)(CheckDirection(static_cast<int>(side.Direction)));
         };
         apply(entrances, &BlockCell::SetEntrance);
         apply(entranceInsideLs, &BlockCell::SetEntranceInsideL);
         apply(entranceInsideRs, &BlockCell::SetEntranceInsideR);
-        minI = std::min(minI, spec.I);
-        minJ = std::min(minJ, spec.J);
+        minI = std::min(minI, plan.I);
+        minJ = std::min(minJ, plan.J);
     }
     // The cells already stand at their solution; moving the block's origin under them keeps them there.
     const glm::vec3 origin{static_cast<float>(minI), 0, static_cast<float>(minJ)};
@@ -117,41 +117,41 @@ Block& CreateBlock(const PrefabMap::Addresses& prefabs, const std::vector<CellSp
     return block;
 }
 
-Grid& CreateGrid(const PrefabMap::Addresses& prefabs, const std::vector<CellSpec>& cells,
-                 const std::vector<SideSpec>& entrances) {
+Grid& CreateGrid(const PrefabMap::Addresses& prefabs, const std::vector<CellPlan>& cells,
+                 const std::vector<SidePlan>& entrances) {
     if (cells.empty())
         throw std::invalid_argument("a grid needs at least one cell");
     // Two halves sharing one square in the solution become one full grid cell, listed after the others.
-    std::vector<CellSpec> list = cells;
+    std::vector<CellPlan> list = cells;
     std::vector<Coordinate> seen;
-    for (const CellSpec& spec : cells) {
-        const Coordinate c(spec.I, spec.J);
+    for (const CellPlan& plan : cells) {
+        const Coordinate c(plan.I, plan.J);
         if (std::find(seen.begin(), seen.end(), c) != seen.end())
             continue;
         seen.push_back(c);
         const auto count =
-            std::count_if(list.begin(), list.end(), [&](const CellSpec& s) { return s.I == spec.I && s.J == spec.J; });
+            std::count_if(list.begin(), list.end(), [&](const CellPlan& s) { return s.I == plan.I && s.J == plan.J; });
         if (count < 2)
             continue;
         for (int removed = 0; removed < 2;) {
             const auto it = std::find_if(list.begin(), list.end(),
-                                         [&](const CellSpec& s) { return s.I == spec.I && s.J == spec.J; });
+                                         [&](const CellPlan& s) { return s.I == plan.I && s.J == plan.J; });
             list.erase(it);
             ++removed;
         }
-        list.push_back({.I = spec.I, .J = spec.J});
+        list.push_back({.I = plan.I, .J = plan.J});
     }
     Engine::GameObject& object = Engine::SceneManager::Active().CreateObject("Grid");
     Undo undo(object);
     std::vector<GridCell*> made;
-    for (const CellSpec& spec : list) {
+    for (const CellPlan& plan : list) {
         Engine::GameObject& cellObject = PrefabMap::Create(prefabs.GridCellPrefab, &object.Transform(),
-                                                           {static_cast<float>(spec.I), 0, static_cast<float>(spec.J)});
+                                                           {static_cast<float>(plan.I), 0, static_cast<float>(plan.J)});
         GridCell& cell = *cellObject.GetComponent<GridCell>();
-        cell.Setup(Coordinate(spec.I, spec.J), CheckDiagonal(static_cast<int>(spec.Diagonal)),
-                   CheckRound(static_cast<int>(spec.Round)));
-        for (const SideSpec& side : entrances)
-            if (side.I == spec.I && side.J == spec.J)
+        cell.Setup(Coordinate(plan.I, plan.J), CheckDiagonal(static_cast<int>(plan.Diagonal)),
+                   CheckRound(static_cast<int>(plan.Round)));
+        for (const SidePlan& side : entrances)
+            if (side.I == plan.I && side.J == plan.J)
                 cell.SetDoor(CheckDirection(static_cast<int>(side.Direction)), true);
         made.push_back(&cell);
     }

@@ -13,7 +13,7 @@
 
 namespace Game::BuilderHelper {
 
-struct CellSpec {
+struct CellPlan {
     int I = 0;
     int J = 0;
     SideType Up = SideType::None;
@@ -24,7 +24,7 @@ struct CellSpec {
     Round Round = Game::Round::None;
 };
 
-struct SideSpec {
+struct SidePlan {
     int I = 0;
     int J = 0;
     Direction Direction = Game::Direction::Up;
@@ -37,15 +37,15 @@ Round CheckRound(int code);
 Direction CheckDirection(int code);
 GimmickType CheckGimmickType(int code);
 
-// A new cell at world (I, 0, J), shaped by the spec.
-BlockCell& CreateBlockCell(const PrefabMap::Addresses& prefabs, const CellSpec& spec);
+// A new cell at world (I, 0, J), shaped by the plan.
+BlockCell& CreateBlockCell(const PrefabMap::Addresses& prefabs, const CellPlan& plan);
 // A block at the componentwise minimum of its cells; entrances apply to cells at their (I, J).
-Block& CreateBlock(const PrefabMap::Addresses& prefabs, const std::vector<CellSpec>& cells, bool fake,
-                   const std::vector<SideSpec>& entrances = {}, const std::vector<SideSpec>& entranceInsideLs = {},
-                   const std::vector<SideSpec>& entranceInsideRs = {});
+Block& CreateBlock(const PrefabMap::Addresses& prefabs, const std::vector<CellPlan>& cells, bool fake,
+                   const std::vector<SidePlan>& entrances = {}, const std::vector<SidePlan>& entranceInsideLs = {},
+                   const std::vector<SidePlan>& entranceInsideRs = {});
 // A grid of the given cells; two halves on one square merge into one full cell. Doors at entrances.
-Grid& CreateGrid(const PrefabMap::Addresses& prefabs, const std::vector<CellSpec>& cells,
-                 const std::vector<SideSpec>& entrances = {});
+Grid& CreateGrid(const PrefabMap::Addresses& prefabs, const std::vector<CellPlan>& cells,
+                 const std::vector<SidePlan>& entrances = {});
 // A lock over coordinates at a world position, its cells locked on the grid.
 GridLock& CreateGridLock(const PrefabMap::Addresses& prefabs, Grid& grid, const std::vector<Coordinate>& cells,
                          int count, glm::vec3 position);

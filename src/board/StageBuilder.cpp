@@ -14,8 +14,8 @@ namespace Game {
 namespace {
 
 using namespace Master;
-using BuilderHelper::CellSpec;
-using BuilderHelper::SideSpec;
+using BuilderHelper::CellPlan;
+using BuilderHelper::SidePlan;
 
 std::function<int()>& BlockColorSetting() {
     static std::function<int()> setting;
@@ -35,7 +35,7 @@ const std::vector<T>& OrEmpty(const MasterList<T>& list) {
     return list ? *list : empty;
 }
 
-CellSpec Spec(const BlockCellMaster& c) {
+CellPlan Plan(const BlockCellMaster& c) {
     return {.I = c.I,
             .J = c.J,
             .Up = BuilderHelper::CheckSideType(c.Up),
@@ -46,8 +46,8 @@ CellSpec Spec(const BlockCellMaster& c) {
             .Round = BuilderHelper::CheckRound(c.Round)};
 }
 
-std::vector<SideSpec> Sides(const MasterList<EntranceMaster>& list) {
-    std::vector<SideSpec> sides;
+std::vector<SidePlan> Sides(const MasterList<EntranceMaster>& list) {
+    std::vector<SidePlan> sides;
     for (const EntranceMaster& e : OrEmpty(list))
         sides.push_back({e.I, e.J, BuilderHelper::CheckDirection(static_cast<int>(e.Direction))});
     return sides;
@@ -125,12 +125,12 @@ Stage& StageBuilder::Build(const LevelMaster& levelMaster, const std::string& /*
         const auto entrances = Sides(levelMaster.Entrances);
         const auto insideLs = Sides(levelMaster.EntranceInsideLs);
         const auto insideRs = Sides(levelMaster.EntranceInsideRs);
-        std::vector<CellSpec> gridCells;
+        std::vector<CellPlan> gridCells;
         auto buildBlocks = [&](const MasterList<BlockMaster>& list, const char* what, bool fake) {
             for (const BlockMaster& record : Required(list, what)) {
-                std::vector<CellSpec> cells;
+                std::vector<CellPlan> cells;
                 for (const BlockCellMaster& c : Required(record.Cells, "Cells"))
-                    cells.push_back(Spec(c));
+                    cells.push_back(Plan(c));
                 if (!fake)
                     gridCells.insert(gridCells.end(), cells.begin(), cells.end());
                 Block& block = BuilderHelper::CreateBlock(prefabs, cells, fake, entrances, insideLs, insideRs);

@@ -19,20 +19,20 @@
 
 namespace Testing {
 
-using Game::BuilderHelper::CellSpec;
-using Game::BuilderHelper::SideSpec;
+using Game::BuilderHelper::CellPlan;
+using Game::BuilderHelper::SidePlan;
 using S = Game::SideType;
 using D = Game::Direction;
 
 // A cell with walls on every side unless told otherwise.
-inline CellSpec Room(int i, int j, S up = S::Wall, S right = S::Wall, S down = S::Wall, S left = S::Wall,
+inline CellPlan Room(int i, int j, S up = S::Wall, S right = S::Wall, S down = S::Wall, S left = S::Wall,
                      Game::Diagonal diagonal = Game::Diagonal::None) {
     return {.I = i, .J = j, .Up = up, .Right = right, .Down = down, .Left = left, .Diagonal = diagonal};
 }
 
 // The full cells of a w x h rectangle from (0, 0).
-inline std::vector<CellSpec> Plot(int w, int h) {
-    std::vector<CellSpec> cells;
+inline std::vector<CellPlan> Plot(int w, int h) {
+    std::vector<CellPlan> cells;
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
             cells.push_back({.I = i, .J = j});
@@ -67,12 +67,12 @@ protected:
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
 
-    Game::Grid& MakeGrid(const std::vector<CellSpec>& cells, const std::vector<SideSpec>& doors = {}) {
+    Game::Grid& MakeGrid(const std::vector<CellPlan>& cells, const std::vector<SidePlan>& doors = {}) {
         Game::Grid& grid = Game::BuilderHelper::CreateGrid(prefabs, cells, doors);
         currentGrid = &grid;
         return grid;
     }
-    Game::Block& MakeBlock(const std::vector<CellSpec>& cells, bool fake = false) {
+    Game::Block& MakeBlock(const std::vector<CellPlan>& cells, bool fake = false) {
         Game::Block& block = Game::BuilderHelper::CreateBlock(prefabs, cells, fake);
         block.SetGrid(*currentGrid);
         blocks.push_back(&block);

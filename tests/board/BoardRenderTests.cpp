@@ -58,7 +58,7 @@ protected:
     void BuildShowcase() {
         const auto W = S::Wall;
         const auto N = S::None;
-        std::vector<std::vector<CellSpec>> rooms = {
+        std::vector<std::vector<CellPlan>> rooms = {
             {Room(0, 0, N, N, W, W), Room(1, 0, N, N, S::DoorOutside, N), Room(2, 0, N, S::DoorOutside, W, N),
              Room(0, 1, S::DoorPartition, N, N, W), Room(1, 1, W, N, N, N), Room(2, 1, W, W, N, N)},
             {Room(3, 0, N, N, W, S::DoorInside), Room(4, 0, N, N, W, N), Room(5, 0, N, W, W, N), Room(3, 1, W, N, N, W),
@@ -78,7 +78,7 @@ protected:
              Room(2, 5, W, N, N, W), Room(3, 5, S::EntranceInsideL, N, N, N), Room(4, 5, S::EntranceInsideR, N, N, N),
              Room(5, 5, W, W, N, N)},
         };
-        std::vector<CellSpec> all;
+        std::vector<CellPlan> all;
         for (const auto& room : rooms)
             all.insert(all.end(), room.begin(), room.end());
         MakeGrid(all, {{1, 0, D::Down}});

@@ -18,7 +18,7 @@ protected:
         layout.SetAnchors(gridArea, blockArea);
         return layout;
     }
-    static std::vector<CellSpec> Square(int i, int j) {
+    static std::vector<CellPlan> Square(int i, int j) {
         return {Room(i, j, S::None, S::None), Room(i + 1, j, S::None, S::Wall, S::Wall, S::None),
                 Room(i, j + 1, S::Wall, S::None, S::None, S::Wall),
                 Room(i + 1, j + 1, S::Wall, S::Wall, S::None, S::None)};

@@ -14,16 +14,16 @@ using Game::Coordinate;
 using Game::Diagonal;
 
 struct Fixed {
-    std::vector<CellSpec> cells = {};
+    std::vector<CellPlan> cells = {};
 };
 
 struct Row {
     const char* name = "";
-    std::vector<CellSpec> grid = {};
-    std::vector<SideSpec> gridDoors = {};
+    std::vector<CellPlan> grid = {};
+    std::vector<SidePlan> gridDoors = {};
     std::vector<Coordinate> locked = {};
     std::vector<Fixed> fixed = {};
-    std::vector<CellSpec> judged = {}; // cells at their own coordinates; judged where they stand
+    std::vector<CellPlan> judged = {}; // cells at their own coordinates; judged where they stand
     int quarterTurns = 0;              // the judged block turned clockwise about its cell 0 first
     bool noDoorMode = false;
     // expected
@@ -42,7 +42,7 @@ std::string Describe(const BlockControlHelper::PuttingError& e) {
                        Game::DirectionUtils::Name(e.SideDirection));
 }
 
-const std::vector<CellSpec> Plot3 = Plot(3, 3);
+const std::vector<CellPlan> Plot3 = Plot(3, 3);
 
 std::vector<Row> Rows() {
     const auto W = S::Wall;

@@ -253,7 +253,7 @@ TEST_F(StagePlay, PaintSplitsTheBlocksInTwoGroupsByTheirSolution) {
 }
 
 TEST_F(StagePlay, TheWinTestCountsHalfCells) {
-    std::vector<CellSpec> plot = Plot(3, 1);
+    std::vector<CellPlan> plot = Plot(3, 1);
     plot.push_back({.I = 0, .J = 1, .Diagonal = Game::Diagonal::DL});
     plot.push_back({.I = 1, .J = 1, .Diagonal = Game::Diagonal::DL});
     MakeGrid(plot); // area 3 x 2 + 2 x 1 = 8
