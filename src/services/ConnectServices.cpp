@@ -1,0 +1,15 @@
+#include "services/ConnectServices.h"
+
+#include "services/ads/AdManager.h"
+#include "services/ads/KitAdProviders.h"
+#include "services/purchases/IAPManager.h"
+#include "services/purchases/KitStoreAdapter.h"
+
+namespace Game {
+
+void ConnectServices() {
+    AdManager::Instance().SetProviders(std::make_shared<KitAdMediation>(), std::make_shared<KitAudioAds>());
+    IAPManager::SetAdapterFactory([] { return std::make_unique<KitStoreAdapter>(); });
+}
+
+} // namespace Game
