@@ -12,9 +12,11 @@
 #include "platform/Services.h"
 #include "platform/desktop/StandIns.h"
 #include "services/ConnectServices.h"
+#include "services/analytics/KitAnalyticsChannels.h"
 #include "services/economy/CoinUtils.h"
 #include "services/purchases/IAPManager.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,7 @@ protected:
         SDKProvider::Reset();
         Platform::Preferences::Open();
         ConnectServices();
+        Analytics::SetChannels(channels); // what the facade sent; one test puts the kit's channels back
         Engine::Task<> boot = SDKProvider::Instance().Initialize(false, {});
         ASSERT_TRUE(FramesUntil([&] { return boot.IsCompleted() && AdManager::Instance().IsRewardReady(); }));
     }
@@ -104,6 +107,19 @@ TEST_F(KitJoinTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
             << "the kit's displayed event reaches the facade";
         EXPECT_EQ(std::find(names.begin(), names.end(), "ad_receive_reward") != names.end(), c.paid);
     }
+}
+
+TEST_F(KitJoinTest, TheFacadesEventsReachTheKitsProviders) {
+    Analytics::SetChannels(std::make_shared<KitAnalyticsChannels>());
+    AdManager::Instance().ShowReward(nullptr, "resultreward", ToastPosition::Center);
+    Frames(60);
+    Analytics::UseCoin(50, "shop");
+    Frames(2);
+    std::ifstream file(_folder / "events.jsonl");
+    const std::string log((std::istreambuf_iterator<char>(file)), {});
+    for (const char* sent : {"ad_click_reward", "ad_impression_reward", "ad_receive_reward", "ad_score", "use_coin",
+                             "virtual_resource_transaction"})
+        EXPECT_NE(log.find(sent), std::string::npos) << sent;
 }
 
 TEST_F(KitJoinTest, AudioAdsStartAndFinishThroughTheFacade) {
