@@ -3,6 +3,7 @@
 // tracking, ad revenue and attribution) and the preference store for its counters. The kit's composition root
 // installs one implementation; until then events go nowhere, as they would before the services start.
 // Misuse: reordering parameters; receivers rely on the order in which they are added.
+#include "kit/integration/ByteBrewSDKProvider.h"
 #include "platform/AdMediation.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ using EventParameters = std::vector<std::pair<std::string, std::string>>;
 using TypedValue = std::variant<std::int64_t, double, std::string>;
 using TypedParameters = std::vector<std::pair<std::string, TypedValue>>;
 
-enum class AdRevenueType { Reward, Interstitial, Banner };
+// Which format an ad revenue report is for: the analytics service's own ad types.
+using AdRevenueType = VerdiloxTeamQuil::Integration::ByteBrewAdTypes;
 
 // The mediation SDK's ad and error information are the platform's own records.
 using AdInfo = Platform::AdInfo;

@@ -10,7 +10,6 @@ namespace Game {
 
 namespace {
 
-using VerdiloxTeamQuil::Integration::ByteBrewAdTypes;
 using VerdiloxTeamQuil::Integration::ByteBrewSDKProvider;
 using VerdiloxTeamQuil::Integration::SDKProvider;
 
@@ -21,18 +20,6 @@ std::optional<std::map<std::string, std::string>> Keyed(const EventParameters& p
     if (parameters.empty())
         return std::nullopt;
     return std::map<std::string, std::string>(parameters.begin(), parameters.end());
-}
-
-ByteBrewAdTypes AdTypeOf(AdRevenueType type) {
-    switch (type) {
-    case AdRevenueType::Interstitial:
-        return ByteBrewAdTypes::Interstitial;
-    case AdRevenueType::Reward:
-        return ByteBrewAdTypes::Reward;
-    case AdRevenueType::Banner:
-        break;
-    }
-    return ByteBrewAdTypes::Banner;
 }
 
 } // namespace
@@ -54,8 +41,7 @@ void KitAnalyticsChannels::TrackEvent(std::string_view name, const EventParamete
 }
 
 void KitAnalyticsChannels::TrackAdRevenue(AdRevenueType type, const AdInfo& ad) {
-    SDKProvider::Instance().ByteBrew().TrackAdEvent(AdTypeOf(type), AdProvider, ad.AdUnitIdentifier, ad.Placement,
-                                                    ad.Revenue);
+    SDKProvider::Instance().ByteBrew().TrackAdEvent(type, AdProvider, ad.AdUnitIdentifier, ad.Placement, ad.Revenue);
 }
 
 void KitAnalyticsChannels::AttributeAd(AdRevenueType type, const AdInfo& ad) {
