@@ -14,6 +14,7 @@
 #include "services/ConnectServices.h"
 #include "services/analytics/KitAnalyticsChannels.h"
 #include "services/economy/CoinUtils.h"
+#include "services/notification/LocalNotificationManager.h"
 #include "services/purchases/IAPManager.h"
 
 #include <fstream>
@@ -46,6 +47,8 @@ protected:
         AdManager::ResetInstance();
         IAPManager::SetAdapterFactory(nullptr);
         IAPManager::ResetInstance();
+        LocalNotificationManager::SetPlatform(nullptr);
+        LocalNotificationManager::ResetInstance();
         SDKProvider::Reset();
         VerdiloxTeamQuil::Integration::IAPMaster::Reset();
         Platform::Services::Reset();
@@ -120,6 +123,21 @@ TEST_F(KitJoinTest, TheFacadesEventsReachTheKitsProviders) {
     for (const char* sent : {"ad_click_reward", "ad_impression_reward", "ad_receive_reward", "ad_score", "use_coin",
                              "virtual_resource_transaction"})
         EXPECT_NE(log.find(sent), std::string::npos) << sent;
+}
+
+TEST_F(KitJoinTest, TheDailyReminderIsScheduledOnceThePlayerAllowsIt) {
+    Engine::Task<bool> asked = LocalNotificationManager::RequestAuthorizationAsync();
+    ASSERT_TRUE(FramesUntil([] { return Desk().Notifications.IsPromptShowing(); }, 5));
+    Frames(3);
+    EXPECT_FALSE(asked.IsCompleted()) << "the request waits for the player";
+    Desk().Notifications.Answer(true);
+    ASSERT_TRUE(FramesUntil([&] { return asked.IsCompleted(); }, 5));
+    EXPECT_TRUE(asked.Result());
+    LocalNotificationManager::SetRepeat("Bonus", "Come back", 17, 0);
+    std::ifstream file(_folder / "events.jsonl");
+    const std::string log((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(log.find("\"scheduled\""), std::string::npos);
+    EXPECT_NE(log.find("Come back"), std::string::npos);
 }
 
 TEST_F(KitJoinTest, AudioAdsStartAndFinishThroughTheFacade) {

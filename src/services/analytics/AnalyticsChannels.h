@@ -1,7 +1,7 @@
 #pragma once
 // What the analytics facade sends through: the runtime kit's providers (custom events, typed events, ad-SDK
-// tracking, ad revenue and attribution) and the preference store for its counters. The kit's composition root
-// installs one implementation; until then events go nowhere, as they would before the services start.
+// tracking, ad revenue and attribution) and the preference store for its counters. ConnectServices installs
+// KitAnalyticsChannels; until then events go nowhere, as they would before the services start.
 // Misuse: reordering parameters; receivers rely on the order in which they are added.
 #include "kit/integration/ByteBrewSDKProvider.h"
 #include "platform/AdMediation.h"
