@@ -9,6 +9,8 @@
 #include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "platform/HeaderBidding.h"
+#include "platform/Notifications.h"
+#include "platform/Review.h"
 #include "platform/Social.h"
 #include "platform/Store.h"
 
@@ -24,6 +26,8 @@ Platform::Attribution& Attribution();
 Platform::Social& Social();
 Platform::Haptics& Haptics();
 Platform::Device& Device();
+Platform::Notifications& Notifications();
+Platform::Review& Review();
 
 void Reset();
 

@@ -2,6 +2,7 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/StartHooks.h"
+#include "services/ConnectServices.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/deeplink/DeepLinkController.h"
@@ -19,6 +20,7 @@ void RegisterServiceStartHooks() {
         DeepLinkController::ResetInstance();
         LocalNotificationManager::ResetInstance();
     });
+    Engine::StartHooks::Add(Engine::StartHooks::Phase::BeforeSceneLoad, [] { ConnectServices(); });
     Engine::StartHooks::Add(Engine::StartHooks::Phase::AfterSceneLoad, [] { Analytics::InitializePlayTime(); });
 }
 

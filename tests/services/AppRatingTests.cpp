@@ -8,7 +8,7 @@ namespace {
 using namespace Game;
 
 // Answers each request with the next scripted token, at once.
-struct FakeReview final : ReviewPlatform {
+struct FakeReview final : Platform::Review {
     std::vector<std::optional<std::string>> tokens;
     std::vector<std::string> launched;
     int opened = 0;

@@ -206,7 +206,11 @@ struct CountingAdapter final : Game::StoreAdapter {
             callbacks.purchaseSuccess(product);
     }
     void Restore(std::function<void(bool)> callback) override { callback(false); }
-    std::optional<Game::IAPMetadata> GetMetaData(Game::IAPProduct) override { return Game::IAPMetadata{"$0.99", "x"}; }
+    std::optional<Game::IAPMetadata> GetMetaData(Game::IAPProduct) override {
+        Game::IAPMetadata metadata;
+        metadata.LocalizedPriceString = "$0.99";
+        return metadata;
+    }
     bool IsAvailableToPurchase(Game::IAPProduct) override { return true; }
     Game::StoreCallbacks callbacks;
 };

@@ -5,17 +5,17 @@ namespace {
 
 using namespace Game;
 
-struct FakePlatform final : NotificationPlatform {
-    NotificationPermission permission = NotificationPermission::NotRequested;
+struct FakePlatform final : Platform::Notifications {
+    Platform::NotificationPermission permission = Platform::NotificationPermission::NotRequested;
     int channels = 0;
-    std::vector<LocalNotificationContent> posted;
-    void RegisterChannel(const NotificationChannel&) override { ++channels; }
-    void Post(const std::string&, const LocalNotificationContent& n) override { posted.push_back(n); }
+    std::vector<Platform::LocalNotificationContent> posted;
+    void RegisterChannel(const Platform::NotificationChannel&) override { ++channels; }
+    void Post(const std::string&, const Platform::LocalNotificationContent& n) override { posted.push_back(n); }
     void CancelAll() override { posted.clear(); }
     void ClearShown() override {}
     void OpenSettings() override {}
-    NotificationPermission Permission() override { return permission; }
-    void RequestPermission() override { permission = NotificationPermission::RequestPending; }
+    Platform::NotificationPermission Permission() override { return permission; }
+    void RequestPermission() override { permission = Platform::NotificationPermission::RequestPending; }
 };
 
 class NotificationTest : public ServicesTest::ServicesFixture {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(NotificationTest, TheDailyReminderFiresAtTheNextFivePm) {
-    platform->permission = NotificationPermission::Allowed;
+    platform->permission = Platform::NotificationPermission::Allowed;
     SetLocalTime(2026, 3, 31, 16, 59, 0);
     LocalNotificationManager::SetRepeat("t", "m", 17, 0);
     SetLocalTime(2026, 3, 31, 17, 0, 1);
@@ -51,7 +51,7 @@ TEST_F(NotificationTest, WithoutPermissionNothingIsPostedOrLogged) {
     EXPECT_TRUE(platform->posted.empty());
     EXPECT_TRUE(_log.empty());
     EXPECT_FALSE(LocalNotificationManager::IsNotificationPermissionRequested());
-    platform->permission = NotificationPermission::Denied;
+    platform->permission = Platform::NotificationPermission::Denied;
     EXPECT_TRUE(LocalNotificationManager::IsNotificationPermissionRequested());
     LocalNotificationManager::Initialize();
     LocalNotificationManager::Initialize();

@@ -109,7 +109,8 @@ void DesktopStore::FetchPurchases() {
         // A copy: confirming an order from inside the event removes it from the map.
         const auto unconfirmed = _unconfirmed;
         for (const auto& [transaction, id] : unconfirmed)
-            PurchasePending.Invoke(StoreOrder{{id}, transaction});
+            if (_unconfirmed.contains(transaction))
+                PurchasePending.Invoke(StoreOrder{{id}, transaction});
     });
 }
 
@@ -141,7 +142,12 @@ void DesktopStore::ConfirmSheet() {
     std::string transaction = fmt::format("desktop-{}-{}", _nextTransaction++, Engine::Random::Range(0, 1 << 30));
     _unconfirmed[transaction] = id;
     Keep();
-    Later([this, id, transaction] { PurchasePending.Invoke(StoreOrder{{id}, transaction}); });
+    // The fetch of purchases may have delivered and confirmed this order already; an order is delivered until it is
+    // confirmed, never after.
+    Later([this, id, transaction] {
+        if (_unconfirmed.contains(transaction))
+            PurchasePending.Invoke(StoreOrder{{id}, transaction});
+    });
 }
 
 void DesktopStore::CancelSheet() {

@@ -27,6 +27,8 @@ Platform::Attribution& Attribution() { return Desktop::Current().Attribution; }
 Platform::Social& Social() { return Desktop::Current().Social; }
 Platform::Haptics& Haptics() { return Desktop::Current().Haptics; }
 Platform::Device& Device() { return Desktop::Current().Device; }
+Platform::Notifications& Notifications() { return Desktop::Current().Notifications; }
+Platform::Review& Review() { return Desktop::Current().Review; }
 
 void Reset() { Desktop::s_current.reset(); }
 

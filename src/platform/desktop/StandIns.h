@@ -9,6 +9,8 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHaptics.h"
 #include "platform/desktop/DesktopHeaderBidding.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopSocial.h"
 #include "platform/desktop/DesktopStore.h"
 
@@ -25,6 +27,8 @@ struct StandIns {
     DesktopSocial Social;
     DesktopHaptics Haptics;
     DesktopDevice Device;
+    DesktopNotifications Notifications;
+    DesktopReview Review;
 };
 
 StandIns& Current();

@@ -1,7 +1,8 @@
 #pragma once
 // What the ad facade asks of the runtime kit's ad providers: the mediation SDK (banner, interstitial, rewarded) and
 // the audio ads. Each callback of one show runs at most once, on the main thread; closed may run before the call
-// returns. The kit's composition root installs them and forwards its SDK events to AdManager's On… handlers.
+// returns. ConnectServices installs KitAdMediation and KitAudioAds, which also forward the kit's SDK events to
+// AdManager's On… handlers.
 // Misuse: starting a second show of a format before the first has closed; the provider keeps one pending callback.
 #include <functional>
 #include <optional>

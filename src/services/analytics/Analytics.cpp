@@ -100,12 +100,12 @@ EventParameters AdErrorParameters(std::string_view adUnit, const std::optional<A
                 {"waterfallName", "null"},
                 {"latencyMillis", "null"}};
     return {{"adUnit", std::string(adUnit)},
-            {"code", clean(error->Code)},
+            {"code", Text(error->Code)},
             {"message", clean(error->Message)},
             {"mediatedCode", Text(error->MediatedNetworkErrorCode)},
             {"mediatedMessage", clean(error->MediatedNetworkErrorMessage)},
             {"loadFailureInfo", clean(error->AdLoadFailureInfo)},
-            {"waterfallName", error->WaterfallName ? clean(*error->WaterfallName) : "null"},
+            {"waterfallName", error->WaterfallName.empty() ? "null" : clean(error->WaterfallName)},
             {"latencyMillis", std::to_string(error->LatencyMillis)}};
 }
 
@@ -269,7 +269,7 @@ void Analytics::AdInterDisplay(const AdInfo& ad) {
 }
 
 void Analytics::AdRewardDisplay(const AdInfo& ad) {
-    Send("ad_impression_reward", {{"Placement", ad.Placement.value_or("")}, {"abkey", AbKey()}});
+    Send("ad_impression_reward", {{"Placement", ad.Placement}, {"abkey", AbKey()}});
     Attribute(AdRevenueType::Reward, ad);
     SendTyped("ad_score", {{"value", 1.5}});
     Track("rewarded_ad_opportunity");

@@ -1,8 +1,11 @@
 #pragma once
 // What the analytics facade sends through: the runtime kit's providers (custom events, typed events, ad-SDK
-// tracking, ad revenue and attribution) and the preference store for its counters. The kit's composition root
-// installs one implementation; until then events go nowhere, as they would before the services start.
+// tracking, ad revenue and attribution) and the preference store for its counters. ConnectServices installs
+// KitAnalyticsChannels; until then events go nowhere, as they would before the services start.
 // Misuse: reordering parameters; receivers rely on the order in which they are added.
+#include "kit/integration/ByteBrewSDKProvider.h"
+#include "platform/AdMediation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,27 +20,12 @@ using EventParameters = std::vector<std::pair<std::string, std::string>>;
 using TypedValue = std::variant<std::int64_t, double, std::string>;
 using TypedParameters = std::vector<std::pair<std::string, TypedValue>>;
 
-enum class AdRevenueType { Reward, Interstitial, Banner };
+// Which format an ad revenue report is for: the analytics service's own ad types.
+using AdRevenueType = VerdiloxTeamQuil::Integration::ByteBrewAdTypes;
 
-// The mediation SDK's ad information.
-struct AdInfo {
-    std::string AdUnitIdentifier;
-    std::string AdFormat;
-    std::string NetworkName;
-    std::optional<std::string> Placement;
-    double Revenue = 0;
-};
-
-// The mediation SDK's error information.
-struct AdErrorInfo {
-    std::string Code;
-    std::string Message;
-    std::int32_t MediatedNetworkErrorCode = 0;
-    std::string MediatedNetworkErrorMessage;
-    std::string AdLoadFailureInfo;
-    std::optional<std::string> WaterfallName;
-    std::int64_t LatencyMillis = 0;
-};
+// The mediation SDK's ad and error information are the platform's own records.
+using AdInfo = Platform::AdInfo;
+using AdErrorInfo = Platform::AdErrorInfo;
 
 class AnalyticsChannels {
 public:

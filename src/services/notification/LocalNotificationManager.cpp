@@ -13,7 +13,7 @@ namespace Game {
 namespace {
 
 struct State {
-    std::shared_ptr<NotificationPlatform> platform;
+    std::shared_ptr<Platform::Notifications> platform;
     bool registeredChannel = false;
 };
 
@@ -22,7 +22,7 @@ State& Get() {
     return state;
 }
 
-bool Allowed() { return Get().platform && Get().platform->Permission() == NotificationPermission::Allowed; }
+bool Allowed() { return Get().platform && Get().platform->Permission() == Platform::NotificationPermission::Allowed; }
 
 std::string TimeText(Engine::Ticks ticks) {
     const LocalDate::Date date = LocalDate::DateOf(ticks);
@@ -34,7 +34,7 @@ std::string TimeText(Engine::Ticks ticks) {
 
 } // namespace
 
-void LocalNotificationManager::SetPlatform(std::shared_ptr<NotificationPlatform> platform) {
+void LocalNotificationManager::SetPlatform(std::shared_ptr<Platform::Notifications> platform) {
     Get().platform = std::move(platform);
 }
 
@@ -89,17 +89,17 @@ void LocalNotificationManager::OpenNotificationSettings() {
 bool LocalNotificationManager::GetPermissionAllowed() { return Allowed(); }
 
 bool LocalNotificationManager::IsNotificationPermissionRequested() {
-    return Get().platform && Get().platform->Permission() != NotificationPermission::NotRequested;
+    return Get().platform && Get().platform->Permission() != Platform::NotificationPermission::NotRequested;
 }
 
 Engine::Task<bool> LocalNotificationManager::RequestAuthorizationAsync() {
-    const std::shared_ptr<NotificationPlatform> platform = Get().platform;
+    const std::shared_ptr<Platform::Notifications> platform = Get().platform;
     if (!platform)
         co_return false;
     platform->RequestPermission();
-    while (platform->Permission() == NotificationPermission::RequestPending)
+    while (platform->Permission() == Platform::NotificationPermission::RequestPending)
         co_await Engine::NextFrame();
-    co_return platform->Permission() == NotificationPermission::Allowed;
+    co_return platform->Permission() == Platform::NotificationPermission::Allowed;
 }
 
 void LocalNotificationManager::ScheduleDailyReminder() {

@@ -3,7 +3,7 @@
 // when a new bonus day starts. Without the permission nothing is posted or cancelled, silently.
 // Misuse: calling SetRepeat more than once for the same reminder; each call adds another repeating notification.
 #include "engine/async/Task.h"
-#include "services/notification/NotificationPlatform.h"
+#include "platform/Notifications.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ public:
     static constexpr const char* ProductName = "Plimvoke";
 
     // nullptr leaves notifications off.
-    static void SetPlatform(std::shared_ptr<NotificationPlatform> platform);
+    static void SetPlatform(std::shared_ptr<Platform::Notifications> platform);
     static void ResetInstance();
 
     static void Initialize();

@@ -24,15 +24,13 @@ StoreAdapterFactory& Factory() {
 
 bool PlayerHasNoAds() { return SaveData::PlayerDataSaver::Instance().Data().NoAds; }
 
-} // namespace
-
-std::string ProductName(IAPProduct product) {
-    static constexpr const char* names[] = {"None",        "NoAds",       "Gem1000",   "Gem5000",     "Gem10000",
-                                            "Gem25000",    "Gem50000",    "Gem100000", "SmallBundle", "MediumBundle",
-                                            "LargeBundle", "NoAdsBundle", "FailOffer", "NoAds2"};
-    const int value = static_cast<int>(product);
-    return value >= 0 && value < static_cast<int>(std::size(names)) ? names[value] : std::to_string(value);
+// The member's name, or its number for a value outside the enumeration.
+std::string NameOf(IAPProduct product) {
+    const std::string_view name = VerdiloxTeamQuil::Integration::ProductName(product);
+    return name.empty() ? std::to_string(static_cast<int>(product)) : std::string(name);
 }
+
+} // namespace
 
 IAPManager& IAPManager::Instance() {
     if (!Holder())
@@ -90,7 +88,7 @@ std::vector<RewardItem> IAPManager::GetRewardItem(IAPProduct product) {
     case IAPProduct::None:
         break;
     }
-    throw std::out_of_range(fmt::format("Invalid IAPProduct: {}", ProductName(product)));
+    throw std::out_of_range(fmt::format("Invalid IAPProduct: {}", NameOf(product)));
 }
 
 bool IAPManager::OnReflectPurchase(IAPProduct product) {
@@ -101,7 +99,7 @@ bool IAPManager::OnReflectPurchase(IAPProduct product) {
 }
 
 void IAPManager::OnPurchaseSuccess(IAPProduct product) {
-    Analytics::Purchase(ProductName(product), SaveData::PlayerDataSaver::Instance().Data().Level);
+    Analytics::Purchase(NameOf(product), SaveData::PlayerDataSaver::Instance().Data().Level);
     PurchaseSuccess.Invoke(product);
 }
 

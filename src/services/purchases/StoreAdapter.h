@@ -1,6 +1,9 @@
 #pragma once
-// What the purchase service asks of the runtime kit's store adapter. The adapter connects on its own and calls the
-// callbacks later on the main thread; at every start it offers the player's non-consumable purchases to CanRestore.
+// What the purchase service asks of a store: the runtime kit's adapter (KitStoreAdapter) or a test's fake. The
+// adapter connects on its own and calls the callbacks later on the main thread; at every start it offers the
+// player's non-consumable purchases to CanRestore. Misuse: calling Initialize twice on one adapter.
+#include "kit/integration/IAPProduct.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,29 +11,8 @@
 
 namespace Game {
 
-enum class IAPProduct : int {
-    None = 0,
-    NoAds = 1,
-    Gem1000 = 2,
-    Gem5000 = 3,
-    Gem10000 = 4,
-    Gem25000 = 5,
-    Gem50000 = 6,
-    Gem100000 = 7,
-    SmallBundle = 8,
-    MediumBundle = 9,
-    LargeBundle = 10,
-    NoAdsBundle = 11,
-    FailOffer = 12,
-    NoAds2 = 13,
-};
-
-std::string ProductName(IAPProduct product);
-
-struct IAPMetadata {
-    std::string LocalizedPriceString;
-    std::string LocalizedTitle;
-};
+using IAPProduct = VerdiloxTeamQuil::Integration::IAPProduct;
+using IAPMetadata = VerdiloxTeamQuil::Integration::IAPMetadata;
 
 struct StoreCallbacks {
     std::function<bool(IAPProduct)> reflectPurchase;

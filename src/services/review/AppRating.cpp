@@ -1,17 +1,18 @@
 #include "services/review/AppRating.h"
 
 #include "engine/core/Ref.h"
+#include "platform/Services.h"
 
 #include <utility>
 
 namespace Game {
 
 void AppRating::InitReview(bool force) {
-    if (!_reviewManager || _requesting)
+    if (_requesting)
         return;
     _requesting = true;
     Engine::Ref<AppRating> self(*this);
-    _reviewManager->RequestReviewFlow([self, force](std::optional<std::string> token) {
+    ReviewManager().RequestReviewFlow([self, force](std::optional<std::string> token) {
         if (!self)
             return;
         AppRating& rating = *self.Get();
@@ -29,8 +30,6 @@ void AppRating::InitReview(bool force) {
 }
 
 void AppRating::RateAndReview() {
-    if (!_reviewManager)
-        return DirectlyOpen();
     if (_playReviewInfo)
         return Launch();
     // The prefetch failed or is still running: ask again, and launch or open the store when it answers.
@@ -41,15 +40,14 @@ void AppRating::RateAndReview() {
 void AppRating::Launch() {
     const std::string token = *std::exchange(_playReviewInfo, std::nullopt);
     Engine::Ref<AppRating> self(*this);
-    _reviewManager->LaunchReviewFlow(token, [self](bool ok) {
+    ReviewManager().LaunchReviewFlow(token, [self](bool ok) {
         if (self && !ok)
             self.Get()->DirectlyOpen();
     });
 }
 
-void AppRating::DirectlyOpen() {
-    if (_reviewManager)
-        _reviewManager->OpenUrl(std::string(StoreDetailsAddress) + ApplicationId);
-}
+void AppRating::DirectlyOpen() { ReviewManager().OpenUrl(std::string(StoreDetailsAddress) + ApplicationId); }
+
+Platform::Review& AppRating::ReviewManager() { return _reviewManager ? *_reviewManager : Platform::Services::Review(); }
 
 } // namespace Game

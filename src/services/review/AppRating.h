@@ -3,7 +3,7 @@
 // component starts; one token serves one launch. Whenever the prompt cannot run, the store page opens instead.
 // Misuse: calling RateAndReview again before the last one finished; the second waits on the same request.
 #include "data/singleton/SingletonComponent.h"
-#include "services/review/ReviewPlatform.h"
+#include "platform/Review.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +16,8 @@ public:
     static constexpr const char* StoreDetailsAddress = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* ApplicationId = "com.plimvoke.game";
 
-    void SetPlatform(std::shared_ptr<ReviewPlatform> platform) { _reviewManager = std::move(platform); }
+    // Another review service than the device's, for tests.
+    void SetPlatform(std::shared_ptr<Platform::Review> platform) { _reviewManager = std::move(platform); }
     void Start() override { InitReview(false); }
 
     void RateAndReview();
@@ -25,8 +26,9 @@ public:
 private:
     void InitReview(bool force);
     void Launch();
+    Platform::Review& ReviewManager();
 
-    std::shared_ptr<ReviewPlatform> _reviewManager;
+    std::shared_ptr<Platform::Review> _reviewManager;
     std::optional<std::string> _playReviewInfo;
     bool _requesting = false;
     bool _launchWhenReady = false;

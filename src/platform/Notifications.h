@@ -1,12 +1,14 @@
 #pragma once
-// What local notifications ask of the platform: a channel, posting, cancelling and the permission to post. The
-// platform layer supplies it (a desktop stand-in that logs what it is given). Fire times are local ticks.
+// Notifications: the device's local notifications: a channel, posting, cancelling and the permission to post.
+// Fire times are local ticks. RequestPermission answers later, on the main thread: Permission reads
+// RequestPending until the player has answered. Misuse: polling Permission in a loop that never yields a frame
+// (the answer can only arrive in a later frame).
 #include "engine/core/Ticks.h"
 
 #include <optional>
 #include <string>
 
-namespace Game {
+namespace Platform {
 
 enum class NotificationPermission { NotRequested, Allowed, Denied, DeniedAndDontAskAgain, RequestPending, Blocked };
 
@@ -25,9 +27,9 @@ struct LocalNotificationContent {
     std::optional<Engine::Ticks> RepeatInterval;
 };
 
-class NotificationPlatform {
+class Notifications {
 public:
-    virtual ~NotificationPlatform() = default;
+    virtual ~Notifications() = default;
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     virtual void Post(const std::string& channelId, const LocalNotificationContent& notification) = 0;
     virtual void CancelAll() = 0;
@@ -37,4 +39,4 @@ public:
     virtual void RequestPermission() = 0;
 };
 
-} // namespace Game
+} // namespace Platform
