@@ -6,6 +6,7 @@
 // the main thread in a later frame than the call that caused it.
 // Misuse: showing a unit that IsReady denies (it fails to display).
 #include "engine/core/Event.h"
+#include "platform/EventParameters.h"
 
 #include <array>
 #include <map>
@@ -71,8 +72,7 @@ public:
 
     virtual void ShowMediationDebugger() = 0;
     // The SDK's own event tracking.
-    virtual void TrackEvent(const std::string& name,
-                            const std::optional<std::map<std::string, std::string>>& parameters) = 0;
+    virtual void TrackEvent(const std::string& name, const std::optional<EventParameters>& parameters) = 0;
 
     Engine::Event<const SdkConfiguration&> SdkInitialized;
     Engine::Event<AdFormat, const std::string&, const AdInfo&> Loaded;

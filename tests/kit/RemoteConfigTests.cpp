@@ -74,7 +74,7 @@ TEST_F(RemoteConfigTests, TheFileInTheDataFolderArrivesWithTheUpdateAndADamagedO
 TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutCustomFirst) {
     Config().LogEvent("a");
     Config().TrackAdEvent(VerdiloxTeamQuil::Integration::ByteBrewAdTypes::Reward, "Max", "unit", "place", 0.5);
-    Config().LogEvent("b", std::map<std::string, std::string>{{"k", "v"}});
+    Config().LogEvent("b", Platform::EventParameters{{"k", "v"}});
     EXPECT_FALSE(std::filesystem::exists(folder / "events.jsonl"));
     Engine::Task<> boot = Sdk().Initialize(false, {});
     FramesUntil([&] { return boot.IsCompleted(); });

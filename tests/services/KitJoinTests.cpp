@@ -123,6 +123,10 @@ TEST_F(KitJoinTest, TheFacadesEventsReachTheKitsProviders) {
     for (const char* sent : {"ad_click_reward", "ad_impression_reward", "ad_receive_reward", "ad_score", "use_coin",
                              "virtual_resource_transaction"})
         EXPECT_NE(log.find(sent), std::string::npos) << sent;
+    // Parameters leave in the order the game added them, not sorted by name.
+    const auto line = log.find("virtual_resource_transaction");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_LT(log.find("\"value\"", line), log.find("\"resource_type\"", line));
 }
 
 TEST_F(KitJoinTest, TheDailyReminderIsScheduledOnceThePlayerAllowsIt) {

@@ -4,6 +4,7 @@
 // defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks the
 // service again. In the editor it only logs.
 #include "engine/async/Task.h"
+#include "platform/EventParameters.h"
 
 #include <deque>
 #include <functional>
@@ -48,7 +49,7 @@ public:
     static constexpr int RemoteConfigKeyCount = 25;
     static const char* KeyName(RemoteConfigKey key);
 
-    using Parameters = std::optional<std::map<std::string, std::string>>;
+    using Parameters = std::optional<Platform::EventParameters>;
 
     ByteBrewSDKProvider();
 

@@ -7,7 +7,7 @@
 namespace TeamQuil {
 
 void MaxTrackingSDKProvider::TrackEvent(const std::string& eventName,
-                                        const std::optional<std::map<std::string, std::string>>& parameters) {
+                                        const std::optional<Platform::EventParameters>& parameters) {
     if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
         VerdiloxTeamQuil::Logging::Info("MaxTrackingSDKProvider.TrackEvent: " + eventName);
     Platform::Services::Ads().TrackEvent(eventName, parameters);

@@ -1,5 +1,7 @@
 #pragma once
 // MaxTrackingSDKProvider: the fixed events of the ad-mediation SDK's own event tracking.
+#include "platform/EventParameters.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ namespace TeamQuil {
 class MaxTrackingSDKProvider {
 public:
     static void TrackEvent(const std::string& eventName,
-                           const std::optional<std::map<std::string, std::string>>& parameters = std::nullopt);
+                           const std::optional<Platform::EventParameters>& parameters = std::nullopt);
 
     struct AdActivity {
         static void TrackRewardedAdOpportunity() { TrackEvent("rewarded_ad_opportunity"); }

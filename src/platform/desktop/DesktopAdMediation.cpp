@@ -163,8 +163,7 @@ void DesktopAdMediation::SetBannerBackgroundColor(const std::string&, std::array
 
 void DesktopAdMediation::ShowMediationDebugger() { EventLog::Append("ads", "mediation_debugger"); }
 
-void DesktopAdMediation::TrackEvent(const std::string& name,
-                                    const std::optional<std::map<std::string, std::string>>& parameters) {
+void DesktopAdMediation::TrackEvent(const std::string& name, const std::optional<EventParameters>& parameters) {
     EventLog::Fields fields;
     if (parameters)
         fields.assign(parameters->begin(), parameters->end());

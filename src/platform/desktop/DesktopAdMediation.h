@@ -39,8 +39,7 @@ public:
     void HideBanner(const std::string& adUnitId) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, std::array<float, 4> colour) override;
     void ShowMediationDebugger() override;
-    void TrackEvent(const std::string& name,
-                    const std::optional<std::map<std::string, std::string>>& parameters) override;
+    void TrackEvent(const std::string& name, const std::optional<EventParameters>& parameters) override;
 
     // The player's close button on the placeholder.
     void Close();

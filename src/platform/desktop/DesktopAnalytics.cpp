@@ -50,7 +50,7 @@ std::string DesktopAnalytics::RemoteValue(const std::string& name, const std::st
 
 void DesktopAnalytics::CustomEvent(const std::string& name) { EventLog::Append("analytics", name); }
 
-void DesktopAnalytics::CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void DesktopAnalytics::CustomEvent(const std::string& name, const EventParameters& parameters) {
     EventLog::Append("analytics", name, EventLog::Fields(parameters.begin(), parameters.end()));
 }
 

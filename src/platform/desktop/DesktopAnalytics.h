@@ -4,6 +4,8 @@
 #include "platform/Analytics.h"
 #include "platform/desktop/StandIn.h"
 
+#include <map>
+
 namespace Platform::Desktop {
 
 class DesktopAnalytics final : public Analytics, private StandIn {
@@ -13,7 +15,7 @@ public:
     void UpdateRemoteConfig(std::function<void()> done) override;
     std::string RemoteValue(const std::string& name, const std::string& fallback) const override;
     void CustomEvent(const std::string& name) override;
-    void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
+    void CustomEvent(const std::string& name, const EventParameters& parameters) override;
     void AdEvent(AnalyticsAdType type, const std::string& provider, const std::string& unit,
                  const std::string& location, double revenue) override;
     void SetUserAttribute(const std::string& key, const std::string& value) override;

@@ -16,7 +16,7 @@
 
 namespace Game {
 
-using EventParameters = std::vector<std::pair<std::string, std::string>>;
+using EventParameters = Platform::EventParameters;
 using TypedValue = std::variant<std::int64_t, double, std::string>;
 using TypedParameters = std::vector<std::pair<std::string, TypedValue>>;
 

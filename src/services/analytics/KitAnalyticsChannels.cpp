@@ -16,10 +16,10 @@ using VerdiloxTeamQuil::Integration::SDKProvider;
 // The mediation SDK's name in revenue reports.
 constexpr const char* AdProvider = "Max";
 
-std::optional<std::map<std::string, std::string>> Keyed(const EventParameters& parameters) {
+std::optional<EventParameters> Keyed(const EventParameters& parameters) {
     if (parameters.empty())
         return std::nullopt;
-    return std::map<std::string, std::string>(parameters.begin(), parameters.end());
+    return parameters;
 }
 
 } // namespace
