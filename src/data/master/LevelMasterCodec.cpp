@@ -262,222 +262,93 @@ T ReadPresent(Reader& in) {
     return Read<T>(in);
 }
 
+void ReadInto(Reader& in, std::int32_t& value) { value = in.Int(); }
+void ReadInto(Reader& in, float& value) { value = in.Float(); }
+void ReadInto(Reader& in, bool& value) { value = in.Bool(); }
+void ReadInto(Reader& in, Direction& value) { value = static_cast<Direction>(in.Int()); }
+void ReadInto(Reader& in, glm::vec3& value) { value = ReadVector(in); }
+void ReadInto(Reader& in, std::optional<std::string>& value) { value = in.String(); }
+template <typename T>
+void ReadInto(Reader& in, MasterList<T>& value) {
+    value = ReadList<T>(in);
+}
+template <typename T>
+void ReadInto(Reader& in, std::optional<T>& value) {
+    value = in.TryNil() ? std::nullopt : std::optional<T>(Read<T>(in));
+}
+
+// Element k of a record's array goes to the k-th field, in the order WriteArray writes them; false past the last.
+template <typename... Fields>
+bool ReadFieldAt(Reader& in, std::uint32_t k, Fields&... fields) {
+    std::uint32_t index = 0;
+    return ((k == index++ ? (ReadInto(in, fields), true) : false) || ...);
+}
+
 template <>
 BlockCellMaster Read(Reader& in) {
     return ReadFields<BlockCellMaster>(in, [&in](BlockCellMaster& c, std::uint32_t k) {
-        std::int32_t* fields[] = {&c.I, &c.J, &c.Up, &c.Right, &c.Down, &c.Left, &c.Diagonal, &c.Round};
-        if (k >= std::size(fields))
-            return false;
-        *fields[k] = in.Int();
-        return true;
+        return ReadFieldAt(in, k, c.I, c.J, c.Up, c.Right, c.Down, c.Left, c.Diagonal, c.Round);
     });
 }
 
 template <>
 PropsMaster Read(Reader& in) {
     return ReadFields<PropsMaster>(in, [&in](PropsMaster& p, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            p.I = in.Int();
-            return true;
-        case 1:
-            p.J = in.Int();
-            return true;
-        case 2:
-            p.Name = in.String();
-            return true;
-        case 3:
-            p.Rotation = in.Int();
-            return true;
-        case 4:
-            p.Position = ReadVector(in);
-            return true;
-        default:
-            return false;
-        }
+        return ReadFieldAt(in, k, p.I, p.J, p.Name, p.Rotation, p.Position);
     });
 }
 
 template <>
 EntranceMaster Read(Reader& in) {
-    return ReadFields<EntranceMaster>(in, [&in](EntranceMaster& e, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            e.I = in.Int();
-            return true;
-        case 1:
-            e.J = in.Int();
-            return true;
-        case 2:
-            e.Direction = static_cast<Direction>(in.Int());
-            return true;
-        default:
-            return false;
-        }
-    });
+    return ReadFields<EntranceMaster>(
+        in, [&in](EntranceMaster& e, std::uint32_t k) { return ReadFieldAt(in, k, e.I, e.J, e.Direction); });
 }
 
 template <>
 BlockNameMaster Read(Reader& in) {
     return ReadFields<BlockNameMaster>(in, [&in](BlockNameMaster& n, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            n.Name = in.String();
-            return true;
-        case 1:
-            n.Position = ReadVector(in);
-            return true;
-        case 2:
-            n.Rotation = in.Int();
-            return true;
-        case 3:
-            n.Width = in.Float();
-            return true;
-        case 4:
-            n.Height = in.Float();
-            return true;
-        default:
-            return false;
-        }
+        return ReadFieldAt(in, k, n.Name, n.Position, n.Rotation, n.Width, n.Height);
     });
 }
 
 template <>
 GimmickMaster Read(Reader& in) {
-    return ReadFields<GimmickMaster>(in, [&in](GimmickMaster& g, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            g.Type = in.Int();
-            return true;
-        case 1:
-            g.Param = in.Int();
-            return true;
-        case 2:
-            g.Position = ReadVector(in);
-            return true;
-        default:
-            return false;
-        }
-    });
+    return ReadFields<GimmickMaster>(
+        in, [&in](GimmickMaster& g, std::uint32_t k) { return ReadFieldAt(in, k, g.Type, g.Param, g.Position); });
 }
 
 template <>
 BlockMaster Read(Reader& in) {
     return ReadFields<BlockMaster>(in, [&in](BlockMaster& b, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            b.Cells = ReadList<BlockCellMaster>(in);
-            return true;
-        case 1:
-            b.Props = ReadList<PropsMaster>(in);
-            return true;
-        case 2:
-            b.BlockName = in.TryNil() ? std::nullopt : std::optional(Read<BlockNameMaster>(in));
-            return true;
-        case 3:
-            b.Gimmicks = ReadList<GimmickMaster>(in);
-            return true;
-        default:
-            return false;
-        }
+        return ReadFieldAt(in, k, b.Cells, b.Props, b.BlockName, b.Gimmicks);
     });
 }
 
 template <>
 GridLockCellMaster Read(Reader& in) {
     return ReadFields<GridLockCellMaster>(in, [&in](GridLockCellMaster& c, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            c.I = in.Int();
-            return true;
-        case 1:
-            c.J = in.Int();
-            return true;
-        case 2:
-            c.Up = in.Bool();
-            return true;
-        case 3:
-            c.Right = in.Bool();
-            return true;
-        case 4:
-            c.Down = in.Bool();
-            return true;
-        case 5:
-            c.Left = in.Bool();
-            return true;
-        default:
-            return false;
-        }
+        return ReadFieldAt(in, k, c.I, c.J, c.Up, c.Right, c.Down, c.Left);
     });
 }
 
 template <>
 GridLockMaster Read(Reader& in) {
-    return ReadFields<GridLockMaster>(in, [&in](GridLockMaster& g, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            g.Cells = ReadList<GridLockCellMaster>(in);
-            return true;
-        case 1:
-            g.Count = in.Int();
-            return true;
-        case 2:
-            g.Position = ReadVector(in);
-            return true;
-        default:
-            return false;
-        }
-    });
+    return ReadFields<GridLockMaster>(
+        in, [&in](GridLockMaster& g, std::uint32_t k) { return ReadFieldAt(in, k, g.Cells, g.Count, g.Position); });
 }
 
 template <>
 LevelMaster Read(Reader& in) {
     return ReadFields<LevelMaster>(in, [&in](LevelMaster& l, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            l.Blocks = ReadList<BlockMaster>(in);
-            return true;
-        case 1:
-            l.OtherProps = ReadList<PropsMaster>(in);
-            return true;
-        case 2:
-            l.Entrances = ReadList<EntranceMaster>(in);
-            return true;
-        case 3:
-            l.FakeBlocks = ReadList<BlockMaster>(in);
-            return true;
-        case 4:
-            l.EntranceInsideLs = ReadList<EntranceMaster>(in);
-            return true;
-        case 5:
-            l.EntranceInsideRs = ReadList<EntranceMaster>(in);
-            return true;
-        case 6:
-            l.GridLocks = ReadList<GridLockMaster>(in);
-            return true;
-        default:
-            return false;
-        }
+        return ReadFieldAt(in, k, l.Blocks, l.OtherProps, l.Entrances, l.FakeBlocks, l.EntranceInsideLs,
+                           l.EntranceInsideRs, l.GridLocks);
     });
 }
 
 template <>
 MyHouseBlockMaster Read(Reader& in) {
-    return ReadFields<MyHouseBlockMaster>(in, [&in](MyHouseBlockMaster& m, std::uint32_t k) {
-        switch (k) {
-        case 0:
-            m.Cells = ReadList<BlockCellMaster>(in);
-            return true;
-        case 1:
-            m.Props = ReadList<PropsMaster>(in);
-            return true;
-        case 2:
-            m.ID = in.String();
-            return true;
-        default:
-            return false;
-        }
-    });
+    return ReadFields<MyHouseBlockMaster>(
+        in, [&in](MyHouseBlockMaster& m, std::uint32_t k) { return ReadFieldAt(in, k, m.Cells, m.Props, m.ID); });
 }
 
 template <typename T>
