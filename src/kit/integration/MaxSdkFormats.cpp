@@ -12,6 +12,8 @@ namespace VerdiloxTeamQuil::Integration {
 namespace {
 
 using Platform::AdFormat;
+using AdInfo = Platform::AdInfo;
+using ErrorInfo = Platform::AdErrorInfo;
 using Key = ByteBrewSDKProvider::RemoteConfigKey;
 
 int RemoteInt(Key key) { return SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key); }
@@ -98,6 +100,50 @@ void MaxSdkProvider::BannerAd::Hide() { Platform::Services::Ads().HideBanner(_ma
 
 // Interstitial and rewarded.
 
+FullScreenAd::FullScreenAd(MaxSdkProvider& owner, AdFormat format) : _maxSdkProvider(owner), _format(format) {
+    auto& ads = Platform::Services::Ads();
+    auto mine = [format](AdFormat f) { return f == format; };
+    _subscriptions.push_back(ads.Loaded.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo&) {
+        if (mine(f))
+            _isLoadCompleted = true;
+    }));
+    _subscriptions.push_back(
+        ads.LoadFailed.Subscribe([this, mine](AdFormat f, const std::string& unit, const ErrorInfo& error) {
+            if (!mine(f))
+                return;
+            OnLoadFailed(unit, error);
+            ScheduleRetry();
+        }));
+    _subscriptions.push_back(ads.Displayed.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo& info) {
+        if (!mine(f))
+            return;
+        _bDisplayed = true;
+        OnDisplayed(info);
+    }));
+    _subscriptions.push_back(ads.Hidden.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo&) {
+        if (!mine(f))
+            return;
+        OnHidden();
+        Load();
+        Close();
+    }));
+    _subscriptions.push_back(ads.DisplayFailed.Subscribe(
+        [this, mine](AdFormat f, const std::string& unit, const ErrorInfo& error, const AdInfo& info) {
+            if (!mine(f))
+                return;
+            OnDisplayFailed(unit, error, info);
+            Load();
+            Close();
+        }));
+    _subscriptions.push_back(
+        ads.RevenuePaid.Subscribe([this, mine](AdFormat f, const std::string& unit, const AdInfo& info) {
+            if (!mine(f))
+                return;
+            LogRevenue(unit);
+            OnRevenuePaid(info);
+        }));
+}
+
 const std::string& FullScreenAd::Unit() const {
     return _format == AdFormat::Rewarded ? _maxSdkProvider.RewardedAdUnit() : _maxSdkProvider.InterstitialAdUnit();
 }
@@ -128,12 +174,13 @@ void FullScreenAd::ScheduleRetry() {
     });
 }
 
-int FullScreenAd::BeginShow(MaxSdkProvider::Action onClose) {
+void FullScreenAd::BeginShow(MaxSdkProvider::Action onClose, std::optional<std::string> placement) {
     _onClose = std::move(onClose);
     _bDisplayed = false;
-    int show = ++_show;
-    Watchdog(this, show, _alive).Forget();
-    return show;
+    Watchdog(this, ++_show, _alive).Forget();
+    const std::string& customData = _maxSdkProvider._customData;
+    Platform::Services::Ads().Show(_format, Unit(), std::move(placement),
+                                   customData.empty() ? std::nullopt : std::optional(customData));
 }
 
 Engine::Task<> FullScreenAd::Watchdog(FullScreenAd* self, int show, std::shared_ptr<const bool> alive) {
@@ -150,44 +197,14 @@ bool FullScreenAd::Close() {
     return true;
 }
 
-MaxSdkProvider::InterstitialAd::InterstitialAd(MaxSdkProvider& owner) : FullScreenAd(owner, AdFormat::Interstitial) {
-    auto& ads = Platform::Services::Ads();
-    auto mine = [](AdFormat format) { return format == AdFormat::Interstitial; };
-    _subscriptions.push_back(ads.Loaded.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo&) {
-        if (mine(f))
-            _isLoadCompleted = true;
-    }));
-    _subscriptions.push_back(ads.LoadFailed.Subscribe([this, mine](AdFormat f, const std::string&, const ErrorInfo&) {
-        if (mine(f))
-            ScheduleRetry();
-    }));
-    _subscriptions.push_back(ads.Displayed.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo& info) {
-        if (!mine(f))
-            return;
-        _bDisplayed = true;
-        _maxSdkProvider.OnInterstitialDisplayedEvent.Invoke(info);
-    }));
-    _subscriptions.push_back(ads.Hidden.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo&) {
-        if (!mine(f))
-            return;
-        _maxSdkProvider._lastInterstitialShowTime = MaxSdkProvider::Now();
-        Load();
-        Close();
-    }));
-    _subscriptions.push_back(
-        ads.DisplayFailed.Subscribe([this, mine](AdFormat f, const std::string&, const ErrorInfo&, const AdInfo&) {
-            if (!mine(f))
-                return;
-            Load();
-            Close();
-        }));
-    _subscriptions.push_back(
-        ads.RevenuePaid.Subscribe([this, mine](AdFormat f, const std::string& unit, const AdInfo& info) {
-            if (!mine(f))
-                return;
-            LogRevenue(unit);
-            _maxSdkProvider.OnInterstitialAdRevenuePaidEvent.Invoke(info);
-        }));
+void MaxSdkProvider::InterstitialAd::OnDisplayed(const AdInfo& info) {
+    _maxSdkProvider.OnInterstitialDisplayedEvent.Invoke(info);
+}
+
+void MaxSdkProvider::InterstitialAd::OnHidden() { _maxSdkProvider._lastInterstitialShowTime = MaxSdkProvider::Now(); }
+
+void MaxSdkProvider::InterstitialAd::OnRevenuePaid(const AdInfo& info) {
+    _maxSdkProvider.OnInterstitialAdRevenuePaidEvent.Invoke(info);
 }
 
 bool MaxSdkProvider::InterstitialAd::IsReady(std::optional<int> level, int hours) const {
@@ -208,58 +225,33 @@ void MaxSdkProvider::InterstitialAd::Show(std::optional<int> level, MaxSdkProvid
             onClosed();
         return;
     }
-    BeginShow(std::move(onClosed));
-    Platform::Services::Ads().Show(AdFormat::Interstitial, Unit(), std::nullopt,
-                                   _maxSdkProvider._customData.empty() ? std::nullopt
-                                                                       : std::optional(_maxSdkProvider._customData));
+    BeginShow(std::move(onClosed), std::nullopt);
 }
 
 MaxSdkProvider::RewardAd::RewardAd(MaxSdkProvider& owner) : FullScreenAd(owner, AdFormat::Rewarded) {
-    auto& ads = Platform::Services::Ads();
-    auto mine = [](AdFormat format) { return format == AdFormat::Rewarded; };
-    _subscriptions.push_back(ads.Loaded.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo&) {
-        if (mine(f))
-            _isLoadCompleted = true;
-    }));
     _subscriptions.push_back(
-        ads.LoadFailed.Subscribe([this, mine](AdFormat f, const std::string& unit, const ErrorInfo& error) {
-            if (!mine(f))
-                return;
-            _maxSdkProvider.OnRewardedLoadFailedEvent.Invoke(unit, error);
-            ScheduleRetry();
+        Platform::Services::Ads().RewardReceived.Subscribe([this](const std::string&, const AdInfo& info) {
+            _maxSdkProvider.OnAdReceivedRewardEvent.Invoke(info);
+            RunOnce(_onRewarded);
         }));
-    _subscriptions.push_back(ads.Displayed.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo& info) {
-        if (!mine(f))
-            return;
-        _bDisplayed = true;
-        _maxSdkProvider.OnRewardedDisplayedEvent.Invoke(info);
-    }));
-    _subscriptions.push_back(ads.RewardReceived.Subscribe([this](const std::string&, const AdInfo& info) {
-        _maxSdkProvider.OnAdReceivedRewardEvent.Invoke(info);
-        RunOnce(_onRewarded);
-    }));
-    _subscriptions.push_back(ads.Hidden.Subscribe([this, mine](AdFormat f, const std::string&, const AdInfo&) {
-        if (!mine(f))
-            return;
-        _maxSdkProvider._lastRvInterstitialShowTime = MaxSdkProvider::Now();
-        Load();
-        Close();
-    }));
-    _subscriptions.push_back(ads.DisplayFailed.Subscribe(
-        [this, mine](AdFormat f, const std::string& unit, const ErrorInfo& error, const AdInfo& info) {
-            if (!mine(f))
-                return;
-            _maxSdkProvider.OnAdDisplayFailedEvent.Invoke(unit, error, info);
-            Load();
-            Close();
-        }));
-    _subscriptions.push_back(
-        ads.RevenuePaid.Subscribe([this, mine](AdFormat f, const std::string& unit, const AdInfo& info) {
-            if (!mine(f))
-                return;
-            LogRevenue(unit);
-            _maxSdkProvider.OnRewardAdRevenuePaidEvent.Invoke(info);
-        }));
+}
+
+void MaxSdkProvider::RewardAd::OnLoadFailed(const std::string& unit, const ErrorInfo& error) {
+    _maxSdkProvider.OnRewardedLoadFailedEvent.Invoke(unit, error);
+}
+
+void MaxSdkProvider::RewardAd::OnDisplayed(const AdInfo& info) {
+    _maxSdkProvider.OnRewardedDisplayedEvent.Invoke(info);
+}
+
+void MaxSdkProvider::RewardAd::OnHidden() { _maxSdkProvider._lastRvInterstitialShowTime = MaxSdkProvider::Now(); }
+
+void MaxSdkProvider::RewardAd::OnDisplayFailed(const std::string& unit, const ErrorInfo& error, const AdInfo& info) {
+    _maxSdkProvider.OnAdDisplayFailedEvent.Invoke(unit, error, info);
+}
+
+void MaxSdkProvider::RewardAd::OnRevenuePaid(const AdInfo& info) {
+    _maxSdkProvider.OnRewardAdRevenuePaidEvent.Invoke(info);
 }
 
 bool MaxSdkProvider::RewardAd::IsRewardReady() const {
@@ -275,10 +267,7 @@ void MaxSdkProvider::RewardAd::Show(const std::string& logName, MaxSdkProvider::
     }
     _onRewarded = std::move(onRewarded);
     _onTimeout = std::move(onTimeout);
-    BeginShow(std::move(onClosed));
-    Platform::Services::Ads().Show(AdFormat::Rewarded, Unit(), logName,
-                                   _maxSdkProvider._customData.empty() ? std::nullopt
-                                                                       : std::optional(_maxSdkProvider._customData));
+    BeginShow(std::move(onClosed), logName);
 }
 
 void MaxSdkProvider::RewardAd::OnWatchdog() {

@@ -23,22 +23,29 @@ private:
     std::vector<Engine::Subscription> _subscriptions;
 };
 
-// What interstitial and rewarded ads share: a load with retries and a show under a watchdog.
+// What interstitial and rewarded ads share: the SDK callbacks of their format, a load with retries and a show
+// under a watchdog. A format adds what it reports through the On... hooks.
 class FullScreenAd {
 public:
     bool IsLoadCompleted() const { return _isLoadCompleted; }
     void ForceComplete() { _isLoadCompleted = true; }
 
 protected:
-    FullScreenAd(MaxSdkProvider& owner, Platform::AdFormat format) : _maxSdkProvider(owner), _format(format) {}
+    FullScreenAd(MaxSdkProvider& owner, Platform::AdFormat format);
     const std::string& Unit() const;
     void Load();
     void ScheduleRetry();
-    // Starts a show; answers its number, which the show's watchdog and callbacks check.
-    int BeginShow(MaxSdkProvider::Action onClose);
+    // Starts a show under this show's own watchdog and hands it to the SDK.
+    void BeginShow(MaxSdkProvider::Action onClose, std::optional<std::string> placement);
     // Runs the stored close callback of the current show once; answers whether one ran.
     bool Close();
     virtual void OnWatchdog() { Close(); }
+    virtual void OnLoadFailed(const std::string& /*unit*/, const Platform::AdErrorInfo& /*error*/) {}
+    virtual void OnDisplayed(const Platform::AdInfo& info) = 0;
+    virtual void OnHidden() = 0;
+    virtual void OnDisplayFailed(const std::string& /*unit*/, const Platform::AdErrorInfo& /*error*/,
+                                 const Platform::AdInfo& /*info*/) {}
+    virtual void OnRevenuePaid(const Platform::AdInfo& info) = 0;
 
     MaxSdkProvider& _maxSdkProvider;
     Platform::AdFormat _format;
@@ -60,10 +67,15 @@ public:
 
 class MaxSdkProvider::InterstitialAd final : public FullScreenAd {
 public:
-    explicit InterstitialAd(MaxSdkProvider& owner);
+    explicit InterstitialAd(MaxSdkProvider& owner) : FullScreenAd(owner, Platform::AdFormat::Interstitial) {}
     using FullScreenAd::Load;
     bool IsReady(std::optional<int> level, int hours) const;
     void Show(std::optional<int> level, MaxSdkProvider::Action onClosed);
+
+private:
+    void OnDisplayed(const Platform::AdInfo& info) override;
+    void OnHidden() override;
+    void OnRevenuePaid(const Platform::AdInfo& info) override;
 };
 
 class MaxSdkProvider::RewardAd final : public FullScreenAd {
@@ -76,6 +88,12 @@ public:
 
 private:
     void OnWatchdog() override;
+    void OnLoadFailed(const std::string& unit, const Platform::AdErrorInfo& error) override;
+    void OnDisplayed(const Platform::AdInfo& info) override;
+    void OnHidden() override;
+    void OnDisplayFailed(const std::string& unit, const Platform::AdErrorInfo& error,
+                         const Platform::AdInfo& info) override;
+    void OnRevenuePaid(const Platform::AdInfo& info) override;
     MaxSdkProvider::Action _onRewarded;
     MaxSdkProvider::Action _onTimeout;
 };

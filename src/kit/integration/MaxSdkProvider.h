@@ -75,6 +75,7 @@ private:
     friend class BannerAd;
     friend class InterstitialAd;
     friend class RewardAd;
+    friend class FullScreenAd;
 
     void OnMaxInitialized();
     static Engine::Task<> LoadSequence(MaxSdkProvider* self, std::shared_ptr<const bool> alive);
