@@ -1,0 +1,107 @@
+#include "ui/Animations.h"
+
+#include <fmt/format.h>
+#include <string>
+
+namespace Game::UI::Animations {
+
+namespace {
+
+using Engine::AnimatedProperty;
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorState;
+using Engine::AnimatorTransition;
+using Engine::Keyframe;
+
+AnimationCurve Curve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
+    return {std::move(path), property, std::move(keys)};
+}
+Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
+Keyframe At(float time, float x, float y) { return {time, glm::vec4(x, y, 0, 0)}; }
+
+AnimatorState State(std::string name, float length, bool loop, std::vector<AnimationCurve> curves) {
+    auto clip = std::make_shared<AnimationClip>(AnimationClip{name, length, loop, std::move(curves)});
+    return {std::move(name), std::move(clip)};
+}
+
+AnimatorTransition On(std::string trigger, std::string to, std::string from = "") {
+    return {std::move(from), std::move(to), std::move(trigger), std::nullopt};
+}
+
+const std::string Card = fmt::format("{}/{}", DialogPanel, DialogCard);
+
+// A show that fades the dim in and pops the card through a small overshoot.
+AnimatorState DialogShow(const char* name, float startScale, float length) {
+    const float settle = length * 0.62f;
+    return State(name, length, false,
+                 {Curve(DialogPanel, AnimatedProperty::Active, {Key(0, 1)}),
+                  Curve(DialogPanel, AnimatedProperty::Alpha, {Key(0, 0), Key(length * 0.5f, 1)}),
+                  Curve(Card, AnimatedProperty::Scale, {Key(0, startScale), Key(settle, 1.04f), Key(length, 1)})});
+}
+
+AnimatorState DialogHidden(const char* name, float length) {
+    std::vector<Keyframe> active = {Key(0, length > 0 ? 1.0f : 0.0f)};
+    if (length > 0)
+        active.push_back(Key(length, 0));
+    return State(name, length, false,
+                 {Curve(DialogPanel, AnimatedProperty::Active, std::move(active)),
+                  Curve(DialogPanel, AnimatedProperty::Alpha, {Key(0, 1), Key(length, 0)}),
+                  Curve(Card, AnimatedProperty::Scale, {Key(0, 1), Key(length, 0.92f)})});
+}
+
+AnimatorState ToastShow(const char* name, float y) {
+    return State(name, 0.2f, false,
+                 {Curve(ToastBody, AnimatedProperty::Active, {Key(0, 1)}),
+                  Curve(ToastBody, AnimatedProperty::Alpha, {Key(0, 0), Key(0.15f, 1)}),
+                  Curve(ToastBody, AnimatedProperty::Position, {At(0, 0, y + 40), At(0.2f, 0, y)})});
+}
+
+} // namespace
+
+std::shared_ptr<const Engine::AnimatorController> Dialog() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "Hidden";
+        layer.states = {DialogHidden("Hidden", 0),           DialogShow("Show", 0.82f, 0.22f),
+                        DialogShow("ShowImmediately", 1, 0), DialogShow("ShowScaling", 0.2f, DialogShowSeconds),
+                        DialogHidden("Hide", 0.14f),         DialogHidden("HideImmediately", 0)};
+        // "Hide" leaves only a shown dialog, so a hidden one never flashes up to fade out again.
+        layer.transitions = {On("Show", "Show"), On("ShowImmediately", "ShowImmediately"),
+                             On("ShowScaling", "ShowScaling"), On("HideImmediately", "HideImmediately")};
+        for (const char* shown : {"Show", "ShowImmediately", "ShowScaling"})
+            layer.transitions.push_back(On("Hide", "Hide", shown));
+        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+    }();
+    return controller;
+}
+
+std::shared_ptr<const Engine::AnimatorController> Toast() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "Hidden";
+        layer.states = {State("Hidden", 0, false, {Curve(ToastBody, AnimatedProperty::Active, {Key(0, 0)})}),
+                        ToastShow("ShowHeader", ToastHeaderY), ToastShow("ShowFooter", ToastFooterY),
+                        State("Idle", 0.2f, false,
+                              {Curve(ToastBody, AnimatedProperty::Alpha, {Key(0, 1), Key(0.2f, 0)}),
+                               Curve(ToastBody, AnimatedProperty::Active, {Key(0, 1), Key(0.2f, 0)})})};
+        layer.transitions = {On("ShowHeader", "ShowHeader"), On("ShowFooter", "ShowFooter"),
+                             On("Idle", "Idle", "ShowHeader"), On("Idle", "Idle", "ShowFooter")};
+        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+    }();
+    return controller;
+}
+
+std::shared_ptr<const Engine::AnimatorController> Badge() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "BadgeIdle";
+        layer.states = {
+            State("BadgeIdle", 1.2f, true,
+                  {Curve("", AnimatedProperty::Scale, {Key(0, 1), Key(0.3f, 1.14f), Key(0.6f, 1), Key(1.2f, 1)})})};
+        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+    }();
+    return controller;
+}
+
+} // namespace Game::UI::Animations

@@ -1,0 +1,100 @@
+// The theme drawn offscreen at both phone sizes, to theme-WxH.png beside the tests: the offline dialog over a dimmed
+// screen with the header's coin counter and a row of buttons. It is the picture to hold beside the game's reference
+// look; the checks make sure each part really reached it.
+#include "engine/canvas/Image.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "ui/Layout.h"
+#include "ui/ScreenFixture.h"
+#include "ui/Screens.h"
+#include "ui/SortingOrder.h"
+#include "ui/shop/UIOffline.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace UiTest {
+namespace {
+
+using namespace Game::UI;
+using Layout::ButtonColor;
+namespace Palette = Theme::Palette;
+
+class ThemeRender : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        std::string error;
+        _context = Engine::GlContext::CreateHidden({64, 64}, error);
+        if (!_context)
+            GTEST_SKIP() << "no OpenGL ES 3 context here: " << error;
+        renderer = std::make_unique<Engine::Renderer>();
+    }
+    void TearDown() override {
+        renderer.reset();
+        _context.reset();
+        ScreenFixture::TearDown();
+    }
+
+    void BuildScreenBehind() {
+        Engine::GameObject& hud = Layout::Screen(Scene(), "Hud", SortingOrder::Hud);
+        Layout::Fill(hud, "Paper").AddComponent<Engine::Image>().SetColor(Theme::Color(Palette::Paper));
+        Engine::GameObject& column = Layout::Column(hud, "Buttons", Layout::Bottom({900, 700}, {0, 200}), 40);
+        Layout::Button(column, "Reward", {.place = Layout::Center({760, 190}), .icon = Icon::Video})
+            .label->SetText("+54");
+        Layout::Button(column, "Plain",
+                       {.place = Layout::Center({560, 150}), .color = ButtonColor::Blue, .icon = Icon::Coin})
+            .label->SetText("+18");
+        Engine::GameObject& row = Layout::Row(column, "Small", Layout::Center({900, 170}), 40);
+        for (const auto& [color, icon] :
+             {std::pair{ButtonColor::Orange, Icon::Sofa}, std::pair{ButtonColor::Purple, Icon::Calendar},
+              std::pair{ButtonColor::Red, Icon::Close}, std::pair{ButtonColor::Blue, Icon::Settings}})
+            Layout::Button(row, "Icon",
+                           {.place = Layout::Center({150, 160}), .color = color, .icon = icon, .label = false});
+    }
+
+    void Draw(glm::ivec2 screen, const std::string& file) {
+        Engine::CanvasScreen::SetSize(screen);
+        Engine::Canvas::BuildAll();
+        renderer->BeginFrame(screen);
+        for (Engine::Canvas* canvas : Engine::Canvas::Sorted())
+            renderer->Draw(canvas->Draw(), canvas->ScreenProjection());
+        renderer->EndFrame();
+        EXPECT_TRUE(renderer->Capture(file));
+        pixels = renderer->ReadPixels();
+    }
+    // The colour at a canvas point (1080 by 1920, y up) of the last frame.
+    glm::vec4 At(glm::vec2 canvas, glm::ivec2 screen) const {
+        const float s = screen.x / 1080.0f;
+        const int x = static_cast<int>(canvas.x * s);
+        const int y = screen.y - 1 - static_cast<int>(canvas.y * s);
+        const std::size_t at = (static_cast<std::size_t>(y) * screen.x + x) * 4;
+        return glm::vec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]) / 255.0f;
+    }
+
+    std::unique_ptr<Engine::Renderer> renderer;
+    std::vector<std::uint8_t> pixels;
+
+private:
+    std::unique_ptr<Engine::GlContext> _context;
+};
+
+TEST_F(ThemeRender, TheOfflineDialogOverADimmedScreenAtPhoneSizes) {
+    BuildScreenBehind();
+    UIOffline& offline = AddScreen<UIOffline>(Scene());
+    Platform::Reachability::SetInternetReachable(false);
+    Engine::Task<> wait = offline.ShowWhileOffline({});
+    Seconds(0.5);
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Draw(screen, fmt::format("theme-{}x{}.png", screen.x, screen.y));
+        const glm::vec4 dimmedPaper =
+            Theme::Color(Palette::Paper) * (1 - Theme::Dim().a) + Theme::Dim() * Theme::Dim().a;
+        EXPECT_LT(glm::distance(glm::vec3(At({30, 1890}, screen)), glm::vec3(dimmedPaper)), 0.05f) << "dim";
+        EXPECT_LT(glm::distance(At({160, 960}, screen), Theme::Color(Palette::Card)), 0.03f) << "card";
+    }
+    Platform::Reachability::SetInternetReachable(true);
+    Frame();
+}
+
+} // namespace
+} // namespace UiTest
