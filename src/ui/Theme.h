@@ -32,6 +32,10 @@ glm::vec4 Color(const char* hex);
 glm::vec4 Lip(const char* hex);
 // Black at the dimming strength behind a dialog.
 glm::vec4 Dim();
+// The lighter veil of a purchase that is waiting for the store.
+glm::vec4 Veil();
+// The dark strip under a toast's white text.
+glm::vec4 ToastColor();
 
 // Type sizes in canvas units; the largest a label grows to, shrinking to fit from there.
 namespace Type {

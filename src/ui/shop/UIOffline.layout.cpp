@@ -5,7 +5,7 @@
 
 namespace Game::UI {
 
-UIOffline::Layout UIOffline::Build(Engine::GameObject& screen) {
+UIOffline::Parts UIOffline::Build(Engine::GameObject& screen) {
     using namespace Layout;
     const DialogParts dialog = Dialog(screen, {860, 760}, "OFFLINE_TITLE");
     IconImage(dialog.card, Icon::Offline, Center({200, 200}, {0, 90}));

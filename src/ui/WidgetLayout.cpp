@@ -1,0 +1,73 @@
+#include "ui/WidgetLayout.h"
+
+#include "engine/canvas/animation/Animator.h"
+#include "ui/Animations.h"
+#include "ui/widgets/PlayButton.h"
+#include "ui/widgets/UIAppButton.h"
+#include "ui/widgets/UIBadge.h"
+#include "ui/widgets/UIRewardButton.h"
+#include "ui/widgets/UIToggle.h"
+
+namespace Game::UI::Layout {
+
+namespace Palette = Theme::Palette;
+
+Engine::GameObject& Badge(Engine::GameObject& parent, Place place) {
+    Engine::Image& mark = IconImage(parent, Icon::Alert, place);
+    Engine::GameObject& badge = mark.GameObject();
+    badge.AddComponent<Engine::Animator>().SetController(Animations::Badge());
+    badge.AddComponent<UIBadge>();
+    PassPointers(badge);
+    return badge;
+}
+
+UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place place) {
+    Engine::GameObject& root = Node(parent, name, place);
+    const glm::vec2 size = place.size;
+    const float knob = size.y - 20;
+    const auto side = [&](const char* sideName, const char* color, float knobX) -> Engine::GameObject& {
+        Engine::GameObject& look = Fill(root, sideName);
+        Panel(look, "Track", Center(size), Theme::Color(color)).SetRaycastTarget(false);
+        Panel(look, "Knob", Center({knob, knob}, {knobX, 0}), Theme::Color(Palette::White)).SetRaycastTarget(false);
+        return look;
+    };
+    const float travel = (size.x - knob) / 2 - 10;
+    Engine::GameObject& on = side("On", Palette::Go, travel);
+    Engine::GameObject& off = side("Off", Palette::Plot, -travel);
+    // A clear target over the whole switch, so a tap anywhere on it flips it.
+    auto& target = root.AddComponent<Engine::Image>();
+    target.SetColor(glm::vec4(0));
+    auto& button = root.AddComponent<UIAppButton>();
+    button.SetTargetGraphic(&target);
+    return root.AddComponent<UIToggle>(on, off);
+}
+
+UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec) {
+    const ButtonParts parts = Button(parent, name, spec);
+    Engine::GameObject& loading = Fill(parts.face, "Loading");
+    Panel(loading, "Veil", Center(parts.face.GetComponent<Engine::RectTransform>()->SizeDelta()), {1, 1, 1, 0.35f})
+        .SetRaycastTarget(false);
+    const float side = parts.face.GetComponent<Engine::RectTransform>()->SizeDelta().y * 0.55f;
+    Spinner(loading, Center({side, side}), Theme::Color(Palette::White));
+    loading.SetActive(false);
+    return parts.button.GameObject().AddComponent<UIRewardButton>(parts.button, loading);
+}
+
+PlayButton& Play(Engine::GameObject& parent, Place place) {
+    const ButtonParts parts = Button(parent, "Play", {.place = place, .textSize = Theme::Type::Huge});
+    Engine::GameObject& normal = Node(parts.face, "Normal", {});
+    Engine::GameObject& hard = Node(parts.face, "Hard", Center({110, 110}, {-place.size.x / 2 + 100, 0}));
+    IconImage(hard, Icon::Hard, Center({110, 110}));
+    return parts.button.GameObject().AddComponent<PlayButton>(PlayButton::Parts{
+        .button = &parts.button,
+        .normal = &normal,
+        .hard = &hard,
+        .text = parts.label,
+        .face = &parts.faceImage,
+        .lip = &parts.lipImage,
+        .normalLook = Look(ButtonColor::Green),
+        .hardLook = Look(ButtonColor::Red),
+    });
+}
+
+} // namespace Game::UI::Layout

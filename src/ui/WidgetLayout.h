@@ -1,0 +1,23 @@
+#pragma once
+// WidgetLayout: builders of the theme's composite widgets, on top of ui/Layout.h: the pulsing badge, the on/off
+// switch, the rewarded-ad button and the play button. Each returns the widget; its parts are found through it.
+#include "ui/Layout.h"
+
+namespace Game::UI {
+class PlayButton;
+class UIRewardButton;
+class UIToggle;
+} // namespace Game::UI
+
+namespace Game::UI::Layout {
+
+// The red "news" mark that pulses in step with every other badge; it takes no pointers.
+Engine::GameObject& Badge(Engine::GameObject& parent, Place place);
+// A sliding on/off switch: green with the knob right when on, grey with the knob left when off.
+UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place place);
+// A button that waits for a rewarded advertisement, with a turning mark over its face while it waits.
+UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
+// The main play button: green for a level, red with a skull for a hard one; its text is set by Setup.
+PlayButton& Play(Engine::GameObject& parent, Place place);
+
+} // namespace Game::UI::Layout
