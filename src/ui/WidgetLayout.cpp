@@ -2,6 +2,8 @@
 
 #include "engine/canvas/animation/Animator.h"
 #include "ui/Animations.h"
+#include "ui/widgets/GemView.h"
+#include "ui/widgets/LivesView.h"
 #include "ui/widgets/PlayButton.h"
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UIBadge.h"
@@ -68,6 +70,51 @@ PlayButton& Play(Engine::GameObject& parent, Place place) {
         .normalLook = Look(ButtonColor::Green),
         .hardLook = Look(ButtonColor::Red),
     });
+}
+
+CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon, bool pressable) {
+    Engine::GameObject& root = Node(parent, name, place);
+    const glm::vec2 size = place.size;
+    const float shadow = 8;
+    Engine::Image& back = Panel(root, "Shadow", Bottom({size.x, size.y - shadow}), Theme::Color(Palette::Plot));
+    Panel(root, "Pill", Top({size.x, size.y - shadow}), Theme::Color(Palette::Card)).SetRaycastTarget(false);
+    const float iconSide = size.y + 6;
+    Engine::Image& iconImage = IconImage(root, icon, {{iconSide, iconSide}, {-8, 0}, {0, 0.5f}});
+    const float plusSide = size.y - 24;
+    Engine::GameObject& plus = IconImage(root, Icon::Plus, {{plusSide, plusSide}, {-10, 4}, {1, 0.5f}}).GameObject();
+    Engine::Label& text =
+        Text(root, "Text",
+             {.place = Center({size.x - iconSide - plusSide - 30, size.y - 24}, {(iconSide - plusSide) / 2 - 10, 4}),
+              .size = Theme::Type::Counter,
+              .wrap = false});
+    UIAppButton* button = nullptr;
+    if (pressable) {
+        button = &root.AddComponent<UIAppButton>();
+        button->SetTargetGraphic(&back);
+    } else {
+        back.SetRaycastTarget(false);
+    }
+    return {root, text, iconImage, plus, button};
+}
+
+GemView& Gems(Engine::GameObject& parent, Place place) {
+    const CounterParts parts = Counter(parent, "Gems", place, Icon::Gem, true);
+    return parts.root.AddComponent<GemView>(GemView::Parts{&parts.text, &parts.plus, parts.button});
+}
+
+LivesView& Lives(Engine::GameObject& parent, Place place) {
+    const CounterParts parts = Counter(parent, "Lives", place, Icon::Heart, true);
+    // The count sits on the heart; the pill holds the time.
+    const float side = parts.icon.Rect().SizeDelta().x;
+    Engine::Label& count = Text(parts.icon.GameObject(), "Count",
+                                {.place = Center({side * 0.6f, side * 0.5f}, {0, 4}),
+                                 .size = Theme::Type::Counter,
+                                 .color = Palette::White,
+                                 .wrap = false});
+    Engine::Image& infinite =
+        IconImage(parts.icon.GameObject(), Icon::Infinite, Center({side * 0.6f, side * 0.6f}, {0, 4}));
+    return parts.root.AddComponent<LivesView>(
+        LivesView::Parts{&count, &parts.text, &parts.plus, &infinite.GameObject(), parts.button});
 }
 
 } // namespace Game::UI::Layout

@@ -4,6 +4,8 @@
 #include "ui/Layout.h"
 
 namespace Game::UI {
+class GemView;
+class LivesView;
 class PlayButton;
 class UIRewardButton;
 class UIToggle;
@@ -19,5 +21,20 @@ UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place plac
 UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
 // The main play button: green for a level, red with a skull for a hard one; its text is set by Setup.
 PlayButton& Play(Engine::GameObject& parent, Place place);
+
+// A balance in a cream pill: the icon on its left end, the number in the middle, and on the right a plus mark that
+// offers more. With a button the whole pill is one press target.
+struct CounterParts {
+    Engine::GameObject& root;
+    Engine::Label& text;
+    Engine::Image& icon;
+    Engine::GameObject& plus;
+    UIAppButton* button; // none for a counter that only shows
+};
+CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon, bool pressable);
+// The gem counter of dialogs that sell with gems.
+GemView& Gems(Engine::GameObject& parent, Place place);
+// The lives counter: a heart with the count, and the time to the next life or "FULL" beside it.
+LivesView& Lives(Engine::GameObject& parent, Place place);
 
 } // namespace Game::UI::Layout
