@@ -173,6 +173,8 @@ ButtonParts Button(Engine::GameObject& parent, const std::string& name, const Bu
                        .size = spec.textSize,
                        .color = Palette::White,
                        .wrap = false});
+        // A shadow in the lip's colour gives the white label the button's own depth.
+        label->SetShadow(Engine::TextShadow{{0, -5}, look.lip});
     }
 
     auto& button = root.AddComponent<UIAppButton>();
@@ -214,6 +216,14 @@ Engine::Image& Spinner(Engine::GameObject& parent, Place place, glm::vec4 color)
     Engine::Image& image = IconImage(parent, Icon::Spinner, place);
     image.SetColor(color);
     image.GameObject().AddComponent<Engine::Animator>().SetController(Animations::Spin());
+    return image;
+}
+
+Engine::Image& Disc(Engine::GameObject& parent, const std::string& name, Place place, glm::vec4 color) {
+    auto& image = Node(parent, name, place).AddComponent<Engine::Image>();
+    image.SetSprite(ThemeSprite("Disc.svg"));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
     return image;
 }
 

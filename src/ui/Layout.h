@@ -95,6 +95,8 @@ Engine::Label& Text(Engine::GameObject& parent, const std::string& name, const T
 Engine::Image& IconImage(Engine::GameObject& parent, Icon icon, Place place);
 // A waiting mark that turns while it is shown.
 Engine::Image& Spinner(Engine::GameObject& parent, Place place, glm::vec4 color);
+// A flat disc, as a halo behind an icon.
+Engine::Image& Disc(Engine::GameObject& parent, const std::string& name, Place place, glm::vec4 color);
 // A flat rounded panel (a well, a pill, a bar), in a colour of the palette.
 Engine::Image& Panel(Engine::GameObject& parent, const std::string& name, Place place, glm::vec4 color);
 

@@ -75,18 +75,22 @@ PlayButton& Play(Engine::GameObject& parent, Place place) {
 CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon, bool pressable) {
     Engine::GameObject& root = Node(parent, name, place);
     const glm::vec2 size = place.size;
-    const float shadow = 8;
-    Engine::Image& back = Panel(root, "Shadow", Bottom({size.x, size.y - shadow}), Theme::Color(Palette::Plot));
-    Panel(root, "Pill", Top({size.x, size.y - shadow}), Theme::Color(Palette::Card)).SetRaycastTarget(false);
-    const float iconSide = size.y + 6;
-    Engine::Image& iconImage = IconImage(root, icon, {{iconSide, iconSide}, {-8, 0}, {0, 0.5f}});
-    const float plusSide = size.y - 24;
-    Engine::GameObject& plus = IconImage(root, Icon::Plus, {{plusSide, plusSide}, {-10, 4}, {1, 0.5f}}).GameObject();
-    Engine::Label& text =
-        Text(root, "Text",
-             {.place = Center({size.x - iconSide - plusSide - 30, size.y - 24}, {(iconSide - plusSide) / 2 - 10, 4}),
-              .size = Theme::Type::Counter,
-              .wrap = false});
+    const float shadow = 6;
+    const float edge = 3;
+    const glm::vec2 pill{size.x, size.y - shadow};
+    Engine::Image& back = Panel(root, "Shadow", Bottom(pill), Theme::Color(Palette::Plot));
+    Panel(root, "Edge", Top(pill), Theme::Color(Palette::Edge)).SetRaycastTarget(false);
+    Panel(root, "Pill", Top(pill - 2 * edge, {0, -edge}), Theme::Color(Palette::Card)).SetRaycastTarget(false);
+    const float iconSide = pill.y - 16;
+    Engine::Image& iconImage = IconImage(root, icon, {{iconSide, iconSide}, {10, shadow / 2}, {0, 0.5f}});
+    const float plusSide = pill.y - 28;
+    Engine::GameObject& plus =
+        IconImage(root, Icon::Plus, {{plusSide, plusSide}, {-12, shadow / 2}, {1, 0.5f}}).GameObject();
+    Engine::Label& text = Text(
+        root, "Text",
+        {.place = Center({size.x - iconSide - plusSide - 40, pill.y - 20}, {(iconSide - plusSide) / 2, shadow / 2}),
+         .size = Theme::Type::Counter,
+         .wrap = false});
     UIAppButton* button = nullptr;
     if (pressable) {
         button = &root.AddComponent<UIAppButton>();
