@@ -104,4 +104,16 @@ std::shared_ptr<const Engine::AnimatorController> Badge() {
     return controller;
 }
 
+std::shared_ptr<const Engine::AnimatorController> Spin() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "Spin";
+        // Clockwise on screen is negative about z, y being up.
+        layer.states = {
+            State("Spin", 0.9f, true, {Curve("", AnimatedProperty::Rotation, {Key(0, 0), Key(0.9f, -360)})})};
+        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+    }();
+    return controller;
+}
+
 } // namespace Game::UI::Animations

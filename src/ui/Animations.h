@@ -2,7 +2,7 @@
 // Animations: the standard animator controllers of the theme, built once and shared by every screen.
 // The dialog controller answers "Show", "ShowImmediately", "ShowScaling", "Hide" and "HideImmediately"; it pops the
 // panel in within 0.25 s and leaves it inactive (invisible, never hit) after a hide. The toast controller answers
-// "ShowHeader", "ShowFooter" and "Idle"; the badge controller loops "BadgeIdle".
+// "ShowHeader", "ShowFooter" and "Idle"; the badge controller loops "BadgeIdle", the spin controller "Spin".
 // The controllers animate objects by name below the animator: a dialog's "Panel" and "Panel/Card", a toast's
 // "Toast". Misuse: putting the animator on the object it hides (an inactive animator ignores the next "Show").
 #include "engine/canvas/animation/AnimatorController.h"
@@ -25,5 +25,7 @@ inline constexpr float DialogShowSeconds = 0.25f;
 std::shared_ptr<const Engine::AnimatorController> Dialog();
 std::shared_ptr<const Engine::AnimatorController> Toast();
 std::shared_ptr<const Engine::AnimatorController> Badge();
+// A waiting mark that turns for as long as it is shown.
+std::shared_ptr<const Engine::AnimatorController> Spin();
 
 } // namespace Game::UI::Animations

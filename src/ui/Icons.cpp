@@ -3,8 +3,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 
+#include <array>
 #include <fmt/format.h>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace Game::UI {
@@ -22,50 +24,20 @@ std::shared_ptr<Engine::Sprite> Blank(std::string_view file) {
                                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"></svg>)");
 }
 
+// In the order of the enumeration.
+constexpr std::array<std::string_view, IconCount> Files = {
+    "Settings.svg", "Hint.svg",     "Video.svg",   "Coin.svg",    "Gem.svg",   "Heart.svg", "Infinite.svg", "House.svg",
+    "Sofa.svg",     "Calendar.svg", "Gift.svg",    "Close.svg",   "Play.svg",  "Lock.svg",  "Clock.svg",    "Brush.svg",
+    "Check.svg",    "Plus.svg",     "Offline.svg", "Spinner.svg", "Alert.svg", "Hard.svg",
+};
+
 } // namespace
 
 std::string_view IconFile(Icon icon) {
-    switch (icon) {
-    case Icon::Settings:
-        return "Settings.svg";
-    case Icon::Hint:
-        return "Hint.svg";
-    case Icon::Video:
-        return "Video.svg";
-    case Icon::Coin:
-        return "Coin.svg";
-    case Icon::Gem:
-        return "Gem.svg";
-    case Icon::Heart:
-        return "Heart.svg";
-    case Icon::Infinite:
-        return "Infinite.svg";
-    case Icon::House:
-        return "House.svg";
-    case Icon::Sofa:
-        return "Sofa.svg";
-    case Icon::Calendar:
-        return "Calendar.svg";
-    case Icon::Gift:
-        return "Gift.svg";
-    case Icon::Close:
-        return "Close.svg";
-    case Icon::Play:
-        return "Play.svg";
-    case Icon::Lock:
-        return "Lock.svg";
-    case Icon::Clock:
-        return "Clock.svg";
-    case Icon::Brush:
-        return "Brush.svg";
-    case Icon::Check:
-        return "Check.svg";
-    case Icon::Plus:
-        return "Plus.svg";
-    case Icon::Offline:
-        return "Offline.svg";
-    }
-    throw std::out_of_range("icon");
+    const auto index = static_cast<std::size_t>(icon);
+    if (index >= Files.size())
+        throw std::out_of_range("icon");
+    return Files[index];
 }
 
 std::shared_ptr<Engine::Sprite> IconSprite(Icon icon) { return ThemeSprite(fmt::format("Icons/{}", IconFile(icon))); }

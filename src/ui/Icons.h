@@ -5,6 +5,7 @@
 // Misuse: tinting a coloured icon (the tint multiplies its colours and muddies them).
 #include "engine/canvas/Sprite.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -30,7 +31,11 @@ enum class Icon {
     Check,
     Plus,
     Offline,
+    Spinner,
+    Alert,
+    Hard,
 };
+inline constexpr std::size_t IconCount = static_cast<std::size_t>(Icon::Hard) + 1;
 
 // The drawing's file name under assets/UI/Icons, without folder.
 std::string_view IconFile(Icon icon);

@@ -29,7 +29,7 @@ constexpr glm::vec4 CardBorder{44, 48, 44, 44};
 // Cards are large; their corners are drawn rounder than the drawing's own.
 constexpr float CardCornerScale = 1.4f;
 
-const char* FaceColor(ButtonColor color) {
+const char* FaceHex(ButtonColor color) {
     switch (color) {
     case ButtonColor::Green:
         return Palette::Go;
@@ -92,6 +92,8 @@ Engine::GameObject& Linear(Engine::GameObject& parent, const std::string& name, 
 
 } // namespace
 
+ButtonLook Look(ButtonColor color) { return {Theme::Color(FaceHex(color)), Theme::Lip(FaceHex(color))}; }
+
 Engine::GameObject& Node(Engine::GameObject& parent, const std::string& name, Place place) {
     Engine::GameObject& object = parent.Scene().CreateObject(name, &parent.Transform());
     auto& rect = object.AddComponent<Engine::RectTransform>();
@@ -147,11 +149,12 @@ ButtonParts Button(Engine::GameObject& parent, const std::string& name, const Bu
     Engine::GameObject& root = Node(parent, name, spec.place);
     const glm::vec2 size = spec.place.size;
     const glm::vec2 faceSize = {size.x, size.y - Metric::Lip};
-    const char* color = FaceColor(spec.color);
+    const ButtonLook look = Look(spec.color);
 
-    Engine::Image& lip = Rounded(Node(root, "Lip", Bottom(faceSize)), Theme::Lip(color));
+    Engine::Image& lip = Rounded(Node(root, "Lip", Bottom(faceSize)), look.lip);
     Engine::GameObject& face = Node(root, "Face", Top(faceSize));
-    Rounded(face, Theme::Color(color)).SetRaycastTarget(false);
+    Engine::Image& faceImage = Rounded(face, look.face);
+    faceImage.SetRaycastTarget(false);
     Rounded(Node(face, "Gloss", Top({size.x - 36, std::min(44.0f, faceSize.y * 0.3f)}, {0, -10})), {1, 1, 1, 0.2f})
         .SetRaycastTarget(false);
 
@@ -170,13 +173,15 @@ ButtonParts Button(Engine::GameObject& parent, const std::string& name, const Bu
                        .size = spec.textSize,
                        .color = Palette::White,
                        .wrap = false});
+        // A shadow in the lip's colour gives the white label the button's own depth.
+        label->SetShadow(Engine::TextShadow{{0, -5}, look.lip});
     }
 
     auto& button = root.AddComponent<UIAppButton>();
     button.SetTargetGraphic(&lip);
     button.SetColors(ButtonColors());
     button.SetSinkingFace(RectOf(face), Metric::Lip);
-    return {button, face, label, icon};
+    return {button, face, faceImage, lip, label, icon};
 }
 
 UIAppButton& CloseButton(Engine::GameObject& card) {
@@ -203,6 +208,21 @@ Engine::Image& IconImage(Engine::GameObject& parent, Icon icon, Place place) {
     auto& image = Node(parent, std::string(IconFile(icon)), place).AddComponent<Engine::Image>();
     image.SetSprite(IconSprite(icon));
     image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Image& Spinner(Engine::GameObject& parent, Place place, glm::vec4 color) {
+    Engine::Image& image = IconImage(parent, Icon::Spinner, place);
+    image.SetColor(color);
+    image.GameObject().AddComponent<Engine::Animator>().SetController(Animations::Spin());
+    return image;
+}
+
+Engine::Image& Disc(Engine::GameObject& parent, const std::string& name, Place place, glm::vec4 color) {
+    auto& image = Node(parent, name, place).AddComponent<Engine::Image>();
+    image.SetSprite(ThemeSprite("Disc.svg"));
+    image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
 }

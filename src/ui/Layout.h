@@ -54,6 +54,12 @@ struct DialogParts {
 DialogParts Dialog(Engine::GameObject& screen, glm::vec2 cardSize, const std::string& titleKey);
 
 enum class ButtonColor { Green, Blue, Orange, Purple, Red };
+// The two colours of a button: its face and the darker lip under it.
+struct ButtonLook {
+    glm::vec4 face{1};
+    glm::vec4 lip{1};
+};
+ButtonLook Look(ButtonColor color);
 struct ButtonSpec {
     Place place{{620, Theme::Metric::ButtonHeight}};
     ButtonColor color = ButtonColor::Green;
@@ -65,8 +71,10 @@ struct ButtonSpec {
 struct ButtonParts {
     UIAppButton& button;
     Engine::GameObject& face; // what sinks; extra content goes here
-    Engine::Label* label;     // none when the spec asks for no label
-    Engine::Image* icon;      // none without an icon
+    Engine::Image& faceImage;
+    Engine::Image& lipImage;
+    Engine::Label* label; // none when the spec asks for no label
+    Engine::Image* icon;  // none without an icon
 };
 // A chunky button: a coloured face on a darker lip, a soft gloss along its top, icon and label centred on the face.
 ButtonParts Button(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
@@ -85,6 +93,10 @@ Engine::Label& Text(Engine::GameObject& parent, const std::string& name, const T
 
 // An icon of the family, square unless the place says otherwise; it takes no pointers.
 Engine::Image& IconImage(Engine::GameObject& parent, Icon icon, Place place);
+// A waiting mark that turns while it is shown.
+Engine::Image& Spinner(Engine::GameObject& parent, Place place, glm::vec4 color);
+// A flat disc, as a halo behind an icon.
+Engine::Image& Disc(Engine::GameObject& parent, const std::string& name, Place place, glm::vec4 color);
 // A flat rounded panel (a well, a pill, a bar), in a colour of the palette.
 Engine::Image& Panel(Engine::GameObject& parent, const std::string& name, Place place, glm::vec4 color);
 

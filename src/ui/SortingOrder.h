@@ -6,7 +6,8 @@ namespace Game::UI::SortingOrder {
 inline constexpr int Hud = 10;
 inline constexpr int Screen = 20;
 inline constexpr int Dialog = 50;
-inline constexpr int Reward = 70; // coins flying over a dialog to the counter
+inline constexpr int Counter = 60; // the coin counter stays above dialogs that pay into it
+inline constexpr int Reward = 70;  // coins flying over a dialog to the counter
 inline constexpr int Toast = 90;
 inline constexpr int Loading = 100;
 

@@ -19,4 +19,8 @@ glm::vec4 Lip(const char* hex) {
 
 glm::vec4 Dim() { return {0.11f, 0.10f, 0.15f, DimAlpha}; }
 
+glm::vec4 Veil() { return {0.11f, 0.10f, 0.15f, 0.35f}; }
+
+glm::vec4 ToastColor() { return {glm::vec3(Color(Palette::Ink)), 0.92f}; }
+
 } // namespace Game::UI::Theme

@@ -24,6 +24,7 @@ inline constexpr const char* Orange = "#F5A623";
 inline constexpr const char* White = "#FFFFFF";
 inline constexpr const char* InkSoft = "#8A8494";
 inline constexpr const char* Well = "#EFE6D6";
+inline constexpr const char* Edge = "#E6DAC6"; // the thin rim of cream pills and cards
 } // namespace Palette
 
 // The colour of a palette entry, opaque.
@@ -32,6 +33,10 @@ glm::vec4 Color(const char* hex);
 glm::vec4 Lip(const char* hex);
 // Black at the dimming strength behind a dialog.
 glm::vec4 Dim();
+// The lighter veil of a purchase that is waiting for the store.
+glm::vec4 Veil();
+// The dark strip under a toast's white text.
+glm::vec4 ToastColor();
 
 // Type sizes in canvas units; the largest a label grows to, shrinking to fit from there.
 namespace Type {
@@ -39,7 +44,7 @@ inline constexpr float Huge = 96;    // the play button, result banners
 inline constexpr float Title = 80;   // dialog titles
 inline constexpr float Button = 72;  // labels on main buttons
 inline constexpr float Body = 54;    // messages
-inline constexpr float Counter = 56; // coin, gem and lives counters
+inline constexpr float Counter = 60; // coin, gem and lives counters
 inline constexpr float Small = 40;   // badges, captions
 // Shrinking stops at this share of the size; below it the label wraps instead (and shrinks further only when even
 // wrapped text does not fit, since text is never cut).

@@ -1,13 +1,17 @@
 #pragma once
-// A game scene on a 1080 by 1920 screen with the game's own assets, a frame loop in the engine's order on a
-// virtual clock, taps on what is really drawn, and a log in which any error fails the test.
+// A game scene on a 1080 by 1920 screen with the game's own assets, a fresh save store, a frame loop in the engine's
+// order on a virtual clock, taps on what is really drawn, and a log in which any error fails the test.
+#include "data/save/SaveFixture.h"
+#include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Tweens.h"
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScreen.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,9 +29,14 @@
 
 namespace UiTest {
 
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public SaveTest::SaveFixture {
 protected:
     void SetUp() override {
+        SaveFixture::SetUp();
+        ResetSavers();
+        auto virtualClock = std::make_unique<Engine::VirtualClock>();
+        _clock = virtualClock.get();
+        Engine::Clock::Install(std::move(virtualClock));
         Engine::Scheduler::Shutdown();
         Engine::Tweens::Shutdown();
         Engine::SceneManager::Shutdown();
@@ -58,12 +67,22 @@ protected:
         Platform::Reachability::SetInternetReachable(true);
         Engine::Log::SetTap(nullptr);
         EXPECT_TRUE(errors.empty()) << errors.front();
+        Engine::Clock::Install(nullptr);
+        ResetSavers();
+        SaveFixture::TearDown();
+    }
+
+    static void ResetSavers() {
+        Game::SaveData::CoinDataSaver::ResetInstance();
+        Game::SaveData::GemDataSaver::ResetInstance();
+        Game::SaveData::LivesDataSaver::ResetInstance();
     }
 
     Engine::Scene& Scene() { return Engine::SceneManager::Active(); }
 
     void Frame(double seconds = 1.0 / 30) {
         clock += seconds;
+        _clock->Advance(seconds);
         Engine::Time::BeginFrame(clock);
         Engine::Input::BeginFrame();
         Engine::SceneManager::RunStart();
@@ -122,6 +141,9 @@ protected:
     std::vector<std::string> errors;
     std::vector<std::string> lines;
     double clock = 0;
+
+private:
+    Engine::VirtualClock* _clock = nullptr;
 };
 
 } // namespace UiTest

@@ -1,6 +1,6 @@
-// The theme drawn offscreen at both phone sizes, to theme-WxH.png beside the tests: the offline dialog over a dimmed
-// screen with the header's coin counter and a row of buttons. It is the picture to hold beside the game's reference
-// look; the checks make sure each part really reached it.
+// The theme drawn offscreen at both phone sizes, beside the tests: a reward panel with the header's coin counter
+// and the buttons (theme-panel-WxH.png), then the offline dialog over it, dimmed (theme-offline-WxH.png). It is the
+// picture to hold beside the game's reference look; the checks make sure each part really reached it.
 #include "engine/canvas/Image.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +9,7 @@
 #include "ui/Screens.h"
 #include "ui/SortingOrder.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/widgets/UICoin.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -36,21 +37,34 @@ protected:
         ScreenFixture::TearDown();
     }
 
+    // The reward panel of a result screen: the coin counter, and a card with the two claims of a reward.
     void BuildScreenBehind() {
         Engine::GameObject& hud = Layout::Screen(Scene(), "Hud", SortingOrder::Hud);
         Layout::Fill(hud, "Paper").AddComponent<Engine::Image>().SetColor(Theme::Color(Palette::Paper));
-        Engine::GameObject& column = Layout::Column(hud, "Buttons", Layout::Bottom({900, 700}, {0, 200}), 40);
-        Layout::Button(column, "Reward", {.place = Layout::Center({760, 190}), .icon = Icon::Video})
-            .label->SetText("+54");
-        Layout::Button(column, "Plain",
-                       {.place = Layout::Center({560, 150}), .color = ButtonColor::Blue, .icon = Icon::Coin})
+        AddScreen<UICoin>(Scene()).Show(248);
+
+        Engine::GameObject& card = Layout::Node(hud, "Card", Layout::Bottom({960, 640}, {0, 250}));
+        auto& cardImage = card.AddComponent<Engine::Image>();
+        cardImage.SetSprite(ThemeSprite("Card.svg", glm::vec4(44, 48, 44, 44)));
+        cardImage.SetType(Engine::ImageType::Sliced);
+        cardImage.SetBorderScale(1.4f);
+        Engine::GameObject& column = Layout::Column(card, "Claims", Layout::Center({800, 560}), 44);
+        const Layout::ButtonParts watch =
+            Layout::Button(column, "Watch", {.place = Layout::Center({740, 200}), .icon = Icon::Video});
+        watch.label->SetText("+54");
+        Layout::IconImage(watch.face, Icon::Coin, Layout::Center({100, 100}, {-120, 0}));
+        Layout::Button(column, "Take",
+                       {.place = Layout::Center({460, 140}),
+                        .color = ButtonColor::Blue,
+                        .icon = Icon::Coin,
+                        .textSize = Theme::Type::Body})
             .label->SetText("+18");
-        Engine::GameObject& row = Layout::Row(column, "Small", Layout::Center({900, 170}), 40);
+        Engine::GameObject& row = Layout::Row(column, "Icons", Layout::Center({800, 150}), 36);
         for (const auto& [color, icon] :
              {std::pair{ButtonColor::Orange, Icon::Sofa}, std::pair{ButtonColor::Purple, Icon::Calendar},
               std::pair{ButtonColor::Red, Icon::Close}, std::pair{ButtonColor::Blue, Icon::Settings}})
             Layout::Button(row, "Icon",
-                           {.place = Layout::Center({150, 160}), .color = color, .icon = icon, .label = false});
+                           {.place = Layout::Center({140, 150}), .color = color, .icon = icon, .label = false});
     }
 
     void Draw(glm::ivec2 screen, const std::string& file) {
@@ -79,17 +93,25 @@ private:
     std::unique_ptr<Engine::GlContext> _context;
 };
 
-TEST_F(ThemeRender, TheOfflineDialogOverADimmedScreenAtPhoneSizes) {
+TEST_F(ThemeRender, ARewardPanelAndTheOfflineDialogOverItAtPhoneSizes) {
     BuildScreenBehind();
     UIOffline& offline = AddScreen<UIOffline>(Scene());
+    Frames(3);
+    const glm::vec4 paper = Theme::Color(Palette::Paper);
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Draw(screen, fmt::format("theme-panel-{}x{}.png", screen.x, screen.y));
+        EXPECT_LT(glm::distance(At({540, 1500}, screen), paper), 0.03f) << "paper";
+        EXPECT_LT(glm::distance(At({140, 1812}, screen), Theme::Color(Palette::Card)), 0.05f) << "coin counter";
+    }
+
     Platform::Reachability::SetInternetReachable(false);
     Engine::Task<> wait = offline.ShowWhileOffline({});
     Seconds(0.5);
     for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
-        Draw(screen, fmt::format("theme-{}x{}.png", screen.x, screen.y));
-        const glm::vec4 dimmedPaper =
-            Theme::Color(Palette::Paper) * (1 - Theme::Dim().a) + Theme::Dim() * Theme::Dim().a;
-        EXPECT_LT(glm::distance(glm::vec3(At({30, 1890}, screen)), glm::vec3(dimmedPaper)), 0.05f) << "dim";
+        Draw(screen, fmt::format("theme-offline-{}x{}.png", screen.x, screen.y));
+        const glm::vec4 dim = Theme::Dim();
+        const glm::vec4 dimmedPaper = paper * (1 - dim.a) + dim * dim.a;
+        EXPECT_LT(glm::distance(glm::vec3(At({540, 1500}, screen)), glm::vec3(dimmedPaper)), 0.05f) << "dim";
         EXPECT_LT(glm::distance(At({160, 960}, screen), Theme::Color(Palette::Card)), 0.03f) << "card";
     }
     Platform::Reachability::SetInternetReachable(true);

@@ -22,11 +22,17 @@ const TextLayout& Label::Layout(float pixelsPerUnit) {
 }
 
 void Label::Paint(Painter& painter) {
-    const float pixelsPerUnit = painter.PixelsPerUnit();
-    const TextLayout& layout = Layout(pixelsPerUnit);
     const Engine::Rect box = Rect().Rect();
     // Glyph corners on whole screen pixels keep one texel on one pixel, which is what keeps text sharp.
-    const glm::vec2 origin = painter.PixelSnap(box.min);
+    if (_shadow) {
+        const glm::vec4 color = _shadow->color * glm::vec4(1, 1, 1, DrawColor().a);
+        PaintGlyphs(painter, painter.PixelSnap(box.min + _shadow->offset), color);
+    }
+    PaintGlyphs(painter, painter.PixelSnap(box.min), DrawColor());
+}
+
+void Label::PaintGlyphs(Painter& painter, glm::vec2 origin, glm::vec4 color) {
+    const TextLayout& layout = Layout(painter.PixelsPerUnit());
     const float unit = layout.unitsPerPixel;
     for (const LaidGlyph& glyph : layout.glyphs) {
         const auto region = Glyphs::Find(painter.Atlas(), *glyph.font, glyph.glyph, layout.pixelSize);
@@ -36,7 +42,7 @@ void Label::Paint(Painter& painter) {
         const glm::vec2 low(pen.x + static_cast<float>(region->offset.x),
                             pen.y + static_cast<float>(region->offset.y - region->size.y));
         const Engine::Rect quad{origin + low * unit, glm::vec2(region->size) * unit};
-        painter.Quad(quad, region->uvMin, region->uvMax, DrawColor(), painter.Atlas().Texture());
+        painter.Quad(quad, region->uvMin, region->uvMax, color, painter.Atlas().Texture());
     }
 }
 

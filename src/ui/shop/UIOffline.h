@@ -16,12 +16,12 @@ public:
     static constexpr int ScreenOrder = SortingOrder::Dialog + 5;
 
     // What the behaviour needs of the layout (UIOffline.layout.cpp).
-    struct Layout {
+    struct Parts {
         Engine::Ref<UISimpleDialog> dialog;
     };
-    static Layout Build(Engine::GameObject& screen);
+    static Parts Build(Engine::GameObject& screen);
 
-    explicit UIOffline(Layout layout) : _dialog(layout.dialog) {}
+    explicit UIOffline(Parts parts) : _dialog(parts.dialog) {}
 
     void Show();
     void Hide();

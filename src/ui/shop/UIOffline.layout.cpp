@@ -5,11 +5,12 @@
 
 namespace Game::UI {
 
-UIOffline::Layout UIOffline::Build(Engine::GameObject& screen) {
+UIOffline::Parts UIOffline::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const DialogParts dialog = Dialog(screen, {860, 760}, "OFFLINE_TITLE");
-    IconImage(dialog.card, Icon::Offline, Center({200, 200}, {0, 90}));
-    Text(dialog.card, "Message", {.place = Center({720, 220}, {0, -190}), .key = "OFFLINE_MESSAGE"});
+    const DialogParts dialog = Dialog(screen, {860, 860}, "OFFLINE_TITLE");
+    Disc(dialog.card, "Halo", Center({240, 240}, {0, 100}), Theme::Color(Theme::Palette::Well));
+    IconImage(dialog.card, Icon::Offline, Center({160, 160}, {0, 100}));
+    Text(dialog.card, "Message", {.place = Center({720, 220}, {0, -200}), .key = "OFFLINE_MESSAGE"});
     return {&dialog.dialog};
 }
 

@@ -80,6 +80,24 @@ TEST_F(CanvasDrawing, CanvasGroupsMultiplyAlphaDownTheTree) {
     EXPECT_EQ(canvas->Draw().vertices[0].color.a, 64);
 }
 
+TEST_F(CanvasDrawing, AShadowedLabelDrawsItsGlyphsTwiceTheShadowFirstAndOffset) {
+    auto& label = Add("Label", {400, 100}).AddComponent<Label>();
+    label.SetText("Hi");
+    label.SetColor({1, 1, 1, 0.5f});
+    Canvas::BuildAll();
+    const std::size_t plain = canvas->Draw().vertices.size();
+    ASSERT_GT(plain, 0u);
+    const glm::vec2 first(canvas->Draw().vertices[0].position);
+
+    label.SetShadow(TextShadow{{0, -6}, {0, 0, 0, 1}});
+    Canvas::BuildAll();
+    const auto& vertices = canvas->Draw().vertices;
+    ASSERT_EQ(vertices.size(), 2 * plain);
+    EXPECT_EQ(vertices[0].color, (glm::u8vec4(0, 0, 0, 128))) << "the label's alpha fades its shadow too";
+    EXPECT_NEAR(glm::vec2(vertices[0].position).y, first.y - 6, 1.0f);
+    EXPECT_EQ(glm::vec2(vertices[plain].position), first) << "the text itself stays where it was";
+}
+
 TEST_F(CanvasDrawing, SlicedImagesKeepTheirCornersAndFillTheirRectangle) {
     auto& image = Add("Button", {600, 200}).AddComponent<Image>();
     image.SetSprite(Testing::UiSprite("ButtonGreen.svg", glm::vec4(38, 42, 38, 38)));

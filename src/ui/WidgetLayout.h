@@ -1,0 +1,40 @@
+#pragma once
+// WidgetLayout: builders of the theme's composite widgets, on top of ui/Layout.h: the pulsing badge, the on/off
+// switch, the rewarded-ad button and the play button. Each returns the widget; its parts are found through it.
+#include "ui/Layout.h"
+
+namespace Game::UI {
+class GemView;
+class LivesView;
+class PlayButton;
+class UIRewardButton;
+class UIToggle;
+} // namespace Game::UI
+
+namespace Game::UI::Layout {
+
+// The red "news" mark that pulses in step with every other badge; it takes no pointers.
+Engine::GameObject& Badge(Engine::GameObject& parent, Place place);
+// A sliding on/off switch: green with the knob right when on, grey with the knob left when off.
+UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place place);
+// A button that waits for a rewarded advertisement, with a turning mark over its face while it waits.
+UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
+// The main play button: green for a level, red with a skull for a hard one; its text is set by Setup.
+PlayButton& Play(Engine::GameObject& parent, Place place);
+
+// A balance in a cream pill: the icon on its left end, the number in the middle, and on the right a plus mark that
+// offers more. With a button the whole pill is one press target.
+struct CounterParts {
+    Engine::GameObject& root;
+    Engine::Label& text;
+    Engine::Image& icon;
+    Engine::GameObject& plus;
+    UIAppButton* button; // none for a counter that only shows
+};
+CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon, bool pressable);
+// The gem counter of dialogs that sell with gems.
+GemView& Gems(Engine::GameObject& parent, Place place);
+// The lives counter: a heart with the count, and the time to the next life or "FULL" beside it.
+LivesView& Lives(Engine::GameObject& parent, Place place);
+
+} // namespace Game::UI::Layout
