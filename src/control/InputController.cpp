@@ -306,17 +306,18 @@ IUpgradedProp* InputController::RaycastUpgradedPropByMouse() {
     return FindInParents<IUpgradedProp>(RaycastTransformByMouse("UpgradedProp", _homeResults));
 }
 
+// Where the pointer's line of sight meets the horizontal plane at height y. The ray starts on the near plane and
+// runs through the camera's eye, so a perspective camera gives the eye-through-pointer line and an orthographic
+// one its parallel view line.
 glm::vec3 InputController::CalculatePointOnXZPlane(float y) {
-    Engine::Camera* camera = Camera();
+    const std::optional<Engine::Ray> ray = MouseRay();
     const glm::vec3 w = GetMouseWorldPosition();
-    if (!camera)
-        return {w.x, y, w.z};
-    const glm::vec3 c = camera->Transform().Position();
     // A view along the plane never meets it; the pointer's own point is the nearest sensible answer.
-    if (std::abs(w.y - c.y) < 1e-6f)
+    if (!ray || std::abs(ray->direction.y) < 1e-6f)
         return {w.x, y, w.z};
-    const float t = (y - c.y) / (w.y - c.y);
-    return {c.x + (w.x - c.x) * t, y, c.z + (w.z - c.z) * t};
+    const float t = (y - ray->origin.y) / ray->direction.y;
+    const glm::vec3 p = ray->GetPoint(t);
+    return {p.x, y, p.z};
 }
 
 } // namespace Game
