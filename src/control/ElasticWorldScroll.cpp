@@ -33,13 +33,12 @@ void ElasticWorldScroll::OnDrag(const Engine::PointerEvent& event) {
 void ElasticWorldScroll::OnPointerUp(const Engine::PointerEvent& /*event*/) { _isDragging = false; }
 
 // Outside [-limit, limit] the speed turns back towards the limit, and the position stays within one unit of it.
-float ElasticWorldScroll::Pull(float& p, float& v, float limit, float elasticity) {
+void ElasticWorldScroll::Pull(float& p, float& v, float limit, float elasticity) {
     const float inside = std::clamp(p, -limit, limit);
     if (p != inside) {
         v = -(p - inside) * elasticity;
         p = std::clamp(p, -limit - 1, limit + 1);
     }
-    return p;
 }
 
 void ElasticWorldScroll::Update() {

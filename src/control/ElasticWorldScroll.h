@@ -39,7 +39,7 @@ protected:
     void Update() override;
 
 private:
-    static float Pull(float& p, float& v, float limit, float elasticity);
+    static void Pull(float& p, float& v, float limit, float elasticity);
 
     Engine::Ref<Engine::GameObject> _container;
     Settings _settings;

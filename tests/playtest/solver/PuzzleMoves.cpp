@@ -10,7 +10,8 @@ std::optional<PuzzleMove> PuzzleMoves::Next(const Game::Stage& stage, const std:
     };
     const auto& blocks = stage.BlockCollection().Blocks();
     for (Game::Block* block : blocks)
-        if (block->HasRotationAxis() && !block->IsRotationCorrect() && !isStalled(block))
+        if (block->HasRotationAxis() && !block->IsRotationCorrect() && !block->IsLock() && !block->IsBox() &&
+            !isStalled(block))
             return PuzzleMove{PuzzleMove::Kind::Turn, block};
     for (Game::Block* block : blocks)
         if (CanMove(*block) && !IsUnderClosedGridLock(stage, *block) && !isStalled(block))

@@ -63,6 +63,12 @@ PlayStatus StagePlayer::Tick() {
     return _status;
 }
 
+PlayStatus StagePlayer::PlayOut(Engine::Runtime& runtime, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && Tick() == PlayStatus::Playing; ++frame)
+        runtime.RunFrames(1);
+    return _status;
+}
+
 void StagePlayer::Plan(Game::Stage& stage) {
     if (stage.IsAllFixed()) {
         _status = PlayStatus::Cleared;

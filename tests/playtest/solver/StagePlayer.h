@@ -9,6 +9,7 @@
 #include "board/Stage.h"
 #include "engine/core/Ref.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/Runtime.h"
 #include "engine/render/Camera.h"
 #include "playtest/solver/PuzzleMoves.h"
 
@@ -30,6 +31,8 @@ public:
     StagePlayer(Engine::HeadlessHost& host, Game::Stage& stage, Engine::Camera& camera);
 
     PlayStatus Tick();
+    // Ticks and runs frames until the stage is cleared or stuck, or the frames run out (then it is still playing).
+    PlayStatus PlayOut(Engine::Runtime& runtime, int maxFrames);
     PlayStatus Status() const { return _status; }
     // Moves made: drags and taps.
     int Moves() const { return _moves; }

@@ -29,8 +29,7 @@ protected:
     // Plays until the stage is cleared or stuck, at most a minute of frames.
     Playtest::StagePlayer& PlayOut(Game::Stage& stage) {
         player.emplace(*host, stage, *camera);
-        for (int frame = 0; frame < 3600 && player->Tick() == Playtest::PlayStatus::Playing; ++frame)
-            Frame();
+        player->PlayOut(*runtime, 3600);
         return *player;
     }
     std::optional<Playtest::StagePlayer> player;
