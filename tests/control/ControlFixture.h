@@ -36,9 +36,15 @@ inline constexpr int Wall = 1;
 inline constexpr int DoorOut = 2;
 inline constexpr int DoorIn = 3;
 
-inline BlockCellMaster Cell(int i, int j, int up = Wall, int right = Wall, int down = Wall, int left = Wall) {
-    return {.I = i, .J = j, .Up = up, .Right = right, .Down = down, .Left = left, .Diagonal = 0, .Round = 0};
+inline BlockCellMaster Cell(int i, int j, int up = Wall, int right = Wall, int down = Wall, int left = Wall,
+                            int diagonal = 0) {
+    return {.I = i, .J = j, .Up = up, .Right = right, .Down = down, .Left = left, .Diagonal = diagonal, .Round = 0};
 }
+// Diagonal codes: the corner the kept half touches.
+inline constexpr int UpRight = 1;
+inline constexpr int RightDown = 2;
+inline constexpr int DownLeft = 3;
+inline constexpr int LeftUp = 4;
 
 inline BlockMaster Room(std::vector<BlockCellMaster> cells, std::vector<GimmickMaster> gimmicks = {}) {
     BlockMaster block;

@@ -139,6 +139,29 @@ TEST_F(PointerInput, APinnedRoomOnlyTurnsOnItsRelease) {
     EXPECT_EQ(pinned.BlockCells()[0]->Coordinate(), Game::Coordinate(1, 0)) << "turned about its pin, not moved";
 }
 
+TEST_F(PointerInput, APressTakesTheHalfRoomItLandsOn) {
+    LevelMaster level;
+    level.Blocks = std::vector{Room({Cell(0, 0, Wall, Wall, Open, Open, UpRight)}),
+                               Room({Cell(0, 0, Open, Open, Wall, Wall, DownLeft)}), Room({Cell(1, 0)})};
+    Game::Stage& stage = Play(level);
+    for (std::size_t k = 0; k < 2; ++k) {
+        Game::Block& half = BlockOf(stage, k);
+        half.SetPosition(stage.CalcWorldGridAreaPosition(half));
+        half.SwitchFix(true, false);
+    }
+    const glm::vec3 square = stage.Grid().ConvertToWorldPosition({0, 0});
+    PressAt(square + glm::vec3(0.3f, 0, 0.3f));
+    EXPECT_EQ(stage.CurrentMovingBlock(), &BlockOf(stage, 0)) << "the upper right half";
+    Release();
+    Frames(2);
+    Game::Block& upper = BlockOf(stage, 0);
+    upper.SetPosition(stage.CalcWorldGridAreaPosition(upper));
+    upper.SwitchFix(true, false);
+    PressAt(square + glm::vec3(-0.3f, 0, -0.3f));
+    EXPECT_EQ(stage.CurrentMovingBlock(), &BlockOf(stage, 1)) << "the lower left half";
+    Release();
+}
+
 TEST_F(PointerInput, NothingReachesAStageThatIsGone) {
     Game::Stage& stage = Play(Row());
     const glm::vec3 at = CellOf(BlockOf(stage, 0));

@@ -144,21 +144,29 @@ void StagePlayer::Fail(std::string problem) {
     _problem = std::move(problem);
 }
 
+// A point of one of the block's cells that a press there really lands on: the cell's centre, or, for a half or
+// rounded cell whose centre lies on its edge, a point inside one of its quarters.
 std::optional<glm::vec2> StagePlayer::HittablePoint(const Game::Block& block) const {
-    const Engine::Layers::Mask mask = Engine::Layers::MaskOf({"Block"});
-    for (const Game::BlockCell* cell : block.BlockCells()) {
-        const glm::vec2 point = Screen(cell->Position());
-        if (!ReachesBoard(point))
-            continue;
-        const std::optional<Engine::RaycastHit> hit =
-            Engine::Physics::Raycast(_camera->ScreenPointToRay(point), Engine::Physics::Infinity, mask);
-        if (!hit || !hit->collider)
-            continue;
-        for (Engine::Transform* t = &hit->collider->GameObject().Transform(); t; t = t->Parent())
-            if (&t->GameObject() == &block.GameObject())
+    static constexpr glm::vec3 Samples[] = {
+        {0, 0, 0}, {0.25f, 0, 0.25f}, {-0.25f, 0, -0.25f}, {0.25f, 0, -0.25f}, {-0.25f, 0, 0.25f}};
+    for (const Game::BlockCell* cell : block.BlockCells())
+        for (const glm::vec3& sample : Samples)
+            if (const glm::vec2 point = Screen(cell->Transform().TransformPoint(sample)); PressLandsOn(point, block))
                 return point;
-    }
     return std::nullopt;
+}
+
+bool StagePlayer::PressLandsOn(glm::vec2 point, const Game::Block& block) const {
+    if (!ReachesBoard(point))
+        return false;
+    const std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(
+        _camera->ScreenPointToRay(point), Engine::Physics::Infinity, Engine::Layers::MaskOf({"Block"}));
+    if (!hit || !hit->collider)
+        return false;
+    for (const Engine::Transform* t = &hit->collider->GameObject().Transform(); t; t = t->Parent())
+        if (&t->GameObject() == &block.GameObject())
+            return true;
+    return false;
 }
 
 glm::vec2 StagePlayer::Screen(glm::vec3 world) const { return glm::vec2(_camera->WorldToScreenPoint(world)); }

@@ -46,6 +46,7 @@ private:
     void Settle(Game::Stage& stage);
     void Fail(std::string problem);
     std::optional<glm::vec2> HittablePoint(const Game::Block& block) const;
+    bool PressLandsOn(glm::vec2 point, const Game::Block& block) const;
     glm::vec2 Screen(glm::vec3 world) const;
     glm::vec3 NearWorld(glm::vec2 screen) const;
     int FixedCount(const Game::Stage& stage) const;

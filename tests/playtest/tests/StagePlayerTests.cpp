@@ -70,6 +70,17 @@ TEST_F(Playing, TurnsPinnedRoomsIntoPlaceBeforeFillingAroundThem) {
     EXPECT_GE(stage.RotationCount(), 1);
 }
 
+TEST_F(Playing, FitsTwoHalvesIntoOneSquare) {
+    LevelMaster level;
+    level.Blocks =
+        std::vector{Room({Cell(0, 0, Wall, Open, Open, Wall, LeftUp)}),
+                    Room({Cell(0, 0, Open, Wall, Wall, Open, RightDown)}), Room({Cell(1, 0, Wall, Wall, Wall, Wall)})};
+    Game::Stage& stage = Play(level);
+    auto& played = PlayOut(stage);
+    ASSERT_EQ(played.Status(), Playtest::PlayStatus::Cleared) << played.Problem();
+    EXPECT_EQ(played.Moves(), 3);
+}
+
 TEST_F(Playing, SaysSoWhenNothingCanBeDone) {
     // A room that waits for three others on a stage of two can never open.
     LevelMaster level;
