@@ -19,6 +19,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ColliderBox.h"
+#include "engine/scene/ColliderMesh.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -73,6 +76,20 @@ SharedMesh Joined(const SharedMesh& a, const SharedMesh& b) {
     return std::make_shared<const Engine::MeshData>(std::move(joined));
 }
 
+// What a pointer presses: the floor a piece brings, on the named ray-cast layer. Only active pieces take part, so a
+// cell answers with exactly the shape it shows. A full square is a box; a half or a rounded floor its own triangles.
+void Pressable(GameObject& piece, const SharedMesh& floor, const char* layer, bool square) {
+    piece.SetLayer(Engine::Layers::NameToLayer(layer));
+    if (square) {
+        const Engine::Bounds& bounds = floor->LocalBounds();
+        auto& box = piece.AddComponent<Engine::BoxCollider>();
+        box.SetCenter(bounds.Center());
+        box.SetSize(bounds.Size());
+        return;
+    }
+    piece.AddComponent<Engine::MeshCollider>().SetTriangles(floor->positions, floor->indices);
+}
+
 void BuildBlockCell(GameObject& root) {
     static const SharedMesh partition = Joined(M::PartitionLeaves(), M::PartitionWall());
     static const SharedMesh entranceL = Joined(M::EntranceLeaf(), M::EntranceWall());
@@ -98,6 +115,7 @@ void BuildBlockCell(GameObject& root) {
         Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor, {}, -yaw);
         Renderer(inside, M::CellPlanks(), "Planks", Plank, {}, -yaw);
         Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0});
+        Pressable(inside, M::CellFloor(), "Block", true);
         Renderer(side(SideType::DoorPartition), partition, "BlockEdge", c.BorderColor);
         Renderer(side(SideType::EntranceInsideL), entranceL, "BlockEdge", c.BorderColor);
         // The right half mirrors the left, hinged at the other corner.
@@ -106,16 +124,19 @@ void BuildBlockCell(GameObject& root) {
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
     Renderer(floor, M::CellPlanks(), "Planks", Plank, {0, 0.0001f, 0});
+    Pressable(floor, M::CellFloor(), "Block", true);
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
         half.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(half, M::HalfFloor(), "Floor", c.BlockColor);
         Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        Pressable(half, M::HalfFloor(), "Block", false);
         GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
         round.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(round, M::RoundFloor(), "Floor", c.BlockColor);
         Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        Pressable(round, M::RoundFloor(), "Block", false);
     }
 }
 
@@ -143,6 +164,7 @@ void BuildGridCell(GameObject& root) {
 
 void BuildGridLockCell(GameObject& root) {
     root.AddComponent<GridLockCell>();
+    Pressable(root, M::GridFloor(), "GridLock", true);
     // Each quarter is the lower-left one turned into place; a quarter turn swaps which base line lands on which side.
     const struct {
         const char* name;
@@ -242,6 +264,8 @@ void Register() {
     Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
         auto& box = root.AddComponent<BlockBox>();
         Renderer(root, M::BoxBody(), "BoxBody", Coin);
+        // The room inside is hidden, so the box takes its presses.
+        Pressable(root, M::BoxBody(), "Block", true);
         GameObject& badge = root.Scene().CreateObject("Badge", &root.Transform());
         badge.Transform().SetLocalPosition({0, 0.1f, 0});
         ShowCount(box, CounterBadge(badge, Card, M::Padlock(), Ink));
