@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "flow/LevelChoice.h"
+#include "flow/LevelListLoader.h"
 #include "kit/integration/SDKProvider.h"
 #include "services/economy/DailyRules.h"
 #include "services/economy/LocalDate.h"
@@ -61,6 +62,11 @@ Engine::Task<LevelInfo> GameController::CreateLevelInfoAsync(GameMode mode) {
                                   levels[static_cast<std::size_t>(index)]};
     }
     throw std::out_of_range("mode");
+}
+
+Engine::Task<> GameController::LoadLevelListAsync(Token ct) {
+    if (!_levelListMasterJson)
+        _levelListMasterJson = co_await LevelListLoader::LoadLevelListAsync(ct);
 }
 
 int GameController::GetElapseHourSinceInstall() const {

@@ -45,8 +45,7 @@ Engine::Task<GameController::State> GameController::LoadLevelAsync(Token ct) {
 
 Engine::Task<GameController::State> GameController::LoadDailyChallengeAsync(Token ct) {
     if (!_dailyChallengeLevelListMasterJson)
-        _dailyChallengeLevelListMasterJson =
-            Master::LevelListMasterJson::Parse(co_await LevelListLoader::LoadDailyChallengeAsync(ct));
+        _dailyChallengeLevelListMasterJson = co_await LevelListLoader::LoadDailyChallengeListAsync(ct);
     _levelInfo = co_await CreateLevelInfoAsync(GameMode::DailyChallenge);
     co_return co_await LoadAsync(ct);
 }
@@ -135,8 +134,13 @@ const std::string& GameController::StageName(int stageIndex) const {
 
 // Builds a stage from its file and makes it the one the pointer drives and the loop watches.
 Game::Stage& GameController::BuildStage(const std::string& stageName) {
-    const std::vector<std::uint8_t> bytes = StageLoader::Load(stageName);
-    Game::Stage& stage = StageBuilder::Build(bytes, stageName, true);
+    Game::Stage* built = nullptr;
+    try {
+        built = &StageBuilder::Build(StageLoader::Load(stageName), stageName, true);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The stage {} cannot be played: {}", stageName, error.what()));
+    }
+    Game::Stage& stage = *built;
     stage.OnFirstMoveStarted().Subscribe(stage, [this] { OnStageFirstMoveStarted(); });
     _stage = &stage;
     return stage;

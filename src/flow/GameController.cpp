@@ -98,7 +98,10 @@ Engine::Task<> GameController::MainLoop(GameController* self, State first, Token
     self->_running = true;
     self->_preState = State::None;
     State state = first;
+    self->_state = first;
     try {
+        if (first != State::LoadHome)
+            co_await self->LoadLevelListAsync(ct);
         while (true) {
             self->_state = state;
             if (ct.IsCancellationRequested())

@@ -67,7 +67,8 @@ public:
 
     // Scene wiring: the tray and grid layout of the board.
     void SetGameLayout(Game::GameLayout& layout) { _gameLayout = &layout; }
-    // The state the loop begins in; LoadHome unless a tool starts the game elsewhere.
+    // The state the loop begins in; LoadHome unless a tool starts the game elsewhere. Starting past the home
+    // loads the level list first, as the home load would.
     void SetFirstState(State state) { _firstState = state; }
 
     // What the flows are doing, for the test player and the debug panel to read.
@@ -102,6 +103,9 @@ private:
     void InitializeMusic();
     void SubscribeAudioAds();
     void SubscribeDeepLinks();
+
+    // GameController.Level.cpp
+    Engine::Task<> LoadLevelListAsync(Token ct);
 
     // GameController.Load.cpp
     Engine::Task<State> LoadLevelAsync(Token ct);

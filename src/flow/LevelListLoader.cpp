@@ -16,13 +16,29 @@ std::string RemotePattern(Key key) {
     return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValue(key);
 }
 
-Engine::Task<std::string> LoadPatternAsync(const char* format, std::string pattern, Engine::CancellationToken ct) {
+// The address of the pattern's list, or of the fallback's when the pattern has none.
+Engine::Task<std::string> ResolveAsync(const char* format, std::string pattern, Engine::CancellationToken ct) {
     const std::string location = LevelListLoader::Location(format, pattern);
     if (co_await LevelListLoader::IsLocationValidAsync(location, ct))
-        co_return co_await LevelListLoader::LoadAsync(location, ct);
+        co_return location;
     const std::string fallback = LevelListLoader::Location(format, LevelListLoader::FallbackPattern);
     Engine::Log::Warning(location + " is not found. Loading " + fallback + " instead.");
-    co_return co_await LevelListLoader::LoadAsync(fallback, ct);
+    co_return fallback;
+}
+
+Engine::Task<std::string> LoadPatternAsync(const char* format, std::string pattern, Engine::CancellationToken ct) {
+    co_return co_await LevelListLoader::LoadAsync(co_await ResolveAsync(format, std::move(pattern), ct), ct);
+}
+
+Engine::Task<Master::LevelListMasterJson> ParsePatternAsync(const char* format, std::string pattern,
+                                                            Engine::CancellationToken ct) {
+    const std::string location = co_await ResolveAsync(format, std::move(pattern), ct);
+    const std::string text = co_await LevelListLoader::LoadAsync(location, ct);
+    try {
+        co_return Master::LevelListMasterJson::Parse(text);
+    } catch (const std::invalid_argument& error) {
+        throw std::runtime_error("The level list " + location + " cannot be read: " + error.what());
+    }
 }
 
 } // namespace
@@ -37,6 +53,14 @@ Engine::Task<std::string> LevelListLoader::LoadLevelAsync(Engine::CancellationTo
 
 Engine::Task<std::string> LevelListLoader::LoadDailyChallengeAsync(Engine::CancellationToken ct) {
     return LoadPatternAsync(DailyChallengeListFormat, RemotePattern(Key::dailyptn), std::move(ct));
+}
+
+Engine::Task<Master::LevelListMasterJson> LevelListLoader::LoadLevelListAsync(Engine::CancellationToken ct) {
+    return ParsePatternAsync(LevelListFormat, RemotePattern(Key::lvptn), std::move(ct));
+}
+
+Engine::Task<Master::LevelListMasterJson> LevelListLoader::LoadDailyChallengeListAsync(Engine::CancellationToken ct) {
+    return ParsePatternAsync(DailyChallengeListFormat, RemotePattern(Key::dailyptn), std::move(ct));
 }
 
 Engine::Task<std::string> LevelListLoader::LoadAsync(std::string location, Engine::CancellationToken ct) {

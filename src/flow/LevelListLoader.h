@@ -4,6 +4,7 @@
 // LevelLoader: a whole level record by number. Neither keeps what it loads. The loads finish at once; they are
 // tasks so callers can treat them as the asset loads they stand for. A list that cannot be found throws an error
 // that names its address.
+#include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     static Engine::Task<std::string> LoadDailyChallengeAsync(Engine::CancellationToken ct);
     static Engine::Task<std::string> LoadAsync(std::string location, Engine::CancellationToken ct);
     static Engine::Task<bool> IsLocationValidAsync(std::string location, Engine::CancellationToken ct);
+    // The lists read as tables; a list that is not one throws an error naming its address.
+    static Engine::Task<Master::LevelListMasterJson> LoadLevelListAsync(Engine::CancellationToken ct);
+    static Engine::Task<Master::LevelListMasterJson> LoadDailyChallengeListAsync(Engine::CancellationToken ct);
 
     // The address a list of this format would have for a pattern.
     static std::string Location(const char* format, const std::string& pattern);
