@@ -1,6 +1,5 @@
 #include "app/BootScene.h"
 
-#include "app/Look.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScreen.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +14,7 @@
 #include "platform/desktop/StandIns.h"
 #include "services/deeplink/DeepLinkController.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/Theme.h"
 
 namespace Game::BootScene {
 namespace {
@@ -43,7 +43,8 @@ Startup::Loading& BuildLoadingView(Engine::Scene& scene) {
     canvasObject.AddComponent<Engine::Canvas>();
     Engine::Transform& root = canvasObject.Transform();
 
-    AddLabel(scene, "Title", root, {900, 200}, {0, 260}, 150, Look::Ink).SetText("Plimvoke");
+    AddLabel(scene, "Title", root, {900, 200}, {0, 260}, 150, UI::Theme::Color(UI::Theme::Palette::Ink))
+        .SetText("Plimvoke");
 
     Engine::GameObject& spinner = scene.CreateObject("Spinner", &root);
     auto& spinnerRect = spinner.AddComponent<Engine::RectTransform>();
@@ -51,8 +52,10 @@ Startup::Loading& BuildLoadingView(Engine::Scene& scene) {
     spinnerRect.SetAnchoredPosition({0, -120});
     spinner.AddComponent<Engine::Image>().SetSprite(std::make_shared<Engine::Sprite>("Spinner", SpinnerSvg));
 
-    Engine::Label& progress = AddLabel(scene, "Progress", root, {900, 90}, {0, -300}, 48, Look::Ink);
-    Engine::Label& version = AddLabel(scene, "Version", root, {900, 60}, {0, -860}, 34, Look::InkFaint);
+    Engine::Label& progress =
+        AddLabel(scene, "Progress", root, {900, 90}, {0, -300}, 48, UI::Theme::Color(UI::Theme::Palette::Ink));
+    Engine::Label& version =
+        AddLabel(scene, "Version", root, {900, 60}, {0, -860}, 34, UI::Theme::Color(UI::Theme::Palette::InkSoft));
     auto& loading = canvasObject.AddComponent<Startup::Loading>();
     loading.Setup(spinnerRect, progress, version);
     return loading;
@@ -86,7 +89,7 @@ void Register() {
             {.Width = static_cast<float>(screen.x), .Height = static_cast<float>(screen.y)});
         auto& camera = scene.CreateObject("Main Camera").AddComponent<Engine::Camera>();
         camera.SetOrthographic(true);
-        camera.SetBackgroundColor(Look::Paper);
+        camera.SetBackgroundColor(UI::Theme::Color(UI::Theme::Palette::Paper));
         BuildServices(scene);
         Startup::Loading& loading = BuildLoadingView(scene);
         scene.CreateObject("Startup").AddComponent<Startup::Startup>().SetLoading(loading);

@@ -1,12 +1,14 @@
 #include "app/GameScene.h"
 
-#include "app/Look.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameController.h"
+#include "ui/Screens.h"
+#include "ui/Theme.h"
+#include "ui/shop/UIOffline.h"
 
 namespace Game::GameScene {
 namespace {
@@ -16,7 +18,7 @@ void BuildCamera(Engine::Scene& scene) {
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(BoardView::Height / 2);
-    camera.SetBackgroundColor(Look::Paper);
+    camera.SetBackgroundColor(UI::Theme::Color(UI::Theme::Palette::Paper));
     object.Transform().SetPosition({0, BoardView::CameraHeight, 0});
     object.Transform().SetEulerAngles(BoardView::CameraEuler);
     Engine::GameObject& sun = scene.CreateObject("Sun");
@@ -41,6 +43,7 @@ void Register() {
     Engine::SceneManager::Register(Name, [](Engine::Scene& scene) {
         BuildCamera(scene);
         GameLayout& layout = BuildBoard(scene);
+        UI::AddScreen<UI::UIOffline>(scene);
         scene.CreateObject("GameController").AddComponent<GameController>().SetGameLayout(layout);
     });
 }

@@ -15,6 +15,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/shop/UIOffline.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -78,6 +79,9 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     _totalBlockCountInLevel = 0;
     if (bTutorial)
         co_return State::Tutorial;
+
+    if (UI::UIOffline* offline = UI::UIOffline::Instance())
+        co_await offline->ShowWhileOffline(ct);
 
     if (_levelInfo->IsHard) {
         co_await Engine::Delay(HardOverlayDelay, ct);
