@@ -2,15 +2,12 @@
 
 #include "board/BoardView.h"
 #include "board/StageBuilder.h"
-#include "data/save/Savers.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Tweens.h"
-#include "engine/async/WhenAll.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "flow/LevelListLoader.h"
-#include "kit/Extensions/TweenExtensions.h"
 #include "kit/integration/SDKProvider.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
@@ -55,8 +52,9 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     const double start = Engine::Time::Now();
     DestroyStage();
     _currStageIndex = 0;
+    _headerVariant = ChooseHeaderVariant();
     _timeLimit.reset();
-    if (RemoteInt(Key::lvptn) != 17 && RemoteInt(Key::lvptn) != 18 && TimeLimitSwitch())
+    if (_headerVariant == HeaderVariant::TimeLimit)
         SetTimeLimit(0);
 
     const bool bTutorial = _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel == 1;
@@ -154,6 +152,13 @@ void GameController::DestroyStage() {
     if (_stage)
         _stage->GameObject().Destroy();
     _stage = nullptr;
+}
+
+GameController::HeaderVariant GameController::ChooseHeaderVariant() {
+    const int pattern = RemoteInt(Key::lvptn);
+    if (pattern == 17 || pattern == 18)
+        return HeaderVariant::Paint;
+    return TimeLimitSwitch() ? HeaderVariant::TimeLimit : HeaderVariant::Plain;
 }
 
 bool GameController::TimeLimitSwitch() { return RemoteInt(Key::timelimit) == 1; }

@@ -127,7 +127,9 @@ private:
 
     const Master::LevelListMasterJson::LevelMasterJson& Row() const { return _levelInfo->LevelMasterJson; }
     int StageCount() const { return static_cast<int>(Row().Stages.size()); }
-    // The remote time-limit switch, read at each use.
+    // Which in-level header a level is played under, chosen from the remote configuration as it loads.
+    enum class HeaderVariant { Plain, Paint, TimeLimit };
+    static HeaderVariant ChooseHeaderVariant();
     static bool TimeLimitSwitch();
     void SetTimeLimit(int stageIndex);
 
@@ -155,10 +157,11 @@ private:
     Engine::Ref<Game::Stage> _stage;
     float _stageTime = 0;
     State _state = State::None;
-    // The level's time limit applies only when it was loaded under the time-limit header.
+    // Set only for a level loaded under the time-limit header; no other level has a limit to run out.
     std::optional<float> _timeLimit;
     int _totalBlockCountInLevel = 0;
 
+    HeaderVariant _headerVariant = HeaderVariant::Plain;
     State _firstState = State::LoadHome;
     bool _running = false;
 };

@@ -56,7 +56,7 @@ TEST_F(GameRun, ABadStartLinkChangesNothing) {
     }
 }
 
-TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInAndCountsBothStagesBlocks) {
+TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInToRestAtZero) {
     Start("", State::LoadLevel, [] { Player().Level = 2; });
     ASSERT_TRUE(RunUntilState(State::Game));
     EXPECT_EQ(Controller()->LevelInfo()->LoadedLevel, 2);
@@ -100,6 +100,21 @@ TEST_F(GameRun, AMissingOrBrokenStageOrListEndsTheLoopNamingTheFileAndKeepsTheSa
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(GameRun, TheTimeLimitRunsFromTheFirstMoveOnly) {
+    WriteRemoteConfig(R"({"timelimit":"1"})");
+    Start("", State::LoadLevel, [] { Player().Level = 2; });
+    ASSERT_TRUE(RunUntilState(State::Game));
+    runtime->RunFrames(120);
+    EXPECT_EQ(Controller()->CurrentState(), State::Game) << "no move, no clock";
+    Game::Stage& stage = *Controller()->Stage();
+    Game::Block& block = *stage.BlockCollection().Blocks().front();
+    stage.OnBlockMoveBegin(block, block.Position(), glm::vec3(0), 0.5f);
+    stage.OnBlockMoveCanceled();
+    const double moved = Engine::Time::Now();
+    ASSERT_TRUE(RunUntilState(State::TimeUp, 60 * 70));
+    EXPECT_NEAR(Engine::Time::Now() - moved, 60.0, 0.1) << "the first stage's limit";
 }
 
 TEST_F(GameRun, ALevelLoadedWithoutTheTimeLimitHeaderHasNoLimitToRunOut) {
