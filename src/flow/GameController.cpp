@@ -100,6 +100,7 @@ Engine::Task<> GameController::MainLoop(GameController* self, State first, Token
     State state = first;
     self->_state = first;
     try {
+        // A loop begun past the home still needs the list the home load reads.
         if (first != State::LoadHome)
             co_await self->LoadLevelListAsync(ct);
         while (true) {
@@ -136,6 +137,8 @@ Engine::Task<GameController::State> GameController::ExecState(State state, Token
         co_return co_await GameAsync(ct);
     case State::LoadNextStage:
         co_return co_await LoadNextStageAsync(ct);
+    case State::LoadHome:
+        co_return co_await LoadHomeAsync(ct);
     default:
         break;
     }

@@ -67,8 +67,8 @@ public:
 
     // Scene wiring: the tray and grid layout of the board.
     void SetGameLayout(Game::GameLayout& layout) { _gameLayout = &layout; }
-    // The state the loop begins in; LoadHome unless a tool starts the game elsewhere. Starting past the home
-    // loads the level list first, as the home load would.
+    // The state the loop begins in; LoadHome unless a tool starts the game elsewhere (the level list is then
+    // loaded first, as the home load would).
     void SetFirstState(State state) { _firstState = state; }
 
     // What the flows are doing, for the test player and the debug panel to read.
@@ -120,6 +120,9 @@ private:
     static void MoveStageX(Game::Stage& stage, float x);
     Engine::Task<> SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
                                     float cameraWidth, Token ct);
+
+    // GameController.Home.cpp
+    Engine::Task<State> LoadHomeAsync(Token ct);
 
     // GameController.Game.cpp
     Engine::Task<State> GameAsync(Token ct);

@@ -15,10 +15,11 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::Active().Name() == Game::GameScene::Name; }));
     EXPECT_EQ(lastProgress, "Loading scene...");
-    EXPECT_EQ(Engine::Time::TargetFrameRate(), Game::Startup::Startup::BootFrameRate);
     ASSERT_TRUE(RunUntilLoopEnds());
-    // The home is not part of this build yet: its state ends the loop, and that is the only error.
-    EXPECT_EQ(errors, std::vector<std::string>{"GameController: the state LoadHome has no flow in this build"});
+    // The home screen is not part of this build yet: its state ends the loop, and that is the only error.
+    EXPECT_EQ(errors, std::vector<std::string>{"GameController: the state Home has no flow in this build"});
+    EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
 }
 
 TEST_F(GameRun, TheVersionLineAddsTheVersionOfTheFirstStart) {
