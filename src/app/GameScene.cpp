@@ -15,6 +15,7 @@ namespace {
 
 void BuildCamera(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(BoardView::Height / 2);

@@ -6,6 +6,7 @@
 #include "engine/async/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "flow/LevelListLoader.h"
 #include "kit/integration/SDKProvider.h"
@@ -171,7 +172,11 @@ void GameController::SetTimeLimit(int stageIndex) {
     _timeLimit = static_cast<float>(times[static_cast<std::size_t>(stageIndex)]);
 }
 
-float GameController::CameraWidth() const { return BoardView::Width; }
+// The world width the game camera shows, so the next stage waits just beyond the right edge.
+float GameController::CameraWidth() const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->OrthographicSize() * 2 * camera->Aspect() : BoardView::Width;
+}
 
 void GameController::MoveStageX(Game::Stage& stage, float x) {
     Engine::Transform& transform = stage.Transform();
