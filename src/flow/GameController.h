@@ -14,6 +14,7 @@
 #include "engine/core/Ticks.h"
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
+#include "flow/UnlockPositions.h"
 
 #include <cstdint>
 #include <optional>
@@ -88,6 +89,17 @@ public:
     // The level the player plays next, from the loaded lists; runs at once.
     Engine::Task<Game::LevelInfo> CreateLevelInfoAsync(GameMode mode);
     int GetElapseHourSinceInstall() const;
+
+    // Where boosters unlock and their tutorials run, under the remote configuration of the moment.
+    static UnlockPositions::Position GetUnlockHintLevel();
+    static UnlockPositions::Position GetUnlockPaintLevel();
+    static UnlockPositions::Position GetUnlockTimeBoosterLevel();
+    // For the player's level and the stage being played.
+    bool IsPaintUnlocked() const;
+    bool IsTimeBoosterUnlocked() const;
+    static bool IsHintTutorial(const Game::LevelInfo& levelInfo, int stageIndex);
+    static bool IsPaintTutorial(const Game::LevelInfo& levelInfo, int stageIndex);
+    static bool IsTimeBoosterTutorial(const Game::LevelInfo& levelInfo, int stageIndex);
 
 protected:
     void Start() override;
