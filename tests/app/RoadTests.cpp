@@ -46,6 +46,28 @@ TEST_F(GameRun, TheStartLinkOnAFreshFolderLeavesLevelFourAndFortyCoins) {
     EXPECT_EQ(Coins(), 40);
 }
 
+TEST_F(GameRun, AStartLinkWhileTheGameRunsChangesTheRecordsButNotTheState) {
+    Start("", State::LoadLevel);
+    ASSERT_TRUE(RunUntilState(State::LoadLevel));
+    host->OpenLink("plimvoke://vantrel/2"); // while the first level loads
+    runtime->RunFrames(3);
+    EXPECT_EQ(Player().Level, 3);
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Controller()->CurrentState(), State::LoadLevel);
+}
+
+TEST_F(GameRun, QuittingAtAnyMomentEndsTheFlowsWithoutAnError) {
+    for (int frames : {1, 5, 20, 40, 80, 200}) {
+        SCOPED_TRACE(frames);
+        Start("", State::LoadLevel, [] { Player().Level = 2; });
+        runtime->RunFrames(frames);
+        host->CloseWindow();
+        runtime->Run();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Stop();
+    }
+}
+
 TEST_F(GameRun, ABadStartLinkChangesNothing) {
     for (const char* link : {"plimvoke://vantrel/11", "plimvoke://vantrel/x", "ftp://vantrel/3", "plimvoke://o/3"}) {
         SCOPED_TRACE(link);
