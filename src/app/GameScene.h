@@ -1,5 +1,6 @@
 #pragma once
-// The game scene, put together. For now a camera over paper; the game fills it in.
+// The game scene, put together: the camera over the board, the grid and tray anchors, the board's layout and the
+// game controller, which runs everything from there.
 namespace Game::GameScene {
 
 inline constexpr const char* Name = "Game";

@@ -2,7 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Fonts.h"
-#include "app/GameScene.h"
+#include "app/Scenes.h"
 #include "data/save/DataFolderLock.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
@@ -68,15 +68,6 @@ SaveData::DataFolderLock LockDataFolder(const fs::path& folder) {
     return std::move(*lock);
 }
 
-// Process-wide state of the saves and facades is reset at every start of the engine.
-void RegisterStartHooks() {
-    static bool registered = false;
-    if (std::exchange(registered, true))
-        return;
-    SaveData::RegisterStartHooks();
-    RegisterServiceStartHooks();
-}
-
 void CheckFonts() {
     if (const std::optional<std::string> missing = Fonts::FirstMissing())
         throw LaunchError(fmt::format("The font {} is not installed; run ./run.sh or install the packages in "
@@ -94,9 +85,9 @@ int RunGame(const LaunchOptions& options) {
     Engine::FrameSteps steps;
     steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size()); };
     Engine::Runtime runtime(host, std::move(steps));
-    GameScene::Register();
+    Scenes::Register();
     Engine::Application::SetAbsoluteUrl(options.link);
-    runtime.Start(GameScene::Name);
+    runtime.Start(Scenes::First);
     runtime.Run();
     Platform::Preferences::Close();
     Platform::Http::Shutdown();
@@ -106,6 +97,14 @@ int RunGame(const LaunchOptions& options) {
 }
 
 } // namespace
+
+void RegisterStartHooks() {
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    SaveData::RegisterStartHooks();
+    RegisterServiceStartHooks();
+}
 
 fs::path FindAssets(const LaunchOptions& options) {
     if (options.assets)

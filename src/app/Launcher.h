@@ -10,6 +10,9 @@ namespace Game {
 // The exit code: 0 when the window was closed, 1 when the game could not start.
 int Launch(const LaunchOptions& options);
 
+// Process-wide state of the saves and facades is reset at every start of the engine; registers that once.
+void RegisterStartHooks();
+
 // The asset folder: the one asked for, else "assets" beside the program, else the one of the source tree.
 std::filesystem::path FindAssets(const LaunchOptions& options);
 

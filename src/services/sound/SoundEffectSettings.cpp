@@ -13,7 +13,9 @@ std::optional<SoundEffectSettings> SoundEffectSettings::Load() {
         return std::nullopt;
     try {
         std::vector<SoundEffectSetting> rows;
-        for (const auto& row : nlohmann::json::parse(*text).at("Settings")) {
+        // Kept in a variable: a range over a member of a temporary would outlive the temporary.
+        const nlohmann::json table = nlohmann::json::parse(*text);
+        for (const auto& row : table.at("Settings")) {
             rows.emplace_back(row.at("Name").get<std::string>(), Engine::Audio::Load(row.at("Clip").get<std::string>()),
                               row.value("Volume", 1.0f));
         }

@@ -1,0 +1,33 @@
+#include "flow/GameController.h"
+
+#include "data/save/Savers.h"
+#include "engine/async/Delay.h"
+#include "engine/core/Time.h"
+#include "services/ads/AdManager.h"
+
+namespace Game {
+namespace {
+
+constexpr int HomeFrameRate = 30;
+constexpr double MinLoadingSeconds = 1.0;
+
+} // namespace
+
+// Rebuilds the hub after a level, and at the start of the scene, behind the loading screen.
+Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
+    Engine::Time::SetTargetFrameRate(HomeFrameRate);
+    const double start = Engine::Time::Now();
+    DestroyStage();
+    co_await LoadLevelListAsync(ct);
+    if (_levelInfo && _levelInfo->GameMode == GameMode::DailyChallenge)
+        _bOpenDailyChallenge = true;
+    if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
+        co_await Engine::Delay(MinLoadingSeconds - waited, ct);
+    AdManager& ads = AdManager::Instance();
+    ads.SetLevel(SaveData::PlayerDataSaver::Instance().Data().Level);
+    ads.SetElapseHour(GetElapseHourSinceInstall());
+    ads.ShowBanner();
+    co_return State::Home;
+}
+
+} // namespace Game

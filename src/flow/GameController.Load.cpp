@@ -1,0 +1,209 @@
+#include "flow/GameController.h"
+
+#include "board/BoardView.h"
+#include "board/StageBuilder.h"
+#include "engine/async/Delay.h"
+#include "engine/async/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "flow/LevelListLoader.h"
+#include "kit/integration/SDKProvider.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/Analytics.h"
+#include "services/sound/SoundEffectManager.h"
+#include "ui/shop/UIOffline.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Game {
+namespace {
+
+using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+
+int RemoteInt(Key key) {
+    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
+}
+
+constexpr double MinLoadingSeconds = 1.0;
+constexpr double HardOverlayDelay = 0.2;
+constexpr double HardOverlayPause = 1.5;
+constexpr double StageClearDelay = 0.2;
+constexpr double NextStageDelay = 1.0;
+constexpr float SlideSeconds = 0.75f;
+constexpr int LevelFrameRate = 60;
+
+} // namespace
+
+Engine::Task<GameController::State> GameController::LoadLevelAsync(Token ct) {
+    _levelInfo = co_await CreateLevelInfoAsync(GameMode::Level);
+    co_return co_await LoadAsync(ct);
+}
+
+Engine::Task<GameController::State> GameController::LoadDailyChallengeAsync(Token ct) {
+    if (!_dailyChallengeLevelListMasterJson)
+        _dailyChallengeLevelListMasterJson = co_await LevelListLoader::LoadDailyChallengeListAsync(ct);
+    _levelInfo = co_await CreateLevelInfoAsync(GameMode::DailyChallenge);
+    co_return co_await LoadAsync(ct);
+}
+
+Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
+    const double start = Engine::Time::Now();
+    DestroyStage();
+    _currStageIndex = 0;
+    _headerVariant = ChooseHeaderVariant();
+    _timeLimit.reset();
+    if (_headerVariant == HeaderVariant::TimeLimit)
+        SetTimeLimit(0);
+
+    const bool bTutorial = _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel == 1;
+    Game::Stage& stage = BuildStage(StageName(0));
+    _gameLayout->Setup(stage, _levelInfo->DisplayLevel, bTutorial);
+
+    if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
+        co_await Engine::Delay(MinLoadingSeconds - waited, ct);
+
+    _levelTime = 0;
+    _stageTime = 0;
+    _bStageTimer = false;
+    Analytics::LevelStart(_levelInfo->GameMode, _levelInfo->DisplayLevel);
+    Analytics::StageStart(_levelInfo->GameMode, _levelInfo->DisplayLevel, 0, _levelTime);
+    AdManager& ads = AdManager::Instance();
+    ads.SetLevel(_levelInfo->PlayerLevel);
+    ads.SetElapseHour(GetElapseHourSinceInstall());
+    ads.ShowBanner();
+    Engine::Time::SetTargetFrameRate(LevelFrameRate);
+    _totalBlockCountInLevel = 0;
+    if (bTutorial)
+        co_return State::Tutorial;
+
+    if (UI::UIOffline* offline = UI::UIOffline::Instance())
+        co_await offline->ShowWhileOffline(ct);
+
+    if (_levelInfo->IsHard) {
+        co_await Engine::Delay(HardOverlayDelay, ct);
+        co_await Engine::Delay(HardOverlayPause, ct);
+    }
+    co_return State::Game;
+}
+
+Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct) {
+    co_await Engine::Delay(StageClearDelay, ct);
+    if (SoundEffectManager* sound = SoundEffectManager::Instance())
+        sound->PlayOneShot("stageclear");
+    _stage->ClearSecretName();
+    _stage->HideFakeBlocks();
+    _stage->ClearPaint();
+    Analytics::StageComplete(_levelInfo->GameMode, _levelInfo->DisplayLevel, _currStageIndex, _levelTime, _stageTime);
+    co_await Engine::Delay(NextStageDelay, ct);
+
+    ++_currStageIndex;
+    Engine::Ref<Game::Stage> oldStage = _stage;
+    Game::Stage& newStage = BuildStage(StageName(_currStageIndex));
+    if (_timeLimit)
+        SetTimeLimit(_currStageIndex);
+    _gameLayout->Setup(newStage, _levelInfo->DisplayLevel, false);
+    const float cameraWidth = CameraWidth();
+    Engine::Log::Info(fmt::format("Camera Width: {}", cameraWidth));
+    MoveStageX(newStage, cameraWidth);
+    if (RemoteInt(Key::inststage) == 1)
+        co_await AdManager::Instance().ShowInterstitialAsync();
+    co_await SlideStagesAsync(oldStage, Engine::Ref<Game::Stage>(&newStage), cameraWidth, ct);
+
+    if (oldStage)
+        oldStage->GameObject().Destroy();
+    _stageTime = 0;
+    _bStageTimer = false;
+    Analytics::StageStart(_levelInfo->GameMode, _levelInfo->DisplayLevel, _currStageIndex, _levelTime);
+    if (ShouldShowAudioAds() && AdManager::Instance().IsSkippableAudioAdAvailable())
+        AdManager::Instance().ShowSkippableAudioAd();
+    co_return State::Game;
+}
+
+bool GameController::ShouldShowAudioAds() const {
+    return RemoteInt(Key::audioad) == 1 && _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel > 3 &&
+           _levelInfo->DisplayLevel % 2 == 0 && _currStageIndex == 2;
+}
+
+const std::string& GameController::StageName(int stageIndex) const {
+    const auto& stages = Row().Stages;
+    if (stageIndex < 0 || stageIndex >= static_cast<int>(stages.size()))
+        throw std::runtime_error(
+            fmt::format("Level {} of the level list has no stage {}", _levelInfo->LoadedLevel, stageIndex + 1));
+    return stages[static_cast<std::size_t>(stageIndex)];
+}
+
+// Builds a stage from its file and makes it the one the pointer drives and the loop watches.
+Game::Stage& GameController::BuildStage(const std::string& stageName) {
+    Game::Stage* built = nullptr;
+    try {
+        built = &StageBuilder::Build(StageLoader::Load(stageName), stageName, true);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The stage {} cannot be played: {}", stageName, error.what()));
+    }
+    Game::Stage& stage = *built;
+    stage.OnFirstMoveStarted().Subscribe(stage, [this] { OnStageFirstMoveStarted(); });
+    _stage = &stage;
+    return stage;
+}
+
+void GameController::DestroyStage() {
+    if (_stage)
+        _stage->GameObject().Destroy();
+    _stage = nullptr;
+}
+
+GameController::HeaderVariant GameController::ChooseHeaderVariant() {
+    const int pattern = RemoteInt(Key::lvptn);
+    if (pattern == 17 || pattern == 18)
+        return HeaderVariant::Paint;
+    return TimeLimitSwitch() ? HeaderVariant::TimeLimit : HeaderVariant::Plain;
+}
+
+bool GameController::TimeLimitSwitch() { return RemoteInt(Key::timelimit) == 1; }
+
+void GameController::SetTimeLimit(int stageIndex) {
+    const auto& times = Row().Times;
+    if (stageIndex >= static_cast<int>(times.size()))
+        throw std::runtime_error(fmt::format("Level {} of the level list has no time limit for stage {}",
+                                             _levelInfo->LoadedLevel, stageIndex + 1));
+    _timeLimit = static_cast<float>(times[static_cast<std::size_t>(stageIndex)]);
+}
+
+// The world width the game camera shows, so the next stage waits just beyond the right edge.
+float GameController::CameraWidth() const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->OrthographicSize() * 2 * camera->Aspect() : BoardView::Width;
+}
+
+void GameController::MoveStageX(Game::Stage& stage, float x) {
+    Engine::Transform& transform = stage.Transform();
+    const glm::vec3 position = transform.Position();
+    transform.SetPosition({x, position.y, position.z});
+}
+
+// The old stage leaves to the left while the new one comes in from the right, both linearly.
+Engine::Task<> GameController::SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
+                                                float cameraWidth, Token ct) {
+    auto slide = [this](Engine::Ref<Game::Stage> stage, float to) {
+        const float from = stage->Transform().Position().x;
+        return Engine::Tweens::Value<float>(from, to, SlideSeconds,
+                                            [stage](float x) {
+                                                if (stage)
+                                                    MoveStageX(*stage, x);
+                                            })
+            .SetEase(Engine::Ease::Linear)
+            .SetLink(*this);
+    };
+    if (oldStage)
+        slide(oldStage, -cameraWidth);
+    slide(newStage, 0);
+    co_await Engine::Delay(SlideSeconds, ct);
+    // The slide ends where a fresh stage would stand, exactly.
+    if (newStage)
+        MoveStageX(*newStage, 0);
+}
+
+} // namespace Game

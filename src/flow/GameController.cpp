@@ -1,0 +1,199 @@
+#include "flow/GameController.h"
+
+#include "data/save/Savers.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "kit/BuildFlags.h"
+#include "kit/PlayerPrefsWrapper.h"
+#include "kit/VibrationManager.h"
+#include "services/ads/AdManager.h"
+#include "services/deeplink/DeepLinkController.h"
+#include "services/economy/LocalDate.h"
+#include "services/sound/SoundEffectManager.h"
+
+#include <array>
+#include <charconv>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Game {
+namespace {
+
+constexpr std::array<std::string_view, 34> StateNames = {
+    "None",
+    "LoadLevel",
+    "LoadDailyChallenge",
+    "Tutorial",
+    "Game",
+    "LoadNextStage",
+    "Result",
+    "LoadHome",
+    "TransitToHome",
+    "Home",
+    "TransitToFloorPlan",
+    "FloorPlan",
+    "DailyChallenge",
+    "Upgrade",
+    "ColorMode",
+    "NotEnoughCoin",
+    "AddRoom",
+    "Hint",
+    "Setting",
+    "HomeSetting",
+    "UnlockHouseAnimation",
+    "Storage",
+    "HintTutorial",
+    "PaintTutorial",
+    "TimeBoosterTutorial",
+    "StepReward",
+    "TimeUp",
+    "TimeBooster",
+    "TimeBoosterShop",
+    "HintBoosterShop",
+    "LifeRefill",
+    "BombExploded",
+    "Paint",
+    "PaintBoosterShop",
+};
+
+// The stored install hour "yyyyMMddHH", read strictly: ten digits of a real hour.
+std::optional<Engine::Ticks> ParseInstallHour(const std::string& text) {
+    if (text.size() != 10)
+        return std::nullopt;
+    auto number = [&](std::size_t at, std::size_t length) -> std::optional<int> {
+        int value = 0;
+        const char* begin = text.data() + at;
+        const auto [end, error] = std::from_chars(begin, begin + length, value);
+        if (error != std::errc() || end != begin + length || *begin == '-' || *begin == '+')
+            return std::nullopt;
+        return value;
+    };
+    const auto year = number(0, 4), month = number(4, 2), day = number(6, 2), hour = number(8, 2);
+    if (!year || !month || !day || !hour || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
+        *day > LocalDate::DaysInMonth(*year, *month) || *hour > 23)
+        return std::nullopt;
+    return LocalDate::FromDate(*year, *month, *day, *hour);
+}
+
+} // namespace
+
+std::string_view GameController::StateName(State state) {
+    const auto index = static_cast<std::size_t>(state);
+    return index < StateNames.size() ? StateNames[index] : "(unknown)";
+}
+
+void GameController::Start() {
+    _installTime = GetInstallTimeAsDateTime();
+    InitializeHaptic();
+    InitializeSound();
+    InitializeMusic();
+    SubscribeAudioAds();
+    if (SoundEffectManager* sound = SoundEffectManager::Instance())
+        sound->PlayBgm("music");
+    SubscribeDeepLinks();
+    MainLoop(this, _firstState, DestroyToken()).Forget();
+}
+
+Engine::Task<> GameController::MainLoop(GameController* self, State first, Token ct) {
+    self->_running = true;
+    self->_preState = State::None;
+    State state = first;
+    self->_state = first;
+    try {
+        // A loop begun past the home still needs the list the home load reads.
+        if (first != State::LoadHome)
+            co_await self->LoadLevelListAsync(ct);
+        while (true) {
+            self->_state = state;
+            if (ct.IsCancellationRequested())
+                break;
+            const State next = co_await self->ExecState(state, ct);
+            if (next == State::None)
+                break;
+            if (next == self->_state)
+                throw std::logic_error("State is not changed");
+            self->_preState = self->_state;
+            state = next;
+        }
+    } catch (...) {
+        // The controller may be gone with its scene; only a live one records that the loop stopped.
+        if (!ct.IsCancellationRequested())
+            self->_running = false;
+        throw;
+    }
+    if (!ct.IsCancellationRequested())
+        self->_running = false;
+}
+
+Engine::Task<GameController::State> GameController::ExecState(State state, Token ct) {
+    switch (state) {
+    case State::None:
+        co_return State::None;
+    case State::LoadLevel:
+        co_return co_await LoadLevelAsync(ct);
+    case State::LoadDailyChallenge:
+        co_return co_await LoadDailyChallengeAsync(ct);
+    case State::Game:
+        co_return co_await GameAsync(ct);
+    case State::LoadNextStage:
+        co_return co_await LoadNextStageAsync(ct);
+    case State::LoadHome:
+        co_return co_await LoadHomeAsync(ct);
+    default:
+        break;
+    }
+    Engine::Log::Error(fmt::format("GameController: the state {} has no flow in this build", StateName(state)));
+    co_return State::None;
+}
+
+GameController::State GameController::GetStateForRetry() const {
+    return _levelInfo && _levelInfo->GameMode == GameMode::DailyChallenge ? State::LoadDailyChallenge
+                                                                          : State::LoadLevel;
+}
+
+Engine::Ticks GameController::GetInstallTimeAsDateTime() {
+    const std::string text = PlayerPrefsWrapper::GetInstallTime();
+    if (text.empty() && VerdiloxTeamQuil::BuildFlags::IsDevelopment())
+        return Engine::Clock::Current().UtcNow();
+    if (const std::optional<Engine::Ticks> hour = ParseInstallHour(text))
+        return *hour;
+    Engine::Log::Warning("Invalid install date format: " + text + ". Returning DateTime.MinValue.");
+    return 0;
+}
+
+void GameController::InitializeHaptic() {
+    VerdiloxTeamQuil::VibrationManager::SetHapticsActive(SaveData::SettingDataSaver::Instance().Data().Haptics);
+}
+
+void GameController::InitializeSound() {
+    if (SoundEffectManager* sound = SoundEffectManager::Instance())
+        sound->SetOneShotMute(!SaveData::SettingDataSaver::Instance().Data().Sound);
+}
+
+void GameController::InitializeMusic() {
+    if (SoundEffectManager* sound = SoundEffectManager::Instance())
+        sound->SetMusicMute(!SaveData::SettingDataSaver::Instance().Data().Music);
+}
+
+void GameController::SubscribeAudioAds() {
+    AdManager& ads = AdManager::Instance();
+    ads.OnAudioAdStarted.Subscribe(*this, [] {
+        if (SoundEffectManager* sound = SoundEffectManager::Instance())
+            sound->SetMuteForAds(true);
+        AdManager::Instance().HideBanner();
+    });
+    ads.OnAudioAdFinished.Subscribe(*this, [] {
+        if (SoundEffectManager* sound = SoundEffectManager::Instance())
+            sound->SetMuteForAds(false);
+        AdManager::Instance().ShowBanner();
+    });
+}
+
+void GameController::SubscribeDeepLinks() {
+    DeepLinkController& links = DeepLinkController::Instance();
+    links.OnDeepLinkActivated.Subscribe(*this, [this](const std::string& url) { OnDeepLinkActivated(url); });
+    if (links.UsingDeepLink())
+        OnDeepLinkActivated(links.DeeplinkURL());
+}
+
+} // namespace Game

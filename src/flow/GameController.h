@@ -1,0 +1,184 @@
+#pragma once
+// GameController: the one controller of the game scene. When the scene starts it applies the player's settings,
+// joins the header buttons, the audio ads and the deep links, starts the music and runs MainLoop: each pass runs
+// the flow of the current state, which returns the next one. A flow never returns its own state ("State is not
+// changed"); None, the controller's destruction or an error ends the loop, and an error is logged as the loop's.
+// The flows are members, one source file per concern (GameController.Load.cpp, GameController.Game.cpp, ...).
+// Misuse: changing _state outside MainLoop; a flow that waits without the loop's token (it would outlive the
+// scene).
+#include "board/GameLayout.h"
+#include "board/Stage.h"
+#include "data/master/LevelListMasterJson.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
+#include "engine/scene/Component.h"
+#include "flow/LevelInfo.h"
+#include "flow/UnlockPositions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Game {
+
+class GameController final : public Engine::Component {
+public:
+    enum class State : std::int32_t {
+        None = 0,
+        LoadLevel = 1,
+        LoadDailyChallenge = 2,
+        Tutorial = 3,
+        Game = 4,
+        LoadNextStage = 5,
+        Result = 6,
+        LoadHome = 7,
+        TransitToHome = 8,
+        Home = 9,
+        TransitToFloorPlan = 10,
+        FloorPlan = 11,
+        DailyChallenge = 12,
+        Upgrade = 13,
+        ColorMode = 14,
+        NotEnoughCoin = 15,
+        AddRoom = 16,
+        Hint = 17,
+        Setting = 18,
+        HomeSetting = 19,
+        UnlockHouseAnimation = 20,
+        Storage = 21,
+        HintTutorial = 22,
+        PaintTutorial = 23,
+        TimeBoosterTutorial = 24,
+        StepReward = 25,
+        TimeUp = 26,
+        TimeBooster = 27,
+        TimeBoosterShop = 28,
+        HintBoosterShop = 29,
+        LifeRefill = 30,
+        BombExploded = 31,
+        Paint = 32,
+        PaintBoosterShop = 33,
+    };
+    static std::string_view StateName(State state);
+
+    // Seconds of the camera's way back to the home view.
+    static constexpr float HomeCameraDuration = 0.7f;
+
+    // Scene wiring: the tray and grid layout of the board.
+    void SetGameLayout(Game::GameLayout& layout) { _gameLayout = &layout; }
+    // The state the loop begins in; LoadHome unless a tool starts the game elsewhere (the level list is then
+    // loaded first, as the home load would).
+    void SetFirstState(State state) { _firstState = state; }
+
+    // What the flows are doing, for the test player and the debug panel to read.
+    State CurrentState() const { return _state; }
+    State PreviousState() const { return _preState; }
+    bool IsRunning() const { return _running; }
+    const std::optional<Game::LevelInfo>& LevelInfo() const { return _levelInfo; }
+    Game::Stage* Stage() const { return _stage.Get(); }
+    int CurrentStageIndex() const { return _currStageIndex; }
+
+    // LoadDailyChallenge after a daily-challenge level, else LoadLevel.
+    State GetStateForRetry() const;
+    // The start bonus of a web-to-app link: a start level of 1 to 10 before the first level is cleared.
+    void OnDeepLinkActivated(const std::string& url);
+    // The stored install hour (UTC); the smallest instant, 0, when it cannot be read.
+    static Engine::Ticks GetInstallTimeAsDateTime();
+    // The level the player plays next, from the loaded lists; runs at once.
+    Engine::Task<Game::LevelInfo> CreateLevelInfoAsync(GameMode mode);
+    int GetElapseHourSinceInstall() const;
+
+    // Where boosters unlock and their tutorials run, under the remote configuration of the moment.
+    static UnlockPositions::Position GetUnlockHintLevel();
+    static UnlockPositions::Position GetUnlockPaintLevel();
+    static UnlockPositions::Position GetUnlockTimeBoosterLevel();
+    // For the player's level and the stage being played.
+    bool IsPaintUnlocked() const;
+    bool IsTimeBoosterUnlocked() const;
+    static bool IsHintTutorial(const Game::LevelInfo& levelInfo, int stageIndex);
+    static bool IsPaintTutorial(const Game::LevelInfo& levelInfo, int stageIndex);
+    static bool IsTimeBoosterTutorial(const Game::LevelInfo& levelInfo, int stageIndex);
+
+protected:
+    void Start() override;
+
+private:
+    using Token = Engine::CancellationToken;
+
+    static Engine::Task<> MainLoop(GameController* self, State first, Token ct);
+    Engine::Task<State> ExecState(State state, Token ct);
+
+    void InitializeHaptic();
+    void InitializeSound();
+    void InitializeMusic();
+    void SubscribeAudioAds();
+    void SubscribeDeepLinks();
+
+    // GameController.Level.cpp
+    Engine::Task<> LoadLevelListAsync(Token ct);
+
+    // GameController.Load.cpp
+    Engine::Task<State> LoadLevelAsync(Token ct);
+    Engine::Task<State> LoadDailyChallengeAsync(Token ct);
+    Engine::Task<State> LoadAsync(Token ct);
+    Engine::Task<State> LoadNextStageAsync(Token ct);
+    bool ShouldShowAudioAds() const;
+    const std::string& StageName(int stageIndex) const;
+    Game::Stage& BuildStage(const std::string& stageName);
+    void DestroyStage();
+    float CameraWidth() const;
+    static void MoveStageX(Game::Stage& stage, float x);
+    Engine::Task<> SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
+                                    float cameraWidth, Token ct);
+
+    // GameController.Home.cpp
+    Engine::Task<State> LoadHomeAsync(Token ct);
+
+    // GameController.Game.cpp
+    Engine::Task<State> GameAsync(Token ct);
+    void OnStageFirstMoveStarted();
+
+    const Master::LevelListMasterJson::LevelMasterJson& Row() const { return _levelInfo->LevelMasterJson; }
+    int StageCount() const { return static_cast<int>(Row().Stages.size()); }
+    // Which in-level header a level is played under, chosen from the remote configuration as it loads.
+    enum class HeaderVariant { Plain, Paint, TimeLimit };
+    static HeaderVariant ChooseHeaderVariant();
+    static bool TimeLimitSwitch();
+    void SetTimeLimit(int stageIndex);
+
+    Engine::Ref<Game::GameLayout> _gameLayout;
+    bool _bHintClick = false;
+    bool _bHomeTutorialShown = false;
+    bool _bOpenDailyChallenge = false;
+    bool _bPaintClick = false;
+    bool _bSettingClick = false;
+    bool _bSignboardClick = false;
+    bool _bStageTimer = false;
+    bool _bTimeBoosterClick = false;
+    int _colorModeUpgradeId = -1;
+    int _currStageIndex = 0;
+    int _dailyChallengeLevel = 1;
+    std::optional<Master::LevelListMasterJson> _dailyChallengeLevelListMasterJson;
+    bool _hasJustUnlockedHouse = false;
+    Engine::Ticks _installTime = 0;
+    int _justUpgradedId = -1;
+    std::optional<Game::LevelInfo> _levelInfo;
+    std::optional<Master::LevelListMasterJson> _levelListMasterJson;
+    float _levelTime = 0;
+    bool _pendingTransitAddRoom = false;
+    State _preState = State::None;
+    Engine::Ref<Game::Stage> _stage;
+    float _stageTime = 0;
+    State _state = State::None;
+    // Set only for a level loaded under the time-limit header; no other level has a limit to run out.
+    std::optional<float> _timeLimit;
+    int _totalBlockCountInLevel = 0;
+
+    HeaderVariant _headerVariant = HeaderVariant::Plain;
+    State _firstState = State::LoadHome;
+    bool _running = false;
+};
+
+} // namespace Game

@@ -1,0 +1,174 @@
+#pragma once
+// The real game in-process on the headless host: a fresh data folder, the shipped assets plus small hand-made
+// levels, the boot scene first, and a hand that plays a stage through the board's own control interface.
+// Errors in the log are collected for the test to judge.
+#include "app/GameScene.h"
+#include "app/Launcher.h"
+#include "app/Scenes.h"
+#include "board/Block.h"
+#include "board/IBlockCell.h"
+#include "data/master/LevelMasterCodec.h"
+#include "data/save/Savers.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/Application.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "flow/GameController.h"
+#include "platform/DataFolder.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+namespace fs = std::filesystem;
+
+// A row of w single rooms with walls all round, on a w x 1 plot.
+inline Game::Master::LevelMaster RowOfRooms(int w) {
+    Game::Master::LevelMaster level;
+    for (int i = 0; i < w; ++i) {
+        Game::Master::BlockMaster block;
+        block.Cells =
+            std::vector<Game::Master::BlockCellMaster>{{.I = i, .J = 0, .Up = 1, .Right = 1, .Down = 1, .Left = 1}};
+        level.Blocks->push_back(block);
+    }
+    return level;
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    using State = Game::GameController::State;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "plimvoke-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        assets = root / "assets";
+        data = root / "data";
+        fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets", assets,
+                 fs::copy_options::recursive);
+        fs::create_directories(data);
+        WriteStage("RoomsOfTwo", RowOfRooms(2));
+        WriteStage("RoomsOfThree", RowOfRooms(3));
+        WriteList(R"({"Levels":[
+            {"Stage":"","Stages":["RoomsOfTwo"],"Times":[60],"IsHard":false},
+            {"Stage":"","Stages":["RoomsOfTwo","RoomsOfThree"],"Times":[60,90],"IsHard":false},
+            {"Stage":"","Stages":["RoomsOfThree"],"Times":[60],"IsHard":true}]})");
+        Engine::Assets::SetRoot(assets);
+        Platform::DataFolder::Set(data);
+        errors.clear();
+        Engine::Log::ResetErrorCount();
+        Engine::Log::SetTap([this](Engine::Log::Level level, std::string_view line) {
+            if (level == Engine::Log::Level::Error)
+                errors.emplace_back(line);
+        });
+    }
+
+    void TearDown() override {
+        Stop();
+        Engine::Log::SetTap(nullptr);
+        Platform::DataFolder::Set(std::nullopt);
+        fs::remove_all(root);
+    }
+
+    void WriteStage(const std::string& name, const Game::Master::LevelMaster& level) {
+        fs::create_directories(assets / "Levels" / "Stages");
+        const std::vector<std::uint8_t> bytes = Game::Master::Encode(level);
+        std::ofstream(assets / "Levels" / "Stages" / (name + ".bytes"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void WriteList(const std::string& json, const std::string& pattern = "1") {
+        fs::create_directories(assets / "Levels" / "LevelList");
+        std::ofstream(assets / "Levels" / "LevelList" / ("LevelList_" + pattern + ".txt")) << json;
+    }
+    void WriteRemoteConfig(const std::string& json) { std::ofstream(data / "remote-config.json") << json; }
+
+    // Starts the game as the program does; the controller begins in `first` once the game scene is built, and
+    // `prepare` runs then, before its first flow.
+    void Start(std::string link = "", State first = State::LoadHome, std::function<void()> prepare = {}) {
+        Platform::Preferences::Open();
+        host = std::make_unique<Engine::HeadlessHost>();
+        host->SetDraws(static_cast<bool>(onDraw));
+        runtime = std::make_unique<Engine::Runtime>(*host, Engine::FrameSteps{.draw = onDraw});
+        Game::RegisterStartHooks();
+        Game::Scenes::Register();
+        loaded = Engine::SceneManager::SceneLoaded().Subscribe([first, prepare](const std::string& name) {
+            if (name != Game::GameScene::Name)
+                return;
+            if (auto* controller = Engine::SceneManager::FindObjectOfType<Game::GameController>())
+                controller->SetFirstState(first);
+            if (prepare)
+                prepare();
+        });
+        Engine::Application::SetAbsoluteUrl(std::move(link));
+        runtime->Start(Game::Scenes::First);
+    }
+    void Stop() {
+        loaded.Cancel();
+        if (runtime)
+            runtime->Stop();
+        runtime.reset();
+        host.reset();
+        Platform::Preferences::Close();
+        Platform::Http::Shutdown();
+    }
+
+    // Frames until the condition holds; false after the limit.
+    bool RunUntil(const std::function<bool()>& condition, int limit = 2000) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (condition())
+                return true;
+            runtime->RunFrames(1);
+        }
+        return condition();
+    }
+    static Game::GameController* Controller() { return Engine::SceneManager::FindObjectOfType<Game::GameController>(); }
+    bool RunUntilState(State state, int limit = 2000) {
+        return RunUntil([state] { return Controller() && Controller()->CurrentState() == state; }, limit);
+    }
+    bool RunUntilLoopEnds(int limit = 2000) {
+        return RunUntil(
+            [] { return Controller() && Controller()->CurrentState() != State::None && !Controller()->IsRunning(); },
+            limit);
+    }
+
+    // Drops every block of the stage on its solution, one a frame, as a player dragging them would.
+    void PlayStage() {
+        Game::Stage& stage = *Controller()->Stage();
+        for (Game::Block* block : stage.BlockCollection().Blocks()) {
+            if (block->IsFixed())
+                continue;
+            const glm::vec3 to = stage.Grid().ConvertToWorldPosition(stage.GetCorrectBaseCoord(*block));
+            const glm::vec3 from = block->IBlockCells()[0]->Position();
+            stage.OnBlockMoveBegin(*block, block->Position(), glm::vec3(0), 0.5f);
+            stage.OnBlockMoving({to.x - from.x, 0, to.z - from.z});
+            stage.OnBlockMoveEnd();
+            runtime->RunFrames(1);
+        }
+    }
+
+    static Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }
+    static int Coins() { return Game::SaveData::CoinDataSaver::Instance().Data().Coin; }
+
+    fs::path root;
+    fs::path assets;
+    fs::path data;
+    std::unique_ptr<Engine::HeadlessHost> host;
+    std::unique_ptr<Engine::Runtime> runtime;
+    Engine::Subscription loaded;
+    std::vector<std::string> errors;
+    // Runs in each frame's drawing step, after the frame's work and before its scene loads; none draws nothing.
+    std::function<void()> onDraw;
+};
+
+} // namespace Testing

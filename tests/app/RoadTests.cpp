@@ -1,0 +1,154 @@
+// The level road of the real game on the headless host: boot, the start link, a level of two stages, and bad
+// stage files and lists.
+#include "GameRunFixture.h"
+#include "flow/Startup.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
+    std::string lastProgress;
+    onDraw = [&] {
+        if (auto* boot = Engine::SceneManager::FindObjectOfType<Game::Startup::Startup>())
+            lastProgress = boot->Progress();
+    };
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::Active().Name() == Game::GameScene::Name; }));
+    EXPECT_EQ(lastProgress, "Loading scene...");
+    ASSERT_TRUE(RunUntilLoopEnds());
+    // The home screen is not part of this build yet: its state ends the loop, and that is the only error.
+    EXPECT_EQ(errors, std::vector<std::string>{"GameController: the state Home has no flow in this build"});
+    EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
+}
+
+TEST_F(GameRun, TheVersionLineAddsTheVersionOfTheFirstStart) {
+    for (const char* expected : {"0.1.0", "0.1.00.1.0"}) {
+        Start();
+        std::string version;
+        ASSERT_TRUE(RunUntil([&] {
+            if (auto* loading = Engine::SceneManager::FindObjectOfType<Game::Startup::Loading>())
+                version = loading->VersionText();
+            return Engine::SceneManager::Active().Name() == Game::GameScene::Name;
+        }));
+        EXPECT_EQ(version, expected);
+        Stop();
+    }
+}
+
+TEST_F(GameRun, TheStartLinkOnAFreshFolderLeavesLevelFourAndFortyCoins) {
+    Start("plimvoke://vantrel/3");
+    ASSERT_TRUE(RunUntilLoopEnds());
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Controller() != nullptr; }));
+    EXPECT_EQ(Player().Level, 4);
+    EXPECT_EQ(Coins(), 40);
+}
+
+TEST_F(GameRun, AStartLinkWhileTheGameRunsChangesTheRecordsButNotTheState) {
+    Start("", State::LoadLevel);
+    ASSERT_TRUE(RunUntilState(State::LoadLevel));
+    host->OpenLink("plimvoke://vantrel/2"); // while the first level loads
+    runtime->RunFrames(3);
+    EXPECT_EQ(Player().Level, 3);
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Controller()->CurrentState(), State::LoadLevel);
+}
+
+TEST_F(GameRun, QuittingAtAnyMomentEndsTheFlowsWithoutAnError) {
+    for (int frames : {1, 5, 20, 40, 80, 200}) {
+        SCOPED_TRACE(frames);
+        Start("", State::LoadLevel, [] { Player().Level = 2; });
+        runtime->RunFrames(frames);
+        host->CloseWindow();
+        runtime->Run();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Stop();
+    }
+}
+
+TEST_F(GameRun, ABadStartLinkChangesNothing) {
+    for (const char* link : {"plimvoke://vantrel/11", "plimvoke://vantrel/x", "ftp://vantrel/3", "plimvoke://o/3"}) {
+        SCOPED_TRACE(link);
+        Start(link);
+        ASSERT_TRUE(RunUntilLoopEnds());
+        EXPECT_EQ(Player().Level, 1);
+        EXPECT_EQ(Coins(), 0);
+        Stop();
+    }
+}
+
+TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInToRestAtZero) {
+    Start("", State::LoadLevel, [] { Player().Level = 2; });
+    ASSERT_TRUE(RunUntilState(State::Game));
+    EXPECT_EQ(Controller()->LevelInfo()->LoadedLevel, 2);
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+    Engine::Ref<Game::Stage> first = *Controller()->Stage();
+    PlayStage();
+    ASSERT_TRUE(RunUntilState(State::LoadNextStage));
+    ASSERT_TRUE(RunUntilState(State::Game));
+    EXPECT_FALSE(first) << "the cleared stage is gone after the slide";
+    Game::Stage& second = *Controller()->Stage();
+    EXPECT_EQ(second.Transform().Position().x, 0.0f);
+    EXPECT_EQ(Controller()->CurrentStageIndex(), 1);
+    PlayStage();
+    ASSERT_TRUE(RunUntilState(State::Result));
+    EXPECT_TRUE(errors.empty() || errors.front().find("Result") != std::string::npos) << errors.front();
+}
+
+TEST_F(GameRun, AMissingOrBrokenStageOrListEndsTheLoopNamingTheFileAndKeepsTheSaves) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"missing stage", [this] { fs::remove(assets / "Levels/Stages/RoomsOfTwo.bytes"); }, "RoomsOfTwo"},
+        {"broken stage", [this] { std::ofstream(assets / "Levels/Stages/RoomsOfTwo.bytes") << "\xC1"; }, "RoomsOfTwo"},
+        {"missing list", [this] { fs::remove(assets / "Levels/LevelList/LevelList_1.txt"); }, "LevelList_1.txt"},
+        {"broken list", [this] { WriteList("{\"Levels\": 3"); }, "LevelList_1.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        Start("", State::LoadLevel, [] { Player().Level = 2; });
+        ASSERT_TRUE(RunUntilLoopEnds());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.front().find(c.named), std::string::npos) << errors.front();
+        Stop();
+        Start();
+        ASSERT_TRUE(RunUntil([] { return Controller() != nullptr; }));
+        EXPECT_EQ(Player().Level, 1) << "nothing was saved";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(GameRun, TheTimeLimitRunsFromTheFirstMoveOnly) {
+    WriteRemoteConfig(R"({"timelimit":"1"})");
+    Start("", State::LoadLevel, [] { Player().Level = 2; });
+    ASSERT_TRUE(RunUntilState(State::Game));
+    runtime->RunFrames(120);
+    EXPECT_EQ(Controller()->CurrentState(), State::Game) << "no move, no clock";
+    Game::Stage& stage = *Controller()->Stage();
+    Game::Block& block = *stage.BlockCollection().Blocks().front();
+    stage.OnBlockMoveBegin(block, block.Position(), glm::vec3(0), 0.5f);
+    stage.OnBlockMoveCanceled();
+    const double moved = Engine::Time::Now();
+    ASSERT_TRUE(RunUntilState(State::TimeUp, 60 * 70));
+    EXPECT_NEAR(Engine::Time::Now() - moved, 60.0, 0.1) << "the first stage's limit";
+}
+
+TEST_F(GameRun, ALevelLoadedWithoutTheTimeLimitHeaderHasNoLimitToRunOut) {
+    // Pattern 17 plays under the paint header; its switch for the time limit is then not the level's.
+    WriteRemoteConfig(R"({"lvptn":"17","timelimit":"1"})");
+    Start("", State::LoadLevel, [] { Player().Level = 2; });
+    ASSERT_TRUE(RunUntilState(State::Game));
+    runtime->RunFrames(30);
+    EXPECT_EQ(Controller()->CurrentState(), State::Game);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace
+} // namespace Testing
