@@ -22,6 +22,10 @@ using namespace Game::Master;
 
 constexpr std::array<const char*, 4> DirectionWords = {"up", "right", "down", "left"};
 constexpr std::array<const char*, 5> ShapeWords = {"", "ur", "rd", "dl", "lu"};
+// A lock, bomb or pin sits above the room's name and the name moves down, so neither covers the other even when
+// the tray grows both.
+constexpr float BadgeLift = 0.4f;
+constexpr float NameDrop = 0.3f;
 
 struct PlanCell {
     char Room = 0;
@@ -327,7 +331,7 @@ private:
             const EdgeFilter at = ReadFilter(words, 3);
             gimmick.Position = at.At ? glm::vec3(at.At->x, 0, at.At->y) : glm::round(anchor);
         } else if (type == Game::GimmickType::Lock || type == Game::GimmickType::Bomb) {
-            gimmick.Position = anchor + glm::vec3(0, 0, 0.42f); // above the name, which stays readable
+            gimmick.Position = anchor + glm::vec3(0, 0, BadgeLift); // above the name, which moves down for it
         }
         room.Gimmicks.push_back(gimmick);
     }
@@ -367,15 +371,24 @@ private:
     }
 
     BlockNameMaster Label(const Room& room) {
-        int minI = 1 << 20;
-        int maxI = -(1 << 20);
+        glm::ivec2 lo(1 << 20);
+        glm::ivec2 hi(-(1 << 20));
         for (const PlanCell& c : _cells)
             if (c.Room == room.Letter) {
-                minI = std::min(minI, c.I);
-                maxI = std::max(maxI, c.I);
+                lo = glm::min(lo, glm::ivec2(c.I, c.J));
+                hi = glm::max(hi, glm::ivec2(c.I, c.J));
             }
-        const float width = std::min(1.8f, static_cast<float>(maxI - minI + 1) - 0.2f);
-        return {.Name = room.Name, .Position = Anchor(room.Letter), .Rotation = 0, .Width = width, .Height = 0.45f};
+        const glm::ivec2 size = hi - lo + 1;
+        const bool badged = std::any_of(room.Gimmicks.begin(), room.Gimmicks.end(), [](const GimmickMaster& g) {
+            return g.Type == static_cast<int>(Game::GimmickType::Lock) ||
+                   g.Type == static_cast<int>(Game::GimmickType::Bomb) ||
+                   g.Type == static_cast<int>(Game::GimmickType::RotationAxis);
+        });
+        const glm::vec3 at = Anchor(room.Letter) - glm::vec3(0, 0, badged ? NameDrop : 0);
+        // A room one square wide reads its name upwards along its length, as a turned label always does.
+        const bool upright = size.x == 1 && size.y > 1;
+        const float width = static_cast<float>(upright ? size.y : size.x) - 0.25f;
+        return {.Name = room.Name, .Position = at, .Rotation = upright ? 270 : 0, .Width = width, .Height = 0.45f};
     }
 
     std::string _name;
