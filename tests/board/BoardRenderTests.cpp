@@ -87,7 +87,7 @@ protected:
         MakeGrid(all, {{1, 0, D::Down}});
         const char* names[] = {"Living Room", "Kitchen", "Bedroom", "Bath", "Pantry", "Study", "Porch", "Garden"};
         // The bath, the study and the porch carry badges, so their names sit lower.
-        const float drops[] = {0, 0, 0, 0.3f, 0, 0.3f, 0.3f, 0};
+        const float drops[] = {0, 0, 0, 0.3f, 0, 0.3f, 0.35f, 0};
         for (std::size_t k = 0; k < rooms.size(); ++k) {
             Game::Block& block = MakeBlock(rooms[k]);
             Label(block, names[k], k == 4 ? 0.5f : 1.0f, drops[k]);
@@ -115,7 +115,7 @@ protected:
         study.SetBomb(45, bomb);
         Game::Block& porch = *blocks[6];
         Game::PrefabMap::Create(prefabs.BlockRotationAxis, &porch.Transform(),
-                                porch.Position() + glm::vec3(0.5f, 0, 1.0f))
+                                porch.Position() + glm::vec3(0.5f, 0, 0.5f))
             .GetComponent<Game::BlockRotationAxis>()
             ->Setup(1);
         porch.SetRotationAxis();
