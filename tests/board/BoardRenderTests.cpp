@@ -7,6 +7,7 @@
 #include "board/GameLayout.h"
 #include "board/ParameterManager.h"
 #include "board/StageBuilder.h"
+#include "board/templates/Scenery.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -216,6 +217,7 @@ TEST_F(BoardRender, EveryStateOfAStage) {
 TEST_F(BoardRender, ShippedStages) {
     Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
     Engine::Scene& scene = Engine::SceneManager::Active();
+    Game::Scenery::Create(scene);
     Engine::GameObject& gridArea = scene.CreateObject("GridArea");
     gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
     Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
@@ -237,6 +239,24 @@ TEST_F(BoardRender, ShippedStages) {
         shipped.GameObject().Destroy();
         Frame();
     }
+}
+
+// The home's garden from the front, as a player sees it before any house is built, and the floor plan's plot.
+TEST_F(BoardRender, HomeGardenAndPlot) {
+    Game::Environment& environment = Game::Scenery::Create(Engine::SceneManager::Active());
+    environment.Setup(Game::Environment::Mode::Home);
+    environment.SetSignboard(true, true, false, false);
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(40);
+    camera->SetBackgroundColor({0.659f, 0.839f, 0.533f, 1});
+    camera->Transform().SetPosition({0, 17, -19});
+    camera->Transform().SetEulerAngles({42, 0, 0});
+    RecordProperty("garden draws", Shoot("home-garden"));
+    environment.Setup(Game::Environment::Mode::FloorPlan);
+    camera->SetOrthographic(true);
+    camera->Transform().SetPosition({0, Game::BoardView::CameraHeight, 0});
+    camera->Transform().SetEulerAngles(Game::BoardView::CameraEuler);
+    Shoot("floor-plan");
 }
 
 } // namespace

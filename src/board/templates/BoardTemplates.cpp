@@ -40,6 +40,7 @@ constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
 constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
 constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
 constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
+constexpr glm::vec4 LockedGround{0.62f, 0.72f, 0.52f, 1};
 constexpr glm::vec4 Tray{0.937f, 0.902f, 0.843f, 1}; // a shade darker than the paper
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
@@ -126,6 +127,10 @@ void BuildGridCell(GameObject& root) {
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<GridCell>();
     Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
+    // Ground not yet bought, for house grids: a muted, slightly lower lawn tile.
+    GameObject& lockFloor = root.Scene().CreateObject("LockFloor", &root.Transform());
+    lockFloor.SetActive(false);
+    Renderer(lockFloor, M::GridFloor(), "GridBase", LockedGround, {0, -0.01f, 0});
     auto turned = [&](const std::string& name, float yaw) {
         GameObject& piece = Piece<GridCellPart>(root, name, false);
         piece.Transform().SetLocalEulerAngles({0, yaw, 0});
