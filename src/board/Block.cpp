@@ -4,6 +4,7 @@
 #include "board/BoardFeedback.h"
 #include "board/ParameterManager.h"
 #include "board/PrefabMap.h"
+#include "engine/async/TweenWait.h"
 #include "engine/async/Tweens.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -145,6 +146,12 @@ void Block::PlayRotate(int rotateCount, std::function<void()> onEnd) {
 }
 
 void Block::StartTurn(int count, std::function<void()> onEnd) {
+    _rotateTween = TurnTween(count, [this, onEnd] { FinishTurn(onEnd); });
+}
+
+// The animated quarter turns about the marker; at its end the pose is set exactly, so turns read back as whole
+// quarters.
+Engine::Tween Block::TurnTween(int count, std::function<void()> then) {
     Game::BlockRotationAxis* axis = BlockRotationAxis();
     if (!axis)
         throw std::logic_error("only a block with a rotation axis turns");
@@ -154,23 +161,58 @@ void Block::StartTurn(int count, std::function<void()> onEnd) {
     const glm::vec3 relative = Position() - pivot;
     const glm::quat start = Rotation();
     Engine::Transform& transform = Transform();
-    _rotateTween =
-        Engine::Tweens::Value(0.0f, 90.0f * static_cast<float>(count), 0.3f + 0.1f * static_cast<float>(count),
-                              [&transform, pivot, relative, start](float angle) {
-                                  const glm::quat q = BlockUtils::Yaw(angle);
-                                  transform.SetPosition(pivot + q * relative);
-                                  transform.SetRotation(q * start);
-                              })
+    return Engine::Tweens::Value(0.0f, 90.0f * static_cast<float>(count), 0.3f + 0.1f * static_cast<float>(count),
+                                 [&transform, pivot, relative, start](float angle) {
+                                     const glm::quat q = BlockUtils::Yaw(angle);
+                                     transform.SetPosition(pivot + q * relative);
+                                     transform.SetRotation(q * start);
+                                 })
+        .SetEase(Engine::Ease::OutCubic)
+        .SetLink(*this)
+        .OnComplete([this, p, r, then] {
+            SetPosition(p);
+            SetRotation(r);
+            if (Game::BlockRotationAxis* marker = BlockRotationAxis())
+                marker->SetRotation(glm::quat(1, 0, 0, 0));
+            FixBlockNameYRotation();
+            if (then)
+                then();
+        });
+}
+
+Engine::Task<> Block::RotateAsync(int count, Engine::CancellationToken ct) {
+    auto lifetime = Engine::CancellationSource::CreateLinked({ct, DestroyToken()});
+    _rotateTween = TurnTween(count, {});
+    co_await Engine::WaitForTween(_rotateTween, lifetime.Token());
+}
+
+Engine::Task<> Block::RotateToCorrectAsync(Engine::CancellationToken ct) {
+    co_await RotateAsync(GetClockwiseRotationCountToCorrect(), ct);
+    SwitchFix(true, true);
+}
+
+void Block::PrepareHintWithRotationBlock() {
+    const Engine::Transform* parent = Transform().Parent();
+    const glm::vec3 solution = parent ? parent->TransformPoint(_gridAreaPosition) : _gridAreaPosition;
+    for (BlockCell* cell : _blockCells)
+        cell->SetCoordinate(_grid->ConvertToCoordinate(solution + cell->LocalPosition()));
+}
+
+Engine::Task<> Block::MoveToCorrectGridAsync(Engine::CancellationToken ct) {
+    auto lifetime = Engine::CancellationSource::CreateLinked({ct, DestroyToken()});
+    BlockUtils::ScaleAround(Transform(), BottomCentre(Transform().LocalScale().x), 1.0f);
+    const glm::vec3 p = Position();
+    SetPosition({p.x, 1, p.z});
+    _hintMoveTween.Kill();
+    Engine::Transform& transform = Transform();
+    const glm::vec3 from = transform.LocalPosition();
+    const glm::vec3 to{_gridAreaPosition.x, 1, _gridAreaPosition.z};
+    _hintMoveTween =
+        Engine::Tweens::Value(0.0f, 1.0f, 0.7f,
+                              [&transform, from, to](float t) { transform.SetLocalPosition(glm::mix(from, to, t)); })
             .SetEase(Engine::Ease::OutCubic)
-            .SetLink(*this)
-            .OnComplete([this, p, r, onEnd] {
-                SetPosition(p);
-                SetRotation(r);
-                if (Game::BlockRotationAxis* marker = BlockRotationAxis())
-                    marker->SetRotation(glm::quat(1, 0, 0, 0));
-                FixBlockNameYRotation();
-                FinishTurn(onEnd);
-            });
+            .SetLink(*this);
+    co_await Engine::WaitForTween(_hintMoveTween, lifetime.Token());
 }
 
 void Block::StartShake(std::function<void()> onEnd) {

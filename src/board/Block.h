@@ -11,6 +11,8 @@
 #include "board/gimmicks/BlockCounter.h"
 #include "board/gimmicks/BlockName.h"
 #include "board/gimmicks/BlockRotationAxis.h"
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
 #include "engine/async/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +34,16 @@ public:
     void SetToBlockArea(glm::vec3 position, glm::vec3 scale);
     void SwitchFix(bool bFix, bool playEffect);
     int GetClockwiseRotationCountToCorrect() const;
+
+    // Hints. Each ends cancelled (OperationCanceledError) when ct fires or the block is destroyed, leaving the
+    // block where its tween stopped and unfixed by the operation.
+    // Turns a pinned block back to its authored orientation, then fixes it there.
+    Engine::Task<> RotateToCorrectAsync(Engine::CancellationToken ct);
+    // Lets the cells claim their solution squares, unturned and at full size, without moving the block, so that
+    // the rules see them taken while other blocks are turned out of the way.
+    void PrepareHintWithRotationBlock();
+    // Full size, lifted, and glided to the solution position in 0.7 s; the caller fixes it.
+    Engine::Task<> MoveToCorrectGridAsync(Engine::CancellationToken ct);
     void ResetHighlight();
     void SetPaint(glm::vec4 color);
     void ClearPaint();
@@ -95,6 +107,8 @@ protected:
 
 private:
     void StartTurn(int count, std::function<void()> onEnd);
+    Engine::Tween TurnTween(int count, std::function<void()> then);
+    Engine::Task<> RotateAsync(int count, Engine::CancellationToken ct);
     void StartShake(std::function<void()> onEnd);
     void FinishTurn(std::function<void()> onEnd);
     void FixBlockNameYRotation();
@@ -118,6 +132,7 @@ private:
     glm::vec3 _gridAreaPosition{0};
     float _localMinZ = 0;
     Engine::Tween _popFromBoxTween;
+    Engine::Tween _hintMoveTween;
     bool _preBombCountingTimer = false;
     int _requiredUnlockCount = 0;
     Engine::Tween _rotateTween;

@@ -17,5 +17,8 @@ inline constexpr float BannerDepth = 1.3f;
 inline constexpr glm::vec3 GridAnchor{0, 0, -1.2f};
 inline constexpr glm::vec3 TrayAnchor{0, 0, -1.9f};
 inline constexpr float GridBandDepth = 8.0f;
+// The card under the tray: nearly the frame's width, from just above the tray anchor down to the banner.
+inline constexpr glm::vec2 TrayCardSize{10.4f, 7.0f};
+inline constexpr glm::vec3 TrayCardCentre{0, -0.1f, 0.5f - TrayCardSize.y / 2};
 
 } // namespace Game::BoardView

@@ -1,9 +1,12 @@
 #include "board/GameLayout.h"
 
+#include "board/BoardView.h"
+#include "board/PrefabMap.h"
 #include "board/StableOrder.h"
 #include "data/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Templates.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -125,6 +128,11 @@ bool GameLayout::BlockAreaLayout::Put(glm::vec3 center, const std::vector<Block*
 void GameLayout::SetAnchors(Engine::GameObject& gridArea, Engine::GameObject& blockArea) {
     _gridArea = gridArea;
     _blockArea = blockArea;
+    const PrefabMap::Addresses& prefabs = PrefabMap::Current();
+    if (!blockArea.Transform().Find("TrayCard") && Engine::Templates::Exists(prefabs.TrayCard))
+        PrefabMap::Create(prefabs.TrayCard, &blockArea.Transform(),
+                          blockArea.Transform().Position() + BoardView::TrayCardCentre)
+            .SetName("TrayCard");
 }
 
 void GameLayout::Setup(Stage& stage, int seed, bool bTutorial) {

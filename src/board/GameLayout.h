@@ -46,6 +46,7 @@ public:
         std::vector<int> _marks; // 0 free, 1 margin, 2 occupied
     };
 
+    // Also lays the tray's card under the tray anchor, once, when the board's templates are registered.
     void SetAnchors(Engine::GameObject& gridArea, Engine::GameObject& blockArea);
     // Throws std::runtime_error "Failed to put blocks." + the stage object's name when no lattice fits.
     void Setup(Stage& stage, int seed, bool bTutorial);

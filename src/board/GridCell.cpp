@@ -1,6 +1,9 @@
 #include "board/GridCell.h"
 
 #include "board/BlockCell.h"
+#include "board/PrefabMap.h"
+#include "board/templates/UnlockEffect.h"
+#include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -21,12 +24,27 @@ void GridCell::Awake() {
         return Engine::Ref<GridCellPart>(child->GameObject().GetComponent<GridCellPart>());
     };
     _floor = find("Floor");
+    if (Engine::Transform* lockFloor = Transform().Find("LockFloor"))
+        _lockFloor = lockFloor->GameObject();
     for (Direction dir : DirectionUtils::Directions)
         _doors[static_cast<std::size_t>(dir)] = find("Door_" + std::string(DirectionUtils::Name(dir)));
     for (std::size_t c = 0; c < 4; ++c) {
         _diagonals[c] = find(BlockCell::DiagonalPieceName(BlockCell::Diagonals[c]));
         _rounds[c] = find(BlockCell::RoundPieceName(BlockCell::Rounds[c]));
     }
+}
+
+void GridCell::SetLockForHome(bool bLock) {
+    _isLock = bLock;
+    if (_lockFloor)
+        _lockFloor->SetActive(bLock);
+    _floor->GameObject().SetActive(!bLock);
+}
+
+Engine::Task<> GridCell::PlayUnlockAsyncForHome(Engine::CancellationToken ct) {
+    SetLockForHome(false);
+    PrefabMap::CreateIfRegistered(PrefabMap::Current().UnlockEffectGamePrefab, nullptr, Transform().Position());
+    co_await Engine::Delay(UnlockEffect::Duration, std::move(ct));
 }
 
 void GridCell::Setup(Game::Coordinate coordinate, Diagonal diagonal, Round round) {

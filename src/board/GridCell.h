@@ -2,9 +2,12 @@
 // GridCell: one square of the board: a floor, a door marker per side, the half-cell and rounded shapes, a lock
 // flag and the colour states of the placement preview and the paint aid. Pieces are template children named
 // "Floor", "Door_Up".., "Diagonal_UR".., "Round_UR"..; door markers start hidden and are only ever shown.
+// A house cell also has "LockFloor", the look of ground not yet bought, shown instead of the floor while locked.
 #include "board/GridCellPart.h"
 #include "data/grid/CellVocabulary.h"
 #include "data/grid/Coordinate.h"
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -28,6 +31,10 @@ public:
     void SeparateToDiagonal(Diagonal side);
     void SetLockForGame(bool bLock) { _isLock = bLock; }
     void UnlockForGame() { _isLock = false; }
+    // House cells: the locked look replaces the floor while locked.
+    void SetLockForHome(bool bLock);
+    // Opens a house cell with the unlock burst, then lets it play for half a second of game time.
+    Engine::Task<> PlayUnlockAsyncForHome(Engine::CancellationToken ct);
 
     Game::Coordinate Coordinate() const { return _coordinate; }
     bool IsLock() const { return _isLock; }
@@ -49,6 +56,7 @@ private:
     void ForShownBody(Action action);
 
     Engine::Ref<GridCellPart> _floor;
+    Engine::Ref<Engine::GameObject> _lockFloor;
     std::array<Engine::Ref<GridCellPart>, 4> _doors;
     std::array<Engine::Ref<GridCellPart>, 4> _diagonals; // UR, RD, DL, LU
     std::array<Engine::Ref<GridCellPart>, 4> _rounds;

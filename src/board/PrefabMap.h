@@ -24,6 +24,7 @@ public:
         std::string GridLock = "Assets/_Game/Scenes/Game/GridLock.prefab";
         std::string GridLockCell = "Assets/_Game/Scenes/Game/GridLockCell.prefab";
         std::string UnlockEffectGamePrefab = "Assets/_Game/Scenes/Game/UnlockEffectGame.prefab";
+        std::string TrayCard = "Assets/_Game/Scenes/Game/TrayCard.prefab";
     };
 
     Addresses& Map() { return _addresses; }

@@ -6,6 +6,9 @@
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "board/ParameterManager.h"
+#include "board/StageBuilder.h"
+#include "board/templates/Scenery.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Camera.h"
@@ -13,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <memory>
 
@@ -83,16 +87,18 @@ protected:
             all.insert(all.end(), room.begin(), room.end());
         MakeGrid(all, {{1, 0, D::Down}});
         const char* names[] = {"Living Room", "Kitchen", "Bedroom", "Bath", "Pantry", "Study", "Porch", "Garden"};
+        // The bath, the study and the porch carry badges, so their names sit lower.
+        const float drops[] = {0, 0, 0, 0.3f, 0, 0.3f, 0.35f, 0};
         for (std::size_t k = 0; k < rooms.size(); ++k) {
             Game::Block& block = MakeBlock(rooms[k]);
-            Label(block, names[k], k == 4 ? 0.5f : 1.0f);
+            Label(block, names[k], k == 4 ? 0.5f : 1.0f, drops[k]);
         }
         Game::Block& decoy = MakeBlock({Room(0, 0, W, N), Room(1, 0, W, W, W, N)}, true);
-        Label(decoy, "Hall", 1);
+        Label(decoy, "Hall", 1, 0);
 
         Game::Block& bath = *blocks[3];
         auto& lock =
-            *Game::PrefabMap::Create(prefabs.BlockLock, &bath.Transform(), bath.Position() + glm::vec3(1.2f, 0, 0.5f))
+            *Game::PrefabMap::Create(prefabs.BlockLock, &bath.Transform(), bath.Position() + glm::vec3(0.5f, 0, 0.9f))
                  .GetComponent<Game::BlockLock>();
         lock.SetCount(2);
         bath.SetLock(2, lock);
@@ -104,7 +110,7 @@ protected:
         pantry.SetBox(4, box);
         Game::Block& study = *blocks[5];
         auto& bomb = *Game::PrefabMap::Create(prefabs.BlockBombPrefab, &study.Transform(),
-                                              study.Position() + glm::vec3(1, 0, 0.1f))
+                                              study.Position() + glm::vec3(0.75f, 0, 1.0f))
                           .GetComponent<Game::BlockBomb>();
         bomb.SetTime(45, false);
         study.SetBomb(45, bomb);
@@ -132,11 +138,12 @@ protected:
         layout->Setup(*stage, 5, false);
     }
 
-    void Label(Game::Block& block, const char* name, float width) {
+    void Label(Game::Block& block, const char* name, float width, float drop) {
         glm::vec3 centre(0);
         for (const Game::BlockCell* cell : block.BlockCells())
             centre += cell->Position();
         centre /= static_cast<float>(block.BlockCells().size());
+        centre.z -= drop;
         Engine::GameObject& label = Game::PrefabMap::Create(prefabs.BlockNamePrefab, &block.Transform(), centre);
         auto& blockName = *label.GetComponent<Game::BlockName>();
         blockName.Set(name);
@@ -204,6 +211,52 @@ TEST_F(BoardRender, EveryStateOfAStage) {
     stage->ClearSecretName();
     Shoot("solved");
     EXPECT_TRUE(stage->IsAllFixed());
+}
+
+// The shipped stages as a player first meets them and once they are solved (board-level-*.png).
+TEST_F(BoardRender, ShippedStages) {
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    Engine::Scene& scene = Engine::SceneManager::Active();
+    Game::Scenery::Create(scene);
+    Engine::GameObject& gridArea = scene.CreateObject("GridArea");
+    gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
+    Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
+    blockArea.Transform().SetPosition(Game::BoardView::TrayAnchor);
+    auto& shippedLayout = scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
+    shippedLayout.SetAnchors(gridArea, blockArea);
+    for (const auto& [name, level] : {std::pair{"1-1", 1}, {"2-3", 2}, {"3-3", 3}}) {
+        Game::Stage& shipped = Game::StageBuilder::Build(Game::StageLoader::Load(name), name, true);
+        for (Game::Block* block : shipped.BlockCollection().Blocks())
+            block->SetBlockColor();
+        shippedLayout.Setup(shipped, level, level == 1);
+        Shoot(fmt::format("level-{}-tray", name));
+        for (Game::Block* block : shipped.BlockCollection().Blocks()) {
+            block->SetPosition(shipped.CalcWorldGridAreaPosition(*block));
+            block->SwitchFix(true, false);
+        }
+        Shoot(fmt::format("level-{}-solved", name));
+        EXPECT_TRUE(shipped.IsAllFixed());
+        shipped.GameObject().Destroy();
+        Frame();
+    }
+}
+
+// The home's garden from the front, as a player sees it before any house is built, and the floor plan's plot.
+TEST_F(BoardRender, HomeGardenAndPlot) {
+    Game::Environment& environment = Game::Scenery::Create(Engine::SceneManager::Active());
+    environment.Setup(Game::Environment::Mode::Home);
+    environment.SetSignboard(true, true, false, false);
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(40);
+    camera->SetBackgroundColor({0.659f, 0.839f, 0.533f, 1});
+    camera->Transform().SetPosition({0, 17, -19});
+    camera->Transform().SetEulerAngles({42, 0, 0});
+    RecordProperty("garden draws", Shoot("home-garden"));
+    environment.Setup(Game::Environment::Mode::FloorPlan);
+    camera->SetOrthographic(true);
+    camera->Transform().SetPosition({0, Game::BoardView::CameraHeight, 0});
+    camera->Transform().SetEulerAngles(Game::BoardView::CameraEuler);
+    Shoot("floor-plan");
 }
 
 } // namespace

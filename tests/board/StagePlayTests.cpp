@@ -232,6 +232,82 @@ TEST_F(RotationPlay, TryFindValidRotationLeavesThePoseAsItWas) {
     EXPECT_EQ(block.Rotation(), rotation);
 }
 
+// The hint's turn, as the hint flow plays it: the press clears the claim, the turn restores it at the end.
+TEST_F(RotationPlay, AHintTurnsAPinnedRoomBackExactlyAndFixesIt) {
+    Game::Block& block = AxisRoom(3);
+    LaidOut();
+    ASSERT_EQ(block.GetClockwiseRotationCountToCorrect(), 1);
+    block.PrepareRotate();
+    Engine::Task<> hint = block.RotateToCorrectAsync({});
+    Frame(0.1);
+    EXPECT_FALSE(hint.IsCompleted());
+    Frames(5);
+    ASSERT_TRUE(hint.IsCompletedSuccessfully());
+    EXPECT_TRUE(block.IsRotationCorrect());
+    EXPECT_EQ(block.Transform().LocalEulerAngles().y, 0.0f) << "a quarter turn ends on the exact angle";
+    EXPECT_TRUE(block.IsFixed());
+    EXPECT_EQ(blocks[0]->IBlockCells()[1]->Coordinate(), Coordinate(1, 0));
+}
+
+TEST_F(RotationPlay, ACancelledOrDestroyedHintTurnStopsWithoutFixing) {
+    Game::Block& block = AxisRoom(2);
+    LaidOut();
+    block.PrepareRotate();
+    Engine::CancellationSource cancel;
+    Engine::Task<> hint = block.RotateToCorrectAsync(cancel.Token());
+    Frame(0.1);
+    cancel.Cancel();
+    Frames(2);
+    EXPECT_TRUE(hint.IsCanceled());
+    const float yaw = block.Transform().LocalEulerAngles().y;
+    EXPECT_GT(yaw, 180.5f);
+    EXPECT_LT(yaw, 359.5f) << "it stops where its tween was, between its start and the authored angle";
+    EXPECT_FALSE(block.IBlockCells()[0]->Coordinate()) << "not fixed by a cancelled turn";
+
+    Engine::Task<> again = block.RotateToCorrectAsync({});
+    Frame(0.1);
+    block.GameObject().Destroy();
+    Frames(2);
+    EXPECT_TRUE(again.IsCanceled());
+}
+
+TEST_F(StagePlay, AHintGlidesARoomFromTheTrayToItsPlaceAtFullSize) {
+    Game::Stage& stage = Row(2);
+    Game::Block& room = *blocks[1];
+    Engine::Task<> hint = room.MoveToCorrectGridAsync({});
+    EXPECT_EQ(room.Transform().LocalScale(), glm::vec3(1));
+    EXPECT_EQ(room.Position().y, 1.0f) << "lifted over the board";
+    Frames(4);
+    EXPECT_FALSE(hint.IsCompleted()) << "it takes 0.7 s";
+    Frames(4);
+    ASSERT_TRUE(hint.IsCompletedSuccessfully());
+    EXPECT_FALSE(room.IsFixed()) << "the hint flow fixes it";
+    room.SwitchFix(true, true);
+    EXPECT_EQ(room.Position(), stage.Grid().ConvertToWorldPosition({1, 0}));
+    EXPECT_EQ(stage.GetCorrectBaseCoord(room), Coordinate(1, 0));
+
+    Game::Block& other = *blocks[0];
+    Engine::Task<> moving = other.MoveToCorrectGridAsync({});
+    Frame(0.1);
+    other.GameObject().Destroy();
+    Frames(2);
+    EXPECT_TRUE(moving.IsCanceled());
+}
+
+TEST_F(StagePlay, APinnedRoomsHintClaimsItsSolutionWithoutMoving) {
+    Game::Stage& stage = Row(2);
+    Game::Block& room = *blocks[0];
+    const glm::vec3 inTray = room.Position();
+    EXPECT_TRUE(stage.BlockCollection().GetBlockCells({0, 0}).empty());
+    room.PrepareHintWithRotationBlock();
+    EXPECT_EQ(room.Position(), inTray);
+    const auto claimed = stage.BlockCollection().GetBlockCells({0, 0});
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0], room.IBlockCells()[0]);
+    Drag(stage, *blocks[1], {0, 0});
+    EXPECT_FALSE(blocks[1]->IsFixed()) << "the claimed square is taken";
+}
+
 TEST_F(StagePlay, PaintSplitsTheBlocksInTwoGroupsByTheirSolution) {
     MakeGrid(Plot(5, 1));
     for (int i = 4; i >= 0; --i)

@@ -1,5 +1,6 @@
 #include "board/templates/BoardMeshes.h"
 
+#include "board/BoardView.h"
 #include "engine/render/Primitives.h"
 
 #include <algorithm>
@@ -243,9 +244,26 @@ const SharedMesh& RoundFloor() {
 
 const SharedMesh& RoundWall() {
     static const SharedMesh mesh = [] {
-        MeshData m;
-        Arc(m, {Half, Half}, 1.0f, Pi, 1.5f * Pi, 12, WallThickness, WallHeight);
-        return Share(std::move(m));
+        // One smooth band of the wall's thickness along the arc, so the curve reads as the same wall as the sides.
+        std::vector<glm::vec2> band;
+        const int segments = 32;
+        for (int k = 0; k <= segments; ++k) {
+            const float a = Pi + (Pi / 2) * static_cast<float>(k) / segments;
+            band.push_back(glm::vec2(Half, Half) + (1.0f + WallThickness / 2) * glm::vec2(std::cos(a), std::sin(a)));
+        }
+        for (int k = segments; k >= 0; --k) {
+            const float a = Pi + (Pi / 2) * static_cast<float>(k) / segments;
+            band.push_back(glm::vec2(Half, Half) + (1.0f - WallThickness / 2) * glm::vec2(std::cos(a), std::sin(a)));
+        }
+        float area = 0;
+        for (std::size_t k = 0; k < band.size(); ++k) {
+            const glm::vec2 a = band[k];
+            const glm::vec2 b = band[(k + 1) % band.size()];
+            area += a.x * b.y - b.x * a.y;
+        }
+        if (area < 0)
+            std::reverse(band.begin(), band.end());
+        return Share(P::Extrude(band, WallHeight, WallThickness * 0.3f, 2));
     }();
     return mesh;
 }
@@ -385,6 +403,11 @@ const SharedMesh& Burst() {
         }
         return Share(P::Extrude(star, 0.05f, 0.01f, 1));
     }();
+    return mesh;
+}
+
+const SharedMesh& TrayCard() {
+    static const SharedMesh mesh = Share(P::RoundedSlab(BoardView::TrayCardSize, 0.02f, 0.45f, 0));
     return mesh;
 }
 

@@ -33,6 +33,9 @@ const Engine::SharedMesh& GridRound();
 const Engine::SharedMesh& GridDoor(); // a dashed quarter disc past the Up edge
 const Engine::SharedMesh& GridDoorFill();
 
+// The rounded card the tray's rooms rest on.
+const Engine::SharedMesh& TrayCard();
+
 // Gimmicks
 // The lower-left quarter of a locked cell: its shade, its rounded outline corner, and the outline along its left
 // or its lower side.

@@ -13,6 +13,7 @@
 #include "board/gimmicks/BlockName.h"
 #include "board/gimmicks/BlockRotationAxis.h"
 #include "board/templates/BoardMeshes.h"
+#include "board/templates/TrayLegibility.h"
 #include "board/templates/UnlockEffect.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Templates.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 namespace Game::BoardTemplates {
 namespace {
@@ -41,6 +43,8 @@ constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
 constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
 constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
 constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
+constexpr glm::vec4 LockedGround{0.62f, 0.72f, 0.52f, 1};
+constexpr glm::vec4 Tray{0.937f, 0.902f, 0.843f, 1}; // a shade darker than the paper
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
@@ -144,6 +148,10 @@ void BuildGridCell(GameObject& root) {
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<GridCell>();
     Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
+    // Ground not yet bought, for house grids: a muted, slightly lower lawn tile.
+    GameObject& lockFloor = root.Scene().CreateObject("LockFloor", &root.Transform());
+    lockFloor.SetActive(false);
+    Renderer(lockFloor, M::GridFloor(), "GridBase", LockedGround, {0, -0.01f, 0});
     auto turned = [&](const std::string& name, float yaw) {
         GameObject& piece = Piece<GridCellPart>(root, name, false);
         piece.Transform().SetLocalEulerAngles({0, yaw, 0});
@@ -244,6 +252,7 @@ void RegisterMaterials() {
     Engine::Materials::Register({.name = "GridDoorLine", .lit = false, .castsShadows = false});
     Engine::Materials::Register({.name = "LockOutline", .lit = false, .castsShadows = false});
     Engine::Materials::Register({.name = "LockShade", .castsShadows = false});
+    Engine::Materials::Register({.name = "TrayCard", .lit = false, .castsShadows = false});
     Engine::Materials::Register({.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}});
 }
 
@@ -260,6 +269,7 @@ void Register() {
     });
     Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
         ShowCount(root.AddComponent<BlockLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
+        root.AddComponent<TrayLegibility>();
     });
     Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
         auto& box = root.AddComponent<BlockBox>();
@@ -269,6 +279,7 @@ void Register() {
         GameObject& badge = root.Scene().CreateObject("Badge", &root.Transform());
         badge.Transform().SetLocalPosition({0, 0.1f, 0});
         ShowCount(box, CounterBadge(badge, Card, M::Padlock(), Ink));
+        badge.AddComponent<TrayLegibility>();
     });
     Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
         GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
@@ -277,6 +288,7 @@ void Register() {
         Renderer(explosion, M::Burst(), "Burst", Warn, {0, 0.3f, 0});
         Renderer(explosion, M::Burst(), "Burst", Coin, {0, 0.36f, 0}, 18).Transform().SetLocalScale(glm::vec3(0.6f));
         auto& bomb = root.AddComponent<BlockBomb>();
+        root.AddComponent<TrayLegibility>();
         Engine::Ref<Engine::Label> text(WorldText(root, {0.7f, 0.34f}, 30, Card, {0, 0.62f, -0.02f}));
         bomb.SetTextView({.setText =
                               [text](int t) {
@@ -312,15 +324,26 @@ void Register() {
             if (text)
                 text->SetText(shown);
         });
-        name.SetSizeView([box](float w, float h) {
+        // In the tray the letters grow but the box keeps the room's width, so a long name shrinks to fit it.
+        auto factor = std::make_shared<float>(1.0f);
+        auto fit = [box, factor](float w, float h) {
             if (box)
-                box->SetSizeDelta(glm::vec2(w, h) * 100.0f);
+                box->SetSizeDelta(glm::vec2(w / *factor, h) * 100.0f);
+        };
+        name.SetSizeView(fit);
+        Engine::Ref<BlockName> named(name);
+        root.AddComponent<TrayLegibility>().SetOnFactor([fit, factor, named](float f) {
+            *factor = f;
+            if (named && named->Width() > 0)
+                fit(named->Width(), named->Height());
         });
     });
     Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
         root.AddComponent<BlockSecretName>();
+        root.AddComponent<TrayLegibility>();
         Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
     });
+    Engine::Templates::Register(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
     Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
         Renderer(root, M::Burst(), "Sparkle", Coin, {0, 0.5f, 0});
         root.AddComponent<UnlockEffect>();
