@@ -1,8 +1,8 @@
 #include "control/InputController.h"
 
+#include "board/Signboard.h"
 #include "control/HomeQueries.h"
 #include "control/InputUtils.h"
-#include "control/Signboard.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/localization/TextFormat.h"
 #include "engine/core/Input.h"

@@ -57,6 +57,8 @@ protected:
         data = root / "data";
         fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets", assets,
                  fs::copy_options::recursive);
+        // The tests play their own small levels, not the shipped ones.
+        fs::remove_all(assets / "Levels");
         fs::create_directories(data);
         WriteStage("RoomsOfTwo", RowOfRooms(2));
         WriteStage("RoomsOfThree", RowOfRooms(3));

@@ -1,8 +1,8 @@
 // The pointer input's home duties: rooms waiting in the floor plan's strip, the recoloured prop that moves and
 // turns, the long press on an upgraded prop with its hold ring, and taps on signboards.
 #include "ControlFixture.h"
+#include "board/Signboard.h"
 #include "control/HomeQueries.h"
-#include "control/Signboard.h"
 #include "engine/scene/ColliderBox.h"
 #include "engine/scene/Layers.h"
 
