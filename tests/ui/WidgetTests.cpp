@@ -211,7 +211,7 @@ TEST_F(WidgetTest, ThePlayButtonTakesItsTextAndLookAndPassesClicksOn) {
 
     play.Setup("Hard Level 15", true);
     EXPECT_TRUE(play.IsHard());
-    EXPECT_TRUE(Shows(play, "Face/Hard"));
+    EXPECT_TRUE(Shows(play, "Face/Content/Hard.svg"));
     EXPECT_EQ(play.GameObject().Transform().Find("Face")->GameObject().GetComponent<Engine::Image>()->Color(),
               Layout::Look(Layout::ButtonColor::Red).face);
 }
