@@ -18,6 +18,7 @@
 #include "ui/widgets/UIRewardButton.h"
 #include "ui/widgets/UIToggle.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <memory>
 
@@ -74,6 +75,11 @@ protected:
                            {.place = Layout::Center({140, 150}), .color = color, .icon = icon, .label = false});
     }
 
+    // Pictures go beside the test program, wherever the tests are run from.
+    static std::string Beside(const std::string& file) {
+        return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
+    }
+
     void Draw(glm::ivec2 screen, const std::string& file) {
         Engine::CanvasScreen::SetSize(screen);
         Engine::Canvas::BuildAll();
@@ -81,7 +87,7 @@ protected:
         for (Engine::Canvas* canvas : Engine::Canvas::Sorted())
             renderer->Draw(canvas->Draw(), canvas->ScreenProjection());
         renderer->EndFrame();
-        EXPECT_TRUE(renderer->Capture(file));
+        EXPECT_TRUE(renderer->Capture(Beside(file)));
         pixels = renderer->ReadPixels();
     }
     // The colour at a canvas point (1080 by 1920, y up) of the last frame.
