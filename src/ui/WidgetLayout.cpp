@@ -37,11 +37,9 @@ UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place plac
     Engine::GameObject& on = side("On", Palette::Go, travel);
     Engine::GameObject& off = side("Off", Palette::Plot, -travel);
     off.SetActive(false);
-    // A clear target over the whole switch, so a tap anywhere on it flips it.
-    auto& target = root.AddComponent<Engine::Image>();
-    target.SetColor(glm::vec4(0));
+    // A tap anywhere on the switch, or just beside a small one, flips it.
     auto& button = root.AddComponent<UIAppButton>();
-    button.SetTargetGraphic(&target);
+    button.SetTargetGraphic(&HitArea(root));
     return root.AddComponent<UIToggle>(on, off);
 }
 
@@ -100,7 +98,7 @@ CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place 
 
 // Made last, so the button's tint reaches every part of the counter.
 UIAppButton& Pressable(const CounterParts& parts) {
-    parts.back.SetRaycastTarget(true);
+    HitArea(parts.root);
     auto& button = parts.root.AddComponent<UIAppButton>();
     button.SetTargetGraphic(&parts.back);
     return button;

@@ -29,7 +29,7 @@ struct CounterParts {
     Engine::Label& text;
     Engine::Image& icon;
     Engine::GameObject& plus;
-    Engine::Image& back; // the pill's lowest layer, which takes the presses
+    Engine::Image& back; // the pill's lowest layer, which a press darkens
 };
 CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon);
 // Makes a counter a button; call it once the counter has all its parts.

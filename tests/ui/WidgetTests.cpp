@@ -43,7 +43,8 @@ TEST_F(WidgetTest, ASwitchFlipsOnEachTapAndReportsChangesFromCodeToo) {
     EXPECT_TRUE(toggle.IsOn());
     Tap(toggle.GameObject());
     Frames(10);
-    Tap(toggle.GameObject());
+    // Just below the 110 units of the switch, within the least touch size.
+    Tap(ScreenPoint(toggle.GameObject()) - glm::vec2(0, 58));
     toggle.Set(false);
     EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(Shows(toggle, "On"));
