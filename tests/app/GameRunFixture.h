@@ -60,8 +60,6 @@ protected:
         // The tests play their own small levels, not the shipped ones.
         fs::remove_all(assets / "Levels");
         fs::create_directories(data);
-        // These runs play their own small list through the fallback pattern, not the shipped road.
-        fs::remove(assets / "Levels" / "LevelList" / "LevelList_12.txt");
         WriteStage("RoomsOfTwo", RowOfRooms(2));
         WriteStage("RoomsOfThree", RowOfRooms(3));
         WriteList(R"({"Levels":[
