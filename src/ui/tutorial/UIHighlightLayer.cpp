@@ -5,9 +5,23 @@
 
 namespace Game::UI {
 
+namespace {
+
+// A world point of the target on this layer's canvas, through the screen: the target's own canvas knows where it
+// stands in the world, while this one may not have been placed yet.
+glm::vec2 CanvasPoint(const Engine::Canvas& layer, const Engine::RectTransform& target, glm::vec3 world) {
+    const auto* own = target.GameObject().GetComponentInParent<Engine::Canvas>();
+    if (!own)
+        return layer.WorldToCanvas(world);
+    const Engine::Canvas& root = own->RootCanvas();
+    return layer.ScreenToCanvas(root.CanvasToScreen(root.WorldToCanvas(world)));
+}
+
+} // namespace
+
 UIHighlightLayer::UIHighlightLayer(Layout layout)
-    : _canvasRect(layout.canvasRect), _canvasGroup(layout.canvasGroup), _left(layout.left), _right(layout.right),
-      _top(layout.top), _bottom(layout.bottom), _center(layout.center) {}
+    : _canvasGroup(layout.canvasGroup), _left(layout.left), _right(layout.right), _top(layout.top),
+      _bottom(layout.bottom), _center(layout.center) {}
 
 void UIHighlightLayer::Awake() { GameObject().SetActive(false); }
 
@@ -15,11 +29,11 @@ void UIHighlightLayer::StartHighlight(const Engine::RectTransform& targetRect, g
     GameObject().SetActive(true);
     _canvasGroup->SetAlpha(1);
     const Engine::Canvas& canvas = *GetComponent<Engine::Canvas>();
-    const glm::vec2 size = _canvasRect->Size();
+    // The layer's rectangle as it will be laid out, also when it has not been drawn yet.
+    const glm::vec2 size = canvas.Size();
     const auto corners = targetRect.WorldCorners();
-    // Canvas points relative to the canvas's centre.
-    const glm::vec2 a = canvas.WorldToCanvas(corners[0]) - canvas.RootCanvas().Size() / 2.0f;
-    const glm::vec2 b = canvas.WorldToCanvas(corners[2]) - canvas.RootCanvas().Size() / 2.0f;
+    const glm::vec2 a = CanvasPoint(canvas, targetRect, corners[0]) - size / 2.0f;
+    const glm::vec2 b = CanvasPoint(canvas, targetRect, corners[2]) - size / 2.0f;
     const float left = size.x / 2 + a.x - margin.x;
     const float bottom = size.y / 2 + a.y - margin.y;
     const float right = size.x - (margin.x + size.x / 2 + b.x);

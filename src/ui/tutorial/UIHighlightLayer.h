@@ -17,7 +17,6 @@ public:
     static constexpr int ScreenOrder = SortingOrder::Screen + 7;
 
     struct Layout {
-        Engine::Ref<Engine::RectTransform> canvasRect;
         Engine::Ref<Engine::CanvasGroup> canvasGroup;
         Engine::Ref<Engine::RectTransform> left, right, top, bottom, center;
     };
@@ -33,7 +32,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Ref<Engine::RectTransform> _canvasRect;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::RectTransform> _left;
     Engine::Ref<Engine::RectTransform> _right;

@@ -38,8 +38,7 @@ UIHighlightLayer::Layout UIHighlightLayer::Build(Engine::GameObject& screen) {
     frame.SetSprite(ThemeSprite("Tutorial/Frame.svg", glm::vec4(40)));
     frame.SetType(Engine::ImageType::Sliced);
     frame.SetRaycastTarget(false);
-    return {screen.GetComponent<Engine::RectTransform>(), &group, &left, &right, &top, &bottom,
-            center.GetComponent<Engine::RectTransform>()};
+    return {&group, &left, &right, &top, &bottom, center.GetComponent<Engine::RectTransform>()};
 }
 
 } // namespace Game::UI
