@@ -1,6 +1,6 @@
 #pragma once
-// UIHardOverlay: the full-screen announcement of a hard level. Play jumps to the state "Play": the screen's edges
-// glow red and a red banner pops in, holds and fades, all within 1.5 s of game time, after which nothing of it is
+// UIHardOverlay: the full-screen announcement of a hard level. Play jumps to the state "Play": the screen
+// flushes red and a red banner pops in, holds and fades, all within 1.5 s of game time, after which nothing of it is
 // seen. It never takes a pointer, so a drag that starts under it goes on.
 #include "data/singleton/SingletonComponent.h"
 #include "engine/canvas/animation/Animator.h"

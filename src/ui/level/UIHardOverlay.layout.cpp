@@ -1,10 +1,9 @@
-// The hard-level announcement: a red glow at the screen's edges and a chunky red banner with the news, popping in
+// The hard-level announcement: a red wash over the screen and a chunky red banner with the news, popping in
 // with a small swing. The animation is this screen's own, so it is built here beside what it moves.
 #include "ui/level/UIHardOverlay.h"
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
-#include "ui/Icons.h"
 #include "ui/Layout.h"
 
 namespace Game::UI {
@@ -51,7 +50,8 @@ UIHardOverlay::Layout UIHardOverlay::Build(Engine::GameObject& screen) {
     overlay.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& glow = Fill(overlay, "Glow");
     glow.AddComponent<Engine::CanvasGroup>();
-    glow.AddComponent<Engine::Image>().SetSprite(ThemeSprite("Level/Vignette.svg"));
+    // A soft red wash over the whole screen, breathing once.
+    glow.AddComponent<Engine::Image>().SetColor(Theme::Color(Palette::Warn) * glm::vec4(1, 1, 1, 0.22f));
 
     Engine::GameObject& banner = Node(overlay, "Banner", Center({880, 300}, {0, 180}));
     Panel(banner, "Lip", Center({880, 286}, {0, -7}), Theme::Lip(Palette::Warn));

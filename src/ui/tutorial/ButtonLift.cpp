@@ -19,7 +19,7 @@ void ButtonLift::Lift(BoosterButton& button, Engine::Transform& contentRoot, std
     });
 }
 
-std::optional<glm::vec2> ButtonLift::Centre() const {
+std::optional<glm::vec2> ButtonLift::AimPoint() const {
     if (!IsLifted())
         return std::nullopt;
     // Lay the tutorial's screen out now: it may not have been drawn since the button arrived.
@@ -28,7 +28,7 @@ std::optional<glm::vec2> ButtonLift::Centre() const {
         root = root->Parent();
     root->GameObject().GetComponent<Engine::RectTransform>()->ApplyTree();
     const auto& rect = *_button->GetComponent<Engine::RectTransform>();
-    return glm::vec2(_button->Transform().LocalPosition()) + rect.Rect().Center();
+    return glm::vec2(_button->Transform().LocalPosition()) + rect.Rect().Center() - glm::vec2(0, rect.Size().y / 4);
 }
 
 void ButtonLift::PutBack() {

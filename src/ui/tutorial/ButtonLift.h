@@ -20,8 +20,9 @@ public:
     void PutBack();
     bool IsLifted() const { return static_cast<bool>(_button); }
     BoosterButton* Button() const { return _button.Get(); }
-    // The middle of the lifted button in the content root's space; none while nothing is lifted.
-    std::optional<glm::vec2> Centre() const;
+    // Where a finger points on the lifted button, in the content root's space: a quarter of its height below its
+    // middle, so the hand hanging from the fingertip leaves the icon in view. None while nothing is lifted.
+    std::optional<glm::vec2> AimPoint() const;
 
 private:
     Engine::Ref<BoosterButton> _button;

@@ -17,8 +17,8 @@ void ButtonTutorialView::Show(std::string_view state, const ButtonLift& lift) {
     Play(state);
     _messageAnimator->Play("Show");
     _messageAnimator->Advance(0);
-    if (const std::optional<glm::vec2> centre = lift.Centre())
-        _finger->SetAnchoredPosition(*centre);
+    if (const std::optional<glm::vec2> aim = lift.AimPoint())
+        _finger->SetAnchoredPosition(*aim);
 }
 
 bool ButtonTutorialView::IsShow() const { return !_animator->IsInState("Idle"); }

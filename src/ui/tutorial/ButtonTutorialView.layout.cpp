@@ -1,5 +1,5 @@
-// The dim over everything, the header's button area above it, the finger over that, and the message box under
-// the header.
+// The dim over everything, the message box under the header, the header's button area above them and the finger
+// over all.
 #include "ui/tutorial/ButtonTutorialView.h"
 
 #include "engine/canvas/CanvasGroup.h"
@@ -16,13 +16,13 @@ ButtonTutorialParts ButtonTutorialView::Build(Engine::GameObject& screen) {
     overlay.AddComponent<Engine::CanvasGroup>();
     // The dim takes every pointer: only the lifted button can be pressed.
     Fill(overlay, "Dim").AddComponent<Engine::Image>().SetColor(Theme::Dim());
+    const TutorialLayout::MessageParts message =
+        TutorialLayout::MessageBox(overlay, "Message", Top({920, 210}, {0, -300}));
+    PassPointers(message.root);
     Engine::GameObject& contentRoot = HeaderLayout::Area(overlay);
     Engine::GameObject& pointer = HeaderLayout::Area(overlay);
     pointer.SetName("Pointer");
     Engine::GameObject& finger = TutorialLayout::Finger(pointer);
-    const TutorialLayout::MessageParts message =
-        TutorialLayout::MessageBox(overlay, "Message", Top({920, 210}, {0, -300}));
-    PassPointers(message.root);
 
     auto& animator = screen.AddComponent<Engine::Animator>();
     animator.SetController(TutorialAnimations::ButtonTutorial());

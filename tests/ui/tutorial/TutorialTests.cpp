@@ -209,9 +209,10 @@ TEST_F(ButtonTutorialTest, TheLiftedHintButtonStaysInPlaceOverTheDimAndATapAnswe
     EXPECT_LT(glm::distance(OnScreen(hint), before), 0.5f) << "the button does not move on screen";
     EXPECT_FALSE(Hittable(header->SettingButton().GameObject())) << "the dim covers the rest of the header";
     EXPECT_TRUE(Hittable(hint.GameObject()));
-    const glm::vec2 middle =
-        glm::vec2(hint.Transform().LocalPosition()) + hint.GetComponent<Engine::RectTransform>()->Rect().Center();
-    EXPECT_LT(glm::distance(hintTutorial->FingerPosition(), middle), 0.5f) << "the finger points at the button";
+    const auto& rect = *hint.GetComponent<Engine::RectTransform>();
+    const glm::vec2 lower =
+        glm::vec2(hint.Transform().LocalPosition()) + rect.Rect().Center() - glm::vec2(0, rect.Size().y / 4);
+    EXPECT_LT(glm::distance(hintTutorial->FingerPosition(), lower), 0.5f) << "the finger points at the button";
 
     Tap(hint.GameObject());
     EXPECT_EQ(hintTutorial->Result(), UIHintTutorial::ResultType::Hint);
