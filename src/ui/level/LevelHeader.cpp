@@ -39,6 +39,9 @@ void LevelHeader<Self>::ShowLevel(GameMode mode, int level, bool bHard) {
     _hardLevel->SetActive(bHard);
     _bHintAnim = RemoteSwitch::HintAnimation();
     _adMark->SetActive(_bHintAnim);
+    // A new level starts calm, whatever the last one left pulsing.
+    if (_hintButton->IsPlaying())
+        _hintButton->StopAnimation();
 }
 
 template <typename Self>

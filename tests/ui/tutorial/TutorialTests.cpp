@@ -157,6 +157,7 @@ TEST_F(TutorialTest, ANoticeStaysThreeSecondsClosesOnATapAfterThatAndByItselfAtF
         Engine::CancellationSource source;
         Engine::Task<> shown = notice.ShowAndHide("Careful", source.Token());
         EXPECT_TRUE(notice.IsShow());
+        EXPECT_FALSE(Hittable(notice.Transform().Find("Notice/Box")->GameObject())) << "play goes on under it";
         double at = 0;
         bool tapped = false;
         while (!shown.IsCompleted() && at < 6) {
