@@ -3,6 +3,7 @@
 #include "ui/level/HeaderLayout.h"
 
 #include "engine/canvas/Image.h"
+#include "ui/widgets/SafeAreaFitter.h"
 
 namespace Game::UI::HeaderLayout {
 
@@ -17,7 +18,11 @@ constexpr float Gap = 20;
 
 } // namespace
 
-Engine::GameObject& Area(Engine::GameObject& screen) { return Fill(screen, "Header"); }
+Engine::GameObject& Area(Engine::GameObject& screen) {
+    Engine::GameObject& area = Fill(screen, "Header");
+    area.AddComponent<SafeAreaFitter>();
+    return area;
+}
 
 Place HintPlace() { return TopRight(ButtonSize, {-Inset, -Inset}); }
 Place TimeBoosterPlace() { return TopRight(ButtonSize, {-Inset - ButtonSize.x - Gap, -Inset}); }

@@ -8,7 +8,7 @@
 
 namespace Game::UI::HeaderLayout {
 
-// The area over the whole screen that the header's buttons stand in.
+// The area over the screen's safe part that the header's buttons stand in.
 Engine::GameObject& Area(Engine::GameObject& screen);
 
 // Where the booster buttons stand: the hint at the top right, the time booster beside it, the paint aid beside

@@ -6,8 +6,6 @@ namespace Game::UI::RemoteSwitch {
 
 int Value(Key key) { return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key); }
 
-bool TimeLimit() { return Value(Key::timelimit) == 1; }
-
 bool PaintPattern() {
     const int pattern = Value(Key::lvptn);
     return pattern == 17 || pattern == 18;

@@ -1,6 +1,7 @@
 #include "ui/level/UIHintButton.h"
 
 #include "engine/async/Tweens.h"
+#include "ui/TimeLimit.h"
 #include "ui/level/HudTweens.h"
 #include "ui/level/RemoteSwitch.h"
 
@@ -22,7 +23,7 @@ void UIHintButton::Setup(int hintNum, bool isFree) {
     if (isFree)
         return;
     Engine::GameObject* badge = nullptr;
-    if (RemoteSwitch::TimeLimit())
+    if (IsTimeLimitOn())
         badge = hintNum >= 1 ? _num.Get() : _plus.Get();
     else
         badge = RemoteSwitch::PaintPattern() && hintNum >= 1 ? _num.Get() : _ad.Get();
