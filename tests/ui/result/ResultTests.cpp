@@ -1,0 +1,118 @@
+#include "ui/result/ResultFixture.h"
+
+namespace UiTest {
+namespace {
+
+using Game::GiftProgressInfo;
+using Game::UI::UIResult;
+using Game::UI::UIResultGift;
+using Game::UI::UIResultV2;
+
+constexpr const char* Next1 = "Dialog/Panel/Card/Buttons/Pattern1/Next";
+constexpr const char* Next2 = "Dialog/Panel/Card/Buttons/Pattern2/Next";
+constexpr const char* Reward = "Dialog/Panel/Card/Buttons/Reward";
+
+using ResultTest = ResultFixture;
+
+TEST_F(ResultTest, TheRemoteKeyPicksTheButtonLayoutAtEveryShow) {
+    struct Case {
+        const char* remote;
+        bool second;
+        const char* coinText;
+        const char* rewardText;
+    };
+    for (const Case& c : {Case{"0", false, "+12", "x3"}, Case{"7", false, "+12", "x3"}, Case{"1", true, "12", "36"}}) {
+        SetRemote(Key::rsltreward1, c.remote);
+        result->Show(100, 12, std::nullopt);
+        EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Buttons/Pattern1").ActiveSelf(), !c.second) << c.remote;
+        EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Buttons/Pattern2").ActiveSelf(), c.second) << c.remote;
+        EXPECT_EQ(TextOf(*result, std::string(c.second ? Next2 : Next1) + "/Face/Content/Label"), c.coinText);
+        EXPECT_EQ(TextOf(*result, std::string(Reward) + "/Face/Content/Label"), c.rewardText) << c.remote;
+        result->Hide();
+        Frame();
+    }
+}
+
+TEST_F(ResultTest, AClaimAnswersOnlyAfterTheLastCoinHasLandedAndOnlyOnce) {
+    result->Show(100, 12, std::nullopt);
+    Seconds(0.5);
+    Tap(Child(*result, Next1));
+    EXPECT_EQ(result->Result(), UIResult::ResultType::None) << "coins still in the air";
+    Tap(Child(*result, Next1));
+    ASSERT_TRUE(Within(2, [&] { return result->Result() != UIResult::ResultType::None; }));
+    EXPECT_EQ(result->Result(), UIResult::ResultType::Close);
+    EXPECT_EQ(result->AcquiredCoin(), 12);
+    EXPECT_EQ(coin->Coin(), 112) << "the counter counted the coins in, once";
+    EXPECT_EQ(coin->HeaderCoinText().Text(), "112");
+    EXPECT_EQ(fly->FlyingCount(), 0u);
+
+    result->Hide();
+    EXPECT_EQ(result->Result(), UIResult::ResultType::None);
+    Seconds(0.5);
+    EXPECT_FALSE(Child(*result, "Dialog/Panel").ActiveSelf());
+    EXPECT_FALSE(Child(*coin, "Safe area").ActiveInHierarchy()) << "Hide takes the coin counter along";
+}
+
+TEST_F(ResultTest, WithoutAReadyAdTheRewardButtonChangesNothing) {
+    result->Show(0, 12, std::nullopt);
+    Seconds(0.5);
+    Tap(Child(*result, Reward));
+    Seconds(2);
+    EXPECT_EQ(result->Result(), UIResult::ResultType::None);
+    Tap(Child(*result, Next1));
+    ASSERT_TRUE(Within(2, [&] { return result->Result() == UIResult::ResultType::Close; }))
+        << "the player can still take the coins";
+}
+
+TEST_F(ResultTest, AGaugeStepBelowTheMaximumKeepsTheButtonsAndNeverOpensTheGift) {
+    result->Show(0, 12, GiftProgressInfo(3, 4, 11));
+    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "27%");
+    EXPECT_TRUE(Child(*result, "Dialog/Panel/Card/Buttons").ActiveSelf());
+    Seconds(4);
+    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "36%");
+    EXPECT_FALSE(gift->GameObject().Transform().Find("Dialog/Panel")->GameObject().ActiveSelf());
+    EXPECT_EQ(result->Result(), UIResult::ResultType::None);
+}
+
+TEST_F(ResultTest, AFullGaugeHidesTheButtonsRestsOnTheGiftAndTheGiftBecomesTheResult) {
+    result->Show(50, 12, GiftProgressInfo(9, 10, 10));
+    EXPECT_FALSE(Child(*result, "Dialog/Panel/Card/Buttons").ActiveSelf());
+    ASSERT_TRUE(Within(3, [&] {
+        return result->GameObject()
+            .Transform()
+            .Find("Dialog/Panel/Card/Gauge")
+            ->GameObject()
+            .GetComponent<Game::UI::ResultProgression>()
+            ->IsGiftGetAnimationCompleted();
+    })) << "the gauge goes on to GetIdle by itself";
+    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "100%");
+    ASSERT_TRUE(Within(1.5, [&] { return Child(*gift, "Dialog/Panel").ActiveSelf(); }));
+    EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Claim/Face/Content/Label"), "+72");
+    EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Reward/Face/Content/Label"), "+144");
+    Seconds(0.5);
+    Tap(Child(*gift, "Dialog/Panel/Card/Claim"));
+    ASSERT_TRUE(Within(2, [&] { return result->Result() != UIResult::ResultType::None; }));
+    EXPECT_EQ(gift->Result(), UIResultGift::ResultType::Claim);
+    EXPECT_EQ(result->Result(), UIResult::ResultType::Gift);
+    EXPECT_EQ(result->AcquiredCoin(), 72);
+    EXPECT_EQ(coin->Coin(), 122);
+    result->Hide();
+    Seconds(0.5);
+    EXPECT_FALSE(Child(*gift, "Dialog/Panel").ActiveSelf()) << "Hide closes the gift too";
+    EXPECT_EQ(gift->Result(), UIResultGift::ResultType::Claim) << "the gift keeps its answer";
+}
+
+TEST_F(ResultTest, TheSecondResultShowsBothAmountsAndClaimsLikeTheFirst) {
+    resultV2->Show(5, 20, std::nullopt);
+    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Next/Face/Content/Label"), "20");
+    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Reward/Face/Content/Label"), "60");
+    EXPECT_FALSE(Child(*resultV2, "Dialog/Panel/Card/Gauge").ActiveSelf()) << "no gauge without its step";
+    Seconds(0.5);
+    Tap(Child(*resultV2, "Dialog/Panel/Card/Buttons/Next"));
+    ASSERT_TRUE(Within(2, [&] { return resultV2->Result() == UIResultV2::ResultType::Close; }));
+    EXPECT_EQ(resultV2->AcquiredCoin(), 20);
+    EXPECT_EQ(coin->Coin(), 25);
+}
+
+} // namespace
+} // namespace UiTest
