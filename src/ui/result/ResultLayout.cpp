@@ -7,6 +7,8 @@
 #include "ui/result/ResultAnimations.h"
 #include "ui/widgets/UISimpleDialog.h"
 
+#include <algorithm>
+
 namespace Game::UI::Layout {
 
 namespace {
@@ -58,11 +60,25 @@ Engine::GameObject& Ribbon(Engine::GameObject& parent, Place place, const std::s
 
 ButtonParts CoinButton(Engine::GameObject& parent, const std::string& name, Place place, ButtonColor color,
                        bool advertisement) {
-    const ButtonParts parts = Button(parent, name, {.place = place, .color = color, .icon = Icon::Coin});
+    ButtonParts parts = Button(parent, name, {.place = place, .color = color, .label = false});
+    const float faceHeight = place.size.y - Metric::Lip;
+    const float mark = faceHeight * 0.5f;
+    float shift = 0;
     if (advertisement) {
-        const float side = (place.size.y - Metric::Lip) * 0.5f;
-        IconImage(parts.face, Icon::Video, {{side, side}, {Metric::CardPadding, 0}, {0, 0.5f}});
+        IconImage(parts.face, Icon::Video, {{mark, mark}, {Metric::CardPadding, 0}, {0, 0.5f}});
+        shift = mark * 0.5f;
     }
+    // The coin and its amount as one group in the middle, the number read right after the coin.
+    const float coin = faceHeight * 0.56f;
+    const float textWidth = std::min(place.size.x * 0.5f, 320.0f);
+    Engine::GameObject& amount = Row(parts.face, "Amount", Center({coin + 20 + textWidth, faceHeight}, {shift, 0}), 20);
+    IconImage(amount, Icon::Coin, Center({coin, coin}));
+    parts.label = &Text(amount, "Label",
+                        {.place = Center({textWidth, faceHeight - 24}),
+                         .size = Theme::Type::Button,
+                         .color = Palette::White,
+                         .align = Engine::TextAlign::Left,
+                         .wrap = false});
     return parts;
 }
 

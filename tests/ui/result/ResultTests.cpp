@@ -26,8 +26,8 @@ TEST_F(ResultTest, TheRemoteKeyPicksTheButtonLayoutAtEveryShow) {
         result->Show(100, 12, std::nullopt);
         EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Buttons/Pattern1").ActiveSelf(), !c.second) << c.remote;
         EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Buttons/Pattern2").ActiveSelf(), c.second) << c.remote;
-        EXPECT_EQ(TextOf(*result, std::string(c.second ? Next2 : Next1) + "/Face/Content/Label"), c.coinText);
-        EXPECT_EQ(TextOf(*result, std::string(Reward) + "/Face/Content/Label"), c.rewardText) << c.remote;
+        EXPECT_EQ(TextOf(*result, std::string(c.second ? Next2 : Next1) + "/Face/Amount/Label"), c.coinText);
+        EXPECT_EQ(TextOf(*result, std::string(Reward) + "/Face/Amount/Label"), c.rewardText) << c.remote;
         result->Hide();
         Frame();
     }
@@ -87,7 +87,7 @@ TEST_F(ResultTest, AFullGaugeHidesTheButtonsRestsOnTheGiftAndTheGiftBecomesTheRe
     })) << "the gauge goes on to GetIdle by itself";
     EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "100%");
     ASSERT_TRUE(Within(1.5, [&] { return Child(*gift, "Dialog/Panel").ActiveSelf(); }));
-    EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Claim/Face/Content/Label"), "+72");
+    EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Claim/Face/Amount/Label"), "+72");
     EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Reward/Face/Content/Label"), "+144");
     Seconds(0.5);
     Tap(Child(*gift, "Dialog/Panel/Card/Claim"));
@@ -104,8 +104,8 @@ TEST_F(ResultTest, AFullGaugeHidesTheButtonsRestsOnTheGiftAndTheGiftBecomesTheRe
 
 TEST_F(ResultTest, TheSecondResultShowsBothAmountsAndClaimsLikeTheFirst) {
     resultV2->Show(5, 20, std::nullopt);
-    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Next/Face/Content/Label"), "20");
-    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Reward/Face/Content/Label"), "60");
+    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Next/Face/Amount/Label"), "20");
+    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Reward/Face/Amount/Label"), "60");
     EXPECT_FALSE(Child(*resultV2, "Dialog/Panel/Card/Gauge").ActiveSelf()) << "no gauge without its step";
     Seconds(0.5);
     Tap(Child(*resultV2, "Dialog/Panel/Card/Buttons/Next"));
