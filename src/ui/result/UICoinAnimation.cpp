@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/result/UiPlacement.h"
 #include "ui/widgets/UICoin.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void UICoinAnimation::OnDestroy() { _effectPool.reset(); }
 
 void UICoinAnimation::PlayAnimation(int curCoin, int claimCoin, glm::vec3 startPoint, Engine::Label& endText,
                                     std::function<void()> onComplete) {
-    const glm::vec3 endPoint = endText.GameObject().Transform().Position();
+    const glm::vec3 endPoint = UiPlacement::WorldPosition(endText.GameObject());
     PlayAnimation(curCoin, claimCoin, claimCoin, startPoint, endPoint, 1, 0.2f, 0.3f, endText, nullptr,
                   std::move(onComplete));
 }

@@ -3,6 +3,7 @@
 #include "engine/async/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "ui/result/UiPlacement.h"
 
 #include <numbers>
 
@@ -12,8 +13,9 @@ namespace {
 
 Engine::Tween MoveTo(Engine::GameObject& object, glm::vec3 end, float duration) {
     Engine::Ref<Engine::GameObject> target = &object;
-    return Engine::Tweens::To<glm::vec3>([target] { return target->Transform().Position(); },
-                                         [target](glm::vec3 at) { target->Transform().SetPosition(at); }, end, duration)
+    return Engine::Tweens::To<glm::vec3>([target] { return UiPlacement::WorldPosition(*target); },
+                                         [target](glm::vec3 at) { UiPlacement::SetWorldPosition(*target, at); }, end,
+                                         duration)
         .SetLink(object);
 }
 
@@ -32,7 +34,7 @@ void UICoinOneAnimation::PlayAnimation(glm::vec3 startPoint, glm::vec3 endPoint,
                                        std::function<void()> onComplete) {
     _animationSequence.Kill();
     Engine::Transform& transform = GameObject().Transform();
-    transform.SetPosition(startPoint);
+    UiPlacement::SetWorldPosition(GameObject(), startPoint);
     transform.SetLocalScale(glm::vec3(startScale));
 
     Engine::Sequence sequence = Engine::Tweens::CreateSequence();

@@ -6,6 +6,7 @@
 #include "ui/result/ResultFixture.h"
 #include "ui/result/UICompleteStage.h"
 #include "ui/result/UIConfetti.h"
+#include "ui/result/UIRewardAnimation.h"
 
 #include <fmt/format.h>
 
@@ -69,6 +70,22 @@ TEST_F(ResultRender, TheStageClearRibbon) {
     DrawBoth("stage-clear");
     Seconds(1.5);
     EXPECT_FALSE(stage.GameObject().Transform().Find("Banner")->GameObject().ActiveSelf()) << "it ends hidden";
+}
+
+TEST_F(ResultRender, TheRewardShowAtItsHold) {
+    coin->Show(248);
+    UIRewardAnimation& rewards = AddScreen<UIRewardAnimation>(Scene());
+    Frame();
+    Engine::Task<> play = rewards.Play({{Game::RewardType::Gem, 1500},
+                                        {Game::RewardType::Hint, 3},
+                                        {Game::RewardType::UnlimitedLife, 90},
+                                        {Game::RewardType::Paint, 3},
+                                        {Game::RewardType::NoAds, 1}},
+                                       {0, 0, 0});
+    Seconds(0.8);
+    DrawBoth("rewards");
+    Seconds(2);
+    EXPECT_TRUE(play.IsCompleted());
 }
 
 } // namespace
