@@ -1,4 +1,6 @@
 #include "ui/result/ResultFixture.h"
+#include "ui/result/UICompleteStage.h"
+#include "ui/result/UIConfetti.h"
 
 namespace UiTest {
 namespace {
@@ -112,6 +114,24 @@ TEST_F(ResultTest, TheSecondResultShowsBothAmountsAndClaimsLikeTheFirst) {
     ASSERT_TRUE(Within(2, [&] { return resultV2->Result() == UIResultV2::ResultType::Close; }));
     EXPECT_EQ(resultV2->AcquiredCoin(), 20);
     EXPECT_EQ(coin->Coin(), 25);
+}
+
+TEST_F(ResultTest, ConfettiAndTheStageRibbonNeverTakeATapAndStopClearsTheConfetti) {
+    auto& confetti = Game::UI::AddScreen<Game::UI::UIConfetti>(Scene());
+    auto& stage = Game::UI::AddScreen<Game::UI::UICompleteStage>(Scene());
+    Frame();
+    confetti.Play();
+    stage.Play();
+    result->Show(0, 12, std::nullopt);
+    Seconds(0.5);
+    auto& shower = *Child(confetti, "Shower").GetComponent<Game::UI::ConfettiEmitter>();
+    auto& cannon = *Child(confetti, "Cannon").GetComponent<Game::UI::ConfettiEmitter>();
+    EXPECT_GT(shower.AliveCount() + cannon.AliveCount(), 50);
+    EXPECT_TRUE(Hittable(Child(*result, Next1))) << "the pieces and the ribbon let the tap through";
+    confetti.Stop();
+    EXPECT_EQ(shower.AliveCount() + cannon.AliveCount(), 0);
+    Seconds(1);
+    EXPECT_EQ(shower.AliveCount(), 0) << "a stopped shower stays stopped";
 }
 
 } // namespace
