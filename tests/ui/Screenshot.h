@@ -1,11 +1,12 @@
 #pragma once
-// Screens drawn offscreen to PNG beside the test program, at the phone sizes, to hold beside the reference look.
-// Skips where no OpenGL ES 3 context can be made.
+// Screens drawn offscreen to PNG beside the test program (wherever the tests run from), at the phone sizes, to hold
+// beside the reference look. Skips where no OpenGL ES 3 context can be made.
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScreen.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ public:
         for (Engine::Canvas* canvas : Engine::Canvas::Sorted())
             _renderer->Draw(canvas->Draw(), canvas->ScreenProjection());
         _renderer->EndFrame();
-        const bool written = _renderer->Capture(file);
+        const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / file;
+        const bool written = _renderer->Capture(beside.string());
         Engine::CanvasScreen::SetSize({1080, 1920});
         return written;
     }
