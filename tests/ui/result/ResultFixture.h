@@ -3,6 +3,7 @@
 // dialog, with the remote layout switch in reach.
 #include "kit/BuildFlags.h"
 #include "kit/integration/SDKProvider.h"
+#include "services/ads/AdManager.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
 #include "ui/result/UICoinAnimation.h"
@@ -13,6 +14,28 @@
 
 namespace UiTest {
 
+// A rewarded ad that is always ready and is watched to the end, or closed early, as the test says.
+class TestAds : public Game::AdMediation {
+public:
+    bool IsBannerReady(std::optional<int>, int) override { return false; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void NoAds() override {}
+    bool IsInterstitialReady(std::optional<int>, int) override { return false; }
+    void ShowInterstitial(std::function<void()> onClose) override { onClose(); }
+    bool IsRewardReady() override { return true; }
+    void ShowReward(const std::string& placement, std::function<void()> closed, std::function<void()> rewarded,
+                    std::function<void()>) override {
+        placements.push_back(placement);
+        if (watched)
+            rewarded();
+        closed();
+    }
+
+    bool watched = true;
+    std::vector<std::string> placements;
+};
+
 class ResultFixture : public ScreenFixture {
 protected:
     using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
@@ -21,6 +44,7 @@ protected:
         ScreenFixture::SetUp();
         VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
         SetRemote(Key::rsltreward1, "0");
+        Game::AdManager::Instance().SetProviders(ads, nullptr);
         coin = &Game::UI::AddScreen<Game::UI::UICoin>(Scene());
         fly = &Game::UI::AddScreen<Game::UI::UICoinAnimation>(Scene());
         result = &Game::UI::AddScreen<Game::UI::UIResult>(Scene());
@@ -29,6 +53,7 @@ protected:
         Frame();
     }
     void TearDown() override {
+        Game::AdManager::ResetInstance();
         SetRemote(Key::rsltreward1, "0");
         VerdiloxTeamQuil::BuildFlags::SetDevelopment(false);
         ScreenFixture::TearDown();
@@ -56,6 +81,7 @@ protected:
         return condition();
     }
 
+    std::shared_ptr<TestAds> ads = std::make_shared<TestAds>();
     Game::UI::UICoin* coin = nullptr;
     Game::UI::UICoinAnimation* fly = nullptr;
     Game::UI::UIResult* result = nullptr;

@@ -55,15 +55,27 @@ TEST_F(ResultTest, AClaimAnswersOnlyAfterTheLastCoinHasLandedAndOnlyOnce) {
     EXPECT_FALSE(Child(*coin, "Safe area").ActiveInHierarchy()) << "Hide takes the coin counter along";
 }
 
-TEST_F(ResultTest, WithoutAReadyAdTheRewardButtonChangesNothing) {
+TEST_F(ResultTest, AWatchedAdTriplesTheCoinsAndAnAdClosedEarlyChangesNothing) {
+    ads->watched = false;
     result->Show(0, 12, std::nullopt);
     Seconds(0.5);
     Tap(Child(*result, Reward));
     Seconds(2);
     EXPECT_EQ(result->Result(), UIResult::ResultType::None);
+    EXPECT_EQ(coin->Coin(), 0);
+
+    ads->watched = true;
+    Tap(Child(*result, Reward));
+    ASSERT_TRUE(Within(2, [&] { return result->Result() != UIResult::ResultType::None; }));
+    EXPECT_EQ(result->Result(), UIResult::ResultType::RewardWithoutGift);
+    EXPECT_EQ(result->AcquiredCoin(), 36);
+    EXPECT_EQ(coin->Coin(), 36);
+    EXPECT_EQ(ads->placements, (std::vector<std::string>{"resultreward", "resultreward"}));
+    Seconds(0.3);
     Tap(Child(*result, Next1));
-    ASSERT_TRUE(Within(2, [&] { return result->Result() == UIResult::ResultType::Close; }))
-        << "the player can still take the coins";
+    Seconds(2);
+    EXPECT_EQ(result->Result(), UIResult::ResultType::RewardWithoutGift) << "one claim per show";
+    EXPECT_EQ(coin->Coin(), 36);
 }
 
 TEST_F(ResultTest, AGaugeStepBelowTheMaximumKeepsTheButtonsAndNeverOpensTheGift) {
@@ -102,6 +114,19 @@ TEST_F(ResultTest, AFullGaugeHidesTheButtonsRestsOnTheGiftAndTheGiftBecomesTheRe
     Seconds(0.5);
     EXPECT_FALSE(Child(*gift, "Dialog/Panel").ActiveSelf()) << "Hide closes the gift too";
     EXPECT_EQ(gift->Result(), UIResultGift::ResultType::Claim) << "the gift keeps its answer";
+}
+
+TEST_F(ResultTest, TheGiftTakenAfterAnAdIsTwiceTheLevelsCoinsAndSixty) {
+    resultV2->Show(0, 12, GiftProgressInfo(14, 15, 15));
+    ASSERT_TRUE(Within(4, [&] { return Child(*gift, "Dialog/Panel").ActiveSelf(); }));
+    Seconds(0.5);
+    Tap(Child(*gift, "Dialog/Panel/Card/Reward"));
+    ASSERT_TRUE(Within(2, [&] { return resultV2->Result() != UIResultV2::ResultType::None; }));
+    EXPECT_EQ(gift->Result(), UIResultGift::ResultType::Reward);
+    EXPECT_EQ(resultV2->Result(), UIResultV2::ResultType::GiftReward);
+    EXPECT_EQ(resultV2->AcquiredCoin(), 144);
+    EXPECT_EQ(coin->Coin(), 144);
+    EXPECT_EQ(ads->placements, std::vector<std::string>{"resultgift"});
 }
 
 TEST_F(ResultTest, TheSecondResultShowsBothAmountsAndClaimsLikeTheFirst) {
