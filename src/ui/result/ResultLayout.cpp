@@ -50,7 +50,7 @@ Engine::GameObject& Ribbon(Engine::GameObject& parent, Place place, const std::s
     image.SetRaycastTarget(false);
     const glm::vec2 band{place.size.x * 0.62f, place.size.y * 0.58f};
     Text(ribbon, "Title",
-         {.place = Center(band, {0, place.size.y * 0.09f}),
+         {.place = Center(band, {0, place.size.y * 0.05f}),
           .key = titleKey,
           .size = Theme::Type::Huge,
           .color = Palette::White,
@@ -63,15 +63,16 @@ ButtonParts CoinButton(Engine::GameObject& parent, const std::string& name, Plac
     ButtonParts parts = Button(parent, name, {.place = place, .color = color, .label = false});
     const float faceHeight = place.size.y - Metric::Lip;
     const float mark = faceHeight * 0.5f;
-    float shift = 0;
-    if (advertisement) {
-        IconImage(parts.face, Icon::Video, {{mark, mark}, {Metric::CardPadding, 0}, {0, 0.5f}});
-        shift = mark * 0.5f;
-    }
-    // The coin and its amount as one group in the middle, the number read right after the coin.
+    // With an ad, the video mark takes the left end and the amount centres in what is left.
+    const float inset = advertisement ? Metric::Spacing + mark : 0;
+    if (advertisement)
+        IconImage(parts.face, Icon::Video, {{mark, mark}, {Metric::Spacing, 0}, {0, 0.5f}});
     const float coin = faceHeight * 0.56f;
-    const float textWidth = std::min(place.size.x * 0.5f, 320.0f);
-    Engine::GameObject& amount = Row(parts.face, "Amount", Center({coin + 20 + textWidth, faceHeight}, {shift, 0}), 20);
+    const float room = place.size.x - inset - 2 * Metric::Spacing;
+    // Wide enough for "+1500"; numbers read left to right from the coin.
+    const float textWidth = std::min(room - coin - 20, 190.0f);
+    Engine::GameObject& amount =
+        Row(parts.face, "Amount", Center({coin + 20 + textWidth, faceHeight}, {inset / 2, 0}), 20);
     IconImage(amount, Icon::Coin, Center({coin, coin}));
     parts.label = &Text(amount, "Label",
                         {.place = Center({textWidth, faceHeight - 24}),

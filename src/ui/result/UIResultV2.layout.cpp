@@ -7,9 +7,10 @@ namespace Game::UI {
 
 UIResultV2::Parts UIResultV2::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const ResultFrameParts frame = ResultFrame(screen, {920, 520}, "WELL_DONE");
-    ResultProgression& gauge = GiftGauge(frame.card, Top({780, 90}, {0, -90}));
-    Engine::GameObject& buttons = Row(frame.card, "Buttons", Bottom({840, 200}, {0, 70}), 30);
+    const ResultFrameParts frame = ResultFrame(screen, {920, 480}, "WELL_DONE");
+    Engine::GameObject& content = Column(frame.card, "Content", Center({840, 400}), 60);
+    ResultProgression& gauge = GiftGauge(content, Center({780, 90}));
+    Engine::GameObject& buttons = Row(content, "Buttons", Center({840, 200}), 30);
     const ButtonParts reward = CoinButton(buttons, "Reward", Center({500, 190}), ButtonColor::Green, true);
     const ButtonParts next = CoinButton(buttons, "Next", Center({310, 190}), ButtonColor::Blue, false);
     return {

@@ -10,9 +10,9 @@ using Game::UI::UIResult;
 using Game::UI::UIResultGift;
 using Game::UI::UIResultV2;
 
-constexpr const char* Next1 = "Dialog/Panel/Card/Buttons/Pattern1/Next";
-constexpr const char* Next2 = "Dialog/Panel/Card/Buttons/Pattern2/Next";
-constexpr const char* Reward = "Dialog/Panel/Card/Buttons/Reward";
+constexpr const char* Next1 = "Dialog/Panel/Card/Content/Buttons/Pattern1/Next";
+constexpr const char* Next2 = "Dialog/Panel/Card/Content/Buttons/Pattern2/Next";
+constexpr const char* Reward = "Dialog/Panel/Card/Content/Buttons/Reward";
 
 using ResultTest = ResultFixture;
 
@@ -26,8 +26,8 @@ TEST_F(ResultTest, TheRemoteKeyPicksTheButtonLayoutAtEveryShow) {
     for (const Case& c : {Case{"0", false, "+12", "x3"}, Case{"7", false, "+12", "x3"}, Case{"1", true, "12", "36"}}) {
         SetRemote(Key::rsltreward1, c.remote);
         result->Show(100, 12, std::nullopt);
-        EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Buttons/Pattern1").ActiveSelf(), !c.second) << c.remote;
-        EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Buttons/Pattern2").ActiveSelf(), c.second) << c.remote;
+        EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Content/Buttons/Pattern1").ActiveSelf(), !c.second) << c.remote;
+        EXPECT_EQ(Child(*result, "Dialog/Panel/Card/Content/Buttons/Pattern2").ActiveSelf(), c.second) << c.remote;
         EXPECT_EQ(TextOf(*result, std::string(c.second ? Next2 : Next1) + "/Face/Amount/Label"), c.coinText);
         EXPECT_EQ(TextOf(*result, std::string(Reward) + "/Face/Amount/Label"), c.rewardText) << c.remote;
         result->Hide();
@@ -80,26 +80,26 @@ TEST_F(ResultTest, AWatchedAdTriplesTheCoinsAndAnAdClosedEarlyChangesNothing) {
 
 TEST_F(ResultTest, AGaugeStepBelowTheMaximumKeepsTheButtonsAndNeverOpensTheGift) {
     result->Show(0, 12, GiftProgressInfo(3, 4, 11));
-    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "27%");
-    EXPECT_TRUE(Child(*result, "Dialog/Panel/Card/Buttons").ActiveSelf());
+    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Content/Gauge/Bar/Percent"), "27%");
+    EXPECT_TRUE(Child(*result, "Dialog/Panel/Card/Content/Buttons").ActiveSelf());
     Seconds(4);
-    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "36%");
+    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Content/Gauge/Bar/Percent"), "36%");
     EXPECT_FALSE(gift->GameObject().Transform().Find("Dialog/Panel")->GameObject().ActiveSelf());
     EXPECT_EQ(result->Result(), UIResult::ResultType::None);
 }
 
 TEST_F(ResultTest, AFullGaugeHidesTheButtonsRestsOnTheGiftAndTheGiftBecomesTheResult) {
     result->Show(50, 12, GiftProgressInfo(9, 10, 10));
-    EXPECT_FALSE(Child(*result, "Dialog/Panel/Card/Buttons").ActiveSelf());
+    EXPECT_FALSE(Child(*result, "Dialog/Panel/Card/Content/Buttons").ActiveSelf());
     ASSERT_TRUE(Within(3, [&] {
         return result->GameObject()
             .Transform()
-            .Find("Dialog/Panel/Card/Gauge")
+            .Find("Dialog/Panel/Card/Content/Gauge")
             ->GameObject()
             .GetComponent<Game::UI::ResultProgression>()
             ->IsGiftGetAnimationCompleted();
     })) << "the gauge goes on to GetIdle by itself";
-    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Gauge/Bar/Percent"), "100%");
+    EXPECT_EQ(TextOf(*result, "Dialog/Panel/Card/Content/Gauge/Bar/Percent"), "100%");
     ASSERT_TRUE(Within(1.5, [&] { return Child(*gift, "Dialog/Panel").ActiveSelf(); }));
     EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Claim/Face/Amount/Label"), "+72");
     EXPECT_EQ(TextOf(*gift, "Dialog/Panel/Card/Reward/Face/Content/Label"), "+144");
@@ -131,11 +131,11 @@ TEST_F(ResultTest, TheGiftTakenAfterAnAdIsTwiceTheLevelsCoinsAndSixty) {
 
 TEST_F(ResultTest, TheSecondResultShowsBothAmountsAndClaimsLikeTheFirst) {
     resultV2->Show(5, 20, std::nullopt);
-    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Next/Face/Amount/Label"), "20");
-    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Buttons/Reward/Face/Amount/Label"), "60");
-    EXPECT_FALSE(Child(*resultV2, "Dialog/Panel/Card/Gauge").ActiveSelf()) << "no gauge without its step";
+    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Content/Buttons/Next/Face/Amount/Label"), "20");
+    EXPECT_EQ(TextOf(*resultV2, "Dialog/Panel/Card/Content/Buttons/Reward/Face/Amount/Label"), "60");
+    EXPECT_FALSE(Child(*resultV2, "Dialog/Panel/Card/Content/Gauge").ActiveSelf()) << "no gauge without its step";
     Seconds(0.5);
-    Tap(Child(*resultV2, "Dialog/Panel/Card/Buttons/Next"));
+    Tap(Child(*resultV2, "Dialog/Panel/Card/Content/Buttons/Next"));
     ASSERT_TRUE(Within(2, [&] { return resultV2->Result() == UIResultV2::ResultType::Close; }));
     EXPECT_EQ(resultV2->AcquiredCoin(), 20);
     EXPECT_EQ(coin->Coin(), 25);
