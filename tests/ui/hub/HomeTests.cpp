@@ -51,9 +51,9 @@ protected:
         home = &AddScreen<UIHome>(Scene());
         Frame();
     }
-    void ShowHome(bool dailyLock = false, bool hard = false, bool stepReward = true) {
+    void ShowHome(bool dailyLock = false, bool hard = false, bool stepReward = true, bool lives = false) {
         const Engine::Ticks now = Game::LocalDate::Now();
-        home->Show(14, true, dailyLock, true, hard, stepReward, now - 2 * TicksPerHour, now, 3, false);
+        home->Show(14, true, dailyLock, true, hard, stepReward, now - 2 * TicksPerHour, now, 3, lives);
         Frame();
     }
     Engine::GameObject& Child(std::string_view path) const {
@@ -99,9 +99,14 @@ TEST_F(HomeTest, EachControlSetsItsResultAndTheLockedCalendarOnlyShowsAToast) {
     }
     ShowHome(false);
     EXPECT_EQ(home->Result(), UIHome::ResultType::None) << "Show clears the result";
+    EXPECT_FALSE(Child("Safe area/Lives").ActiveSelf()) << "lives count only under the time limit";
     Seconds(0.3);
     Tap(Child("Safe area/Bar/Daily/Open"));
     EXPECT_EQ(home->Result(), UIHome::ResultType::DailyChallenge);
+    ShowHome(false, false, true, true);
+    Seconds(0.3);
+    Tap(Child("Safe area/Lives"));
+    EXPECT_EQ(home->Result(), UIHome::ResultType::Lives);
 }
 
 TEST_F(HomeTest, TheStepRewardButtonShowsItsCountAndGoesWhenNotOffered) {
