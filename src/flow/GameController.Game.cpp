@@ -10,6 +10,7 @@ namespace Game {
 // the frame the loop leaves in adds no time.
 Engine::Task<GameController::State> GameController::GameAsync(Token ct) {
     Engine::Log::Info("GameAsync");
+    SetMoveBlock(true);
     // Only a level loaded under the time-limit header has a limit to run out.
     const bool bTimeLimit = TimeLimitSwitch() && _timeLimit.has_value();
     _bHintClick = _bTimeBoosterClick = _bPaintClick = _bSettingClick = false;

@@ -4,6 +4,7 @@
 #include "engine/async/Delay.h"
 #include "engine/core/Time.h"
 #include "services/ads/AdManager.h"
+#include "ui/widgets/UILoading.h"
 
 namespace Game {
 namespace {
@@ -16,6 +17,8 @@ constexpr double MinLoadingSeconds = 1.0;
 // Rebuilds the hub after a level, and at the start of the scene, behind the loading screen.
 Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
     Engine::Time::SetTargetFrameRate(HomeFrameRate);
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Show(false);
     const double start = Engine::Time::Now();
     DestroyStage();
     co_await LoadLevelListAsync(ct);
@@ -23,6 +26,8 @@ Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
         _bOpenDailyChallenge = true;
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
         co_await Engine::Delay(MinLoadingSeconds - waited, ct);
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Hide();
     AdManager& ads = AdManager::Instance();
     ads.SetLevel(SaveData::PlayerDataSaver::Instance().Data().Level);
     ads.SetElapseHour(GetElapseHourSinceInstall());

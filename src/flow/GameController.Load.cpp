@@ -2,11 +2,11 @@
 
 #include "board/BoardView.h"
 #include "board/StageBuilder.h"
+#include "control/CameraSystem.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "flow/LevelListLoader.h"
 #include "kit/integration/SDKProvider.h"
@@ -14,6 +14,8 @@
 #include "services/analytics/Analytics.h"
 #include "services/sound/SoundEffectManager.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/widgets/UICoin.h"
+#include "ui/widgets/UILoading.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -50,6 +52,10 @@ Engine::Task<GameController::State> GameController::LoadDailyChallengeAsync(Toke
 }
 
 Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
+    if (UI::UICoin* coin = UI::UICoin::Instance())
+        coin->Hide();
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Show(false);
     const double start = Engine::Time::Now();
     DestroyStage();
     _currStageIndex = 0;
@@ -61,9 +67,12 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     const bool bTutorial = _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel == 1;
     Game::Stage& stage = BuildStage(StageName(0));
     _gameLayout->Setup(stage, _levelInfo->DisplayLevel, bTutorial);
+    ShowGameView();
 
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
         co_await Engine::Delay(MinLoadingSeconds - waited, ct);
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Hide();
 
     _levelTime = 0;
     _stageTime = 0;
@@ -90,6 +99,7 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
 }
 
 Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct) {
+    SetMoveBlock(false);
     co_await Engine::Delay(StageClearDelay, ct);
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->PlayOneShot("stageclear");
@@ -105,6 +115,7 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     if (_timeLimit)
         SetTimeLimit(_currStageIndex);
     _gameLayout->Setup(newStage, _levelInfo->DisplayLevel, false);
+    ShowGameView();
     const float cameraWidth = CameraWidth();
     Engine::Log::Info(fmt::format("Camera Width: {}", cameraWidth));
     MoveStageX(newStage, cameraWidth);
@@ -146,6 +157,7 @@ Game::Stage& GameController::BuildStage(const std::string& stageName) {
     Game::Stage& stage = *built;
     stage.OnFirstMoveStarted().Subscribe(stage, [this] { OnStageFirstMoveStarted(); });
     _stage = &stage;
+    DriveStage(stage);
     return stage;
 }
 
@@ -173,9 +185,14 @@ void GameController::SetTimeLimit(int stageIndex) {
 }
 
 // The world width the game camera shows, so the next stage waits just beyond the right edge.
-float GameController::CameraWidth() const {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    return camera ? camera->OrthographicSize() * 2 * camera->Aspect() : BoardView::Width;
+float GameController::CameraWidth() {
+    const CameraSystem* cameras = CameraSystem::Instance();
+    return cameras ? cameras->CalcWidth() : BoardView::Width;
+}
+
+void GameController::ShowGameView() {
+    if (CameraSystem* cameras = CameraSystem::Instance())
+        cameras->SwitchVirtualCamera(CameraSystem::VcType::Game);
 }
 
 void GameController::MoveStageX(Game::Stage& stage, float x) {

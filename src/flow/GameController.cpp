@@ -87,6 +87,7 @@ void GameController::Start() {
     InitializeHaptic();
     InitializeSound();
     InitializeMusic();
+    SubscribeInput();
     SubscribeAudioAds();
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->PlayBgm("music");
@@ -173,6 +174,29 @@ void GameController::InitializeSound() {
 void GameController::InitializeMusic() {
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->SetMusicMute(!SaveData::SettingDataSaver::Instance().Data().Music);
+}
+
+void GameController::SubscribeInput() {
+    _inputController = GetComponent<InputController>();
+    if (!_inputController)
+        return;
+    _inputController->OnLongPressUpgradedProp.Subscribe(*this,
+                                                        [this](IUpgradedProp& prop) { OnLongPressUpgradedProp(prop); });
+    _inputController->OnPressSignboard.Subscribe(*this, [this] { OnPressSignboard(); });
+}
+
+void GameController::OnLongPressUpgradedProp(IUpgradedProp& prop) { _colorModeUpgradeId = prop.UpgradeId(); }
+
+void GameController::OnPressSignboard() { _bSignboardClick = true; }
+
+void GameController::SetMoveBlock(bool enabled) {
+    if (_inputController)
+        _inputController->EnableMoveBlock = enabled;
+}
+
+void GameController::DriveStage(Game::Stage& stage) {
+    if (_inputController)
+        _inputController->Setup(stage);
 }
 
 void GameController::SubscribeAudioAds() {

@@ -8,6 +8,8 @@
 // scene).
 #include "board/GameLayout.h"
 #include "board/Stage.h"
+#include "control/IUpgradedProp.h"
+#include "control/InputController.h"
 #include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -113,8 +115,15 @@ private:
     void InitializeHaptic();
     void InitializeSound();
     void InitializeMusic();
+    void SubscribeInput();
     void SubscribeAudioAds();
     void SubscribeDeepLinks();
+    void OnLongPressUpgradedProp(IUpgradedProp& prop);
+    void OnPressSignboard();
+    // Block moves on the stage, while there is pointer input to make them.
+    void SetMoveBlock(bool enabled);
+    // The pointer input drives this stage from now on.
+    void DriveStage(Game::Stage& stage);
 
     // GameController.Level.cpp
     Engine::Task<> LoadLevelListAsync(Token ct);
@@ -128,7 +137,8 @@ private:
     const std::string& StageName(int stageIndex) const;
     Game::Stage& BuildStage(const std::string& stageName);
     void DestroyStage();
-    float CameraWidth() const;
+    static float CameraWidth();
+    static void ShowGameView();
     static void MoveStageX(Game::Stage& stage, float x);
     Engine::Task<> SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
                                     float cameraWidth, Token ct);
@@ -160,6 +170,7 @@ private:
     int _colorModeUpgradeId = -1;
     int _currStageIndex = 0;
     int _dailyChallengeLevel = 1;
+    Engine::Ref<InputController> _inputController;
     std::optional<Master::LevelListMasterJson> _dailyChallengeLevelListMasterJson;
     bool _hasJustUnlockedHouse = false;
     Engine::Ticks _installTime = 0;

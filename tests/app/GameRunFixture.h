@@ -5,8 +5,7 @@
 #include "app/GameScene.h"
 #include "app/Launcher.h"
 #include "app/Scenes.h"
-#include "board/Block.h"
-#include "board/IBlockCell.h"
+#include "control/CameraSystem.h"
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
@@ -20,6 +19,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
+#include "playtest/solver/StagePlayer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -144,19 +144,10 @@ protected:
             limit);
     }
 
-    // Drops every block of the stage on its solution, one a frame, as a player dragging them would.
+    // Clears the stage on the board by pointer, as a player would.
     void PlayStage() {
-        Game::Stage& stage = *Controller()->Stage();
-        for (Game::Block* block : stage.BlockCollection().Blocks()) {
-            if (block->IsFixed())
-                continue;
-            const glm::vec3 to = stage.Grid().ConvertToWorldPosition(stage.GetCorrectBaseCoord(*block));
-            const glm::vec3 from = block->IBlockCells()[0]->Position();
-            stage.OnBlockMoveBegin(*block, block->Position(), glm::vec3(0), 0.5f);
-            stage.OnBlockMoving({to.x - from.x, 0, to.z - from.z});
-            stage.OnBlockMoveEnd();
-            runtime->RunFrames(1);
-        }
+        Playtest::StagePlayer player(*host, *Controller()->Stage(), Game::CameraSystem::Instance()->Camera());
+        ASSERT_EQ(player.PlayOut(*runtime, 3000), Playtest::PlayStatus::Cleared) << player.Problem();
     }
 
     static Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }

@@ -46,7 +46,7 @@ TEST_F(Look, TheBootScreenAndTheFirstStageOnPaper) {
     EXPECT_TRUE(Capture("boot-540x960.png"));
     EXPECT_EQ(Pixel(4, 4), glm::ivec4(0xF7, 0xF0, 0xE3, 0xFF)) << "paper";
     ASSERT_TRUE(RunUntilState(State::Game));
-    runtime->RunFrames(3);
+    runtime->RunFrames(40); // the loading screen's fade
     EXPECT_TRUE(Capture("level-540x960.png"));
 }
 
