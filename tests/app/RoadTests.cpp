@@ -2,6 +2,8 @@
 // stage files and lists.
 #include "GameRunFixture.h"
 #include "flow/Startup.h"
+#include "kit/web2app/VantrelManager.h"
+#include "platform/Services.h"
 
 namespace Testing {
 namespace {
@@ -15,6 +17,9 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::Active().Name() == Game::GameScene::Name; }));
     EXPECT_EQ(lastProgress, "Loading scene...");
+    EXPECT_NE(Vantrel::VantrelManager::Instance(), nullptr) << "the web-to-app client outlives the boot scene";
+    EXPECT_EQ(Platform::Services::Device().Screen().Width, 540);
+    EXPECT_EQ(Platform::Services::Device().Screen().Height, 960);
     ASSERT_TRUE(RunUntilLoopEnds());
     // The home screen is not part of this build yet: its state ends the loop, and that is the only error.
     EXPECT_EQ(errors, std::vector<std::string>{"GameController: the state Home has no flow in this build"});
@@ -90,6 +95,8 @@ TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInToRestAtZero) {
     ASSERT_TRUE(RunUntilState(State::Game));
     EXPECT_FALSE(first) << "the cleared stage is gone after the slide";
     Game::Stage& second = *Controller()->Stage();
+    auto* input = Engine::SceneManager::FindObjectOfType<Game::InputController>();
+    EXPECT_EQ(input->BlockControl(), static_cast<Game::IBlockControl*>(&second)) << "the pointer drives the new one";
     EXPECT_EQ(second.Transform().Position().x, 0.0f);
     EXPECT_EQ(Controller()->CurrentStageIndex(), 1);
     PlayStage();
