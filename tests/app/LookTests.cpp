@@ -45,6 +45,9 @@ TEST_F(Look, TheBootScreenAndTheFirstStageOnPaper) {
     runtime->RunFrames(3);
     EXPECT_TRUE(Capture("boot-540x960.png"));
     EXPECT_EQ(Pixel(4, 4), glm::ivec4(0xF7, 0xF0, 0xE3, 0xFF)) << "paper";
+    ASSERT_TRUE(RunUntilState(State::LoadLevel));
+    runtime->RunFrames(2);
+    EXPECT_TRUE(Capture("loading-540x960.png"));
     ASSERT_TRUE(RunUntilState(State::Game));
     runtime->RunFrames(40); // the loading screen's fade
     EXPECT_TRUE(Capture("level-540x960.png"));
