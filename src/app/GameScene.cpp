@@ -2,6 +2,7 @@
 
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
+#include "board/templates/Scenery.h"
 #include "control/CameraSystem.h"
 #include "control/InputController.h"
 #include "engine/render/Camera.h"
@@ -107,9 +108,12 @@ void Register() {
         auto& input = controllerObject.AddComponent<InputController>();
         BuildCameraRig(scene, input);
         GameLayout& layout = BuildBoard(scene);
+        Environment& environment = Scenery::Create(scene);
         BuildScreens(scene);
         ConnectToasts(input);
-        controllerObject.AddComponent<GameController>().SetGameLayout(layout);
+        auto& controller = controllerObject.AddComponent<GameController>();
+        controller.SetGameLayout(layout);
+        controller.SetEnvironment(environment);
     });
 }
 

@@ -22,6 +22,7 @@ Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
     const double start = Engine::Time::Now();
     DestroyStage();
     co_await LoadLevelListAsync(ct);
+    ShowScenery(Environment::Mode::Home);
     if (_levelInfo && _levelInfo->GameMode == GameMode::DailyChallenge)
         _bOpenDailyChallenge = true;
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)

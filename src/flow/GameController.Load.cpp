@@ -58,6 +58,7 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
         loading->Show(false);
     const double start = Engine::Time::Now();
     DestroyStage();
+    ShowScenery(Environment::Mode::Game);
     _currStageIndex = 0;
     _headerVariant = ChooseHeaderVariant();
     _timeLimit.reset();
@@ -188,6 +189,11 @@ void GameController::SetTimeLimit(int stageIndex) {
 float GameController::CameraWidth() {
     const CameraSystem* cameras = CameraSystem::Instance();
     return cameras ? cameras->CalcWidth() : BoardView::Width;
+}
+
+void GameController::ShowScenery(Environment::Mode mode) {
+    if (_environment)
+        _environment->Setup(mode);
 }
 
 void GameController::ShowGameView() {

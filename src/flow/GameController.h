@@ -6,6 +6,7 @@
 // The flows are members, one source file per concern (GameController.Load.cpp, GameController.Game.cpp, ...).
 // Misuse: changing _state outside MainLoop; a flow that waits without the loop's token (it would outlive the
 // scene).
+#include "board/Environment.h"
 #include "board/GameLayout.h"
 #include "board/Stage.h"
 #include "control/IUpgradedProp.h"
@@ -68,8 +69,9 @@ public:
     // Seconds of the camera's way back to the home view.
     static constexpr float HomeCameraDuration = 0.7f;
 
-    // Scene wiring: the tray and grid layout of the board.
+    // Scene wiring: the tray and grid layout of the board, and the scenery around it.
     void SetGameLayout(Game::GameLayout& layout) { _gameLayout = &layout; }
+    void SetEnvironment(Game::Environment& environment) { _environment = &environment; }
     // The state the loop begins in; LoadHome unless a tool starts the game elsewhere (the level list is then
     // loaded first, as the home load would).
     void SetFirstState(State state) { _firstState = state; }
@@ -139,6 +141,7 @@ private:
     void DestroyStage();
     static float CameraWidth();
     static void ShowGameView();
+    void ShowScenery(Environment::Mode mode);
     static void MoveStageX(Game::Stage& stage, float x);
     Engine::Task<> SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
                                     float cameraWidth, Token ct);
@@ -159,6 +162,7 @@ private:
     void SetTimeLimit(int stageIndex);
 
     Engine::Ref<Game::GameLayout> _gameLayout;
+    Engine::Ref<Game::Environment> _environment;
     bool _bHintClick = false;
     bool _bHomeTutorialShown = false;
     bool _bOpenDailyChallenge = false;

@@ -57,15 +57,25 @@ protected:
         data = root / "data";
         fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets", assets,
                  fs::copy_options::recursive);
-        // The tests play their own small levels, not the shipped ones.
-        fs::remove_all(assets / "Levels");
         fs::create_directories(data);
+        if (!shippedLevels)
+            WriteOwnLevels();
+        Use();
+    }
+
+    // Small levels of plain rooms in place of the shipped ones, under the fallback pattern.
+    void WriteOwnLevels() {
+        fs::remove_all(assets / "Levels");
         WriteStage("RoomsOfTwo", RowOfRooms(2));
         WriteStage("RoomsOfThree", RowOfRooms(3));
         WriteList(R"({"Levels":[
             {"Stage":"","Stages":["RoomsOfTwo"],"Times":[60],"IsHard":false},
             {"Stage":"","Stages":["RoomsOfTwo","RoomsOfThree"],"Times":[60,90],"IsHard":false},
             {"Stage":"","Stages":["RoomsOfThree"],"Times":[60],"IsHard":true}]})");
+    }
+
+    // The asset and data folders made for this test, and a fresh list of errors.
+    void Use() {
         Engine::Assets::SetRoot(assets);
         Platform::DataFolder::Set(data);
         errors.clear();
@@ -160,6 +170,8 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
     Engine::Subscription loaded;
     std::vector<std::string> errors;
+    // Plays the levels the game ships instead of the tests' own.
+    bool shippedLevels = false;
     // Runs in each frame's drawing step, after the frame's work and before its scene loads; none draws nothing.
     std::function<void()> onDraw;
 };
