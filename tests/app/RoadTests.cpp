@@ -159,3 +159,31 @@ TEST_F(GameRun, ALevelLoadedWithoutTheTimeLimitHeaderHasNoLimitToRunOut) {
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ShippedRun : public GameRun {
+protected:
+    void SetUp() override {
+        shippedLevels = true;
+        GameRun::SetUp();
+    }
+};
+
+TEST_F(ShippedRun, LevelsTwoAndThreeArePlayedByPointerThroughTheirThreeStages) {
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        Start("", State::LoadLevel, [level] { Player().Level = level; });
+        for (int stage = 0; stage < 3; ++stage) {
+            ASSERT_TRUE(RunUntilState(State::Game));
+            EXPECT_EQ(Controller()->CurrentStageIndex(), stage);
+            PlayStage();
+            ASSERT_TRUE(RunUntilState(stage < 2 ? State::LoadNextStage : State::Result));
+        }
+        Stop();
+    }
+}
+
+} // namespace
+} // namespace Testing
