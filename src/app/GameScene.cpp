@@ -14,7 +14,26 @@
 #include "services/ads/AdManager.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/hub/UIHome.h"
+#include "ui/hub/UIReviewDialog.h"
+#include "ui/hub/UIThanks.h"
+#include "ui/level/UIHardOverlay.h"
+#include "ui/level/UIHeader.h"
+#include "ui/level/UIHeaderV2.h"
+#include "ui/result/UICoinAnimation.h"
+#include "ui/result/UICompleteStage.h"
+#include "ui/result/UIConfetti.h"
+#include "ui/result/UIResult.h"
+#include "ui/result/UIResultGift.h"
+#include "ui/result/UIResultV2.h"
+#include "ui/result/UIRewardAnimation.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/tutorial/UIHighlightLayer.h"
+#include "ui/tutorial/UIHintTutorial.h"
+#include "ui/tutorial/UITimeBoosterTutorial.h"
+#include "ui/tutorial/UITutorial.h"
+#include "ui/tutorial/UITutorialDialog.h"
+#include "ui/tutorial/UITutorialFinger.h"
 #include "ui/widgets/UICoin.h"
 #include "ui/widgets/UIGlobalToast.h"
 #include "ui/widgets/UILoading.h"
@@ -78,11 +97,32 @@ GameLayout& BuildBoard(Engine::Scene& scene) {
     return layout;
 }
 
+// Every screen of the game scene; each starts hidden and the flows show them.
 void BuildScreens(Engine::Scene& scene) {
-    UI::AddScreen<UI::UICoin>(scene);
-    UI::AddScreen<UI::UIGlobalToast>(scene);
-    UI::AddScreen<UI::UIOffline>(scene);
-    UI::AddScreen<UI::UILoading>(scene);
+    using namespace UI;
+    AddScreen<UIHeader>(scene);
+    AddScreen<UIHeaderV2>(scene);
+    AddScreen<UIHardOverlay>(scene);
+    AddScreen<UITutorial>(scene);
+    AddScreen<UITutorialFinger>(scene);
+    AddScreen<UITutorialDialog>(scene);
+    AddScreen<UIHighlightLayer>(scene);
+    AddScreen<UIHintTutorial>(scene);
+    AddScreen<UITimeBoosterTutorial>(scene);
+    AddScreen<UIHome>(scene);
+    AddScreen<UICompleteStage>(scene);
+    AddScreen<UIConfetti>(scene);
+    AddScreen<UIResult>(scene);
+    AddScreen<UIResultV2>(scene);
+    AddScreen<UIResultGift>(scene);
+    AddScreen<UIReviewDialog>(scene);
+    AddScreen<UIThanks>(scene);
+    AddScreen<UIRewardAnimation>(scene);
+    AddScreen<UICoinAnimation>(scene);
+    AddScreen<UICoin>(scene);
+    AddScreen<UIGlobalToast>(scene);
+    AddScreen<UIOffline>(scene);
+    AddScreen<UILoading>(scene);
 }
 
 // The toasts of refused presses and of ads that are not ready go to the scene's one toast.

@@ -13,7 +13,10 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/level/UIHardOverlay.h"
+#include "ui/result/UICompleteStage.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/tutorial/UITutorial.h"
 #include "ui/widgets/UICoin.h"
 #include "ui/widgets/UILoading.h"
 
@@ -64,6 +67,7 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     _timeLimit.reset();
     if (_headerVariant == HeaderVariant::TimeLimit)
         SetTimeLimit(0);
+    ShowHeader();
 
     const bool bTutorial = _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel == 1;
     Game::Stage& stage = BuildStage(StageName(0));
@@ -94,16 +98,24 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
 
     if (_levelInfo->IsHard) {
         co_await Engine::Delay(HardOverlayDelay, ct);
+        PlayHardOverlay();
         co_await Engine::Delay(HardOverlayPause, ct);
     }
+    StartStageNotices(stage, ct);
+    WithHeader([](auto& header) { header.StartHintTimer(); });
     co_return State::Game;
 }
 
 Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct) {
+    if (UI::UITutorial* tutorial = UI::UITutorial::Instance(); tutorial && tutorial->IsShow())
+        tutorial->Hide();
     SetMoveBlock(false);
     co_await Engine::Delay(StageClearDelay, ct);
+    if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
+        complete->Play();
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->PlayOneShot("stageclear");
+    WithHeader([](auto& header) { header.StopHintTimer(); });
     _stage->ClearSecretName();
     _stage->HideFakeBlocks();
     _stage->ClearPaint();
@@ -122,6 +134,9 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     MoveStageX(newStage, cameraWidth);
     if (RemoteInt(Key::inststage) == 1)
         co_await AdManager::Instance().ShowInterstitialAsync();
+    if (IsLastStageOfHardPattern())
+        PlayHardOverlay();
+    WithHeader([this](auto& header) { header.GaugeView().PlayActive(_currStageIndex); });
     co_await SlideStagesAsync(oldStage, Engine::Ref<Game::Stage>(&newStage), cameraWidth, ct);
 
     if (oldStage)
@@ -129,9 +144,23 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     _stageTime = 0;
     _bStageTimer = false;
     Analytics::StageStart(_levelInfo->GameMode, _levelInfo->DisplayLevel, _currStageIndex, _levelTime);
+    SetupHeaderForStage();
+    WithHeader([](auto& header) { header.StartHintTimer(); });
+    StartStageNotices(newStage, ct);
     if (ShouldShowAudioAds() && AdManager::Instance().IsSkippableAudioAdAvailable())
         AdManager::Instance().ShowSkippableAudioAd();
     co_return State::Game;
+}
+
+// The last stage of a level under the patterns that announce it as hard.
+bool GameController::IsLastStageOfHardPattern() const {
+    const int pattern = RemoteInt(Key::lvptn);
+    return _currStageIndex == StageCount() - 1 && (pattern == 7 || pattern == 15 || pattern == 19);
+}
+
+void GameController::PlayHardOverlay() {
+    if (UI::UIHardOverlay* overlay = UI::UIHardOverlay::Instance())
+        overlay->Play();
 }
 
 bool GameController::ShouldShowAudioAds() const {

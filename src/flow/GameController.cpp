@@ -88,6 +88,7 @@ void GameController::Start() {
     InitializeSound();
     InitializeMusic();
     SubscribeInput();
+    SubscribeHeaders();
     SubscribeAudioAds();
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->PlayBgm("music");
@@ -140,6 +141,12 @@ Engine::Task<GameController::State> GameController::ExecState(State state, Token
         co_return co_await LoadNextStageAsync(ct);
     case State::LoadHome:
         co_return co_await LoadHomeAsync(ct);
+    case State::Home:
+        co_return co_await HomeAsync(ct);
+    case State::Tutorial:
+        co_return co_await TutorialAsync(ct);
+    case State::Result:
+        co_return co_await ResultAsync(ct);
     default:
         break;
     }

@@ -18,6 +18,9 @@
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
 #include "flow/UnlockPositions.h"
+#include "ui/hub/UIHome.h"
+#include "ui/level/UIHeader.h"
+#include "ui/level/UIHeaderV2.h"
 
 #include <cstdint>
 #include <optional>
@@ -118,6 +121,7 @@ private:
     void InitializeSound();
     void InitializeMusic();
     void SubscribeInput();
+    void SubscribeHeaders();
     void SubscribeAudioAds();
     void SubscribeDeepLinks();
     void OnLongPressUpgradedProp(IUpgradedProp& prop);
@@ -136,6 +140,8 @@ private:
     Engine::Task<State> LoadAsync(Token ct);
     Engine::Task<State> LoadNextStageAsync(Token ct);
     bool ShouldShowAudioAds() const;
+    bool IsLastStageOfHardPattern() const;
+    static void PlayHardOverlay();
     const std::string& StageName(int stageIndex) const;
     Game::Stage& BuildStage(const std::string& stageName);
     void DestroyStage();
@@ -148,6 +154,41 @@ private:
 
     // GameController.Home.cpp
     Engine::Task<State> LoadHomeAsync(Token ct);
+    Engine::Task<State> HomeAsync(Token ct);
+    void ShowHomeScreen(UI::UIHome& home, bool bHard);
+    State HomeChoice(const UI::UIHome& home);
+    void SetHomeInput(bool enabled);
+
+    // GameController.Result.cpp
+    Engine::Task<State> ResultAsync(Token ct);
+    void ProceedLevel(const Game::LevelInfo& levelInfo);
+    void ShowFinishedPlan();
+    Engine::Task<> ShowReviewAsync(Token ct);
+
+    // GameController.Tutorial.cpp
+    Engine::Task<State> TutorialAsync(Token ct);
+
+    // GameController.Notices.cpp
+    void StartStageNotices(Game::Stage& stage, Token ct);
+    static Engine::Task<> ShowFakeMessageAsync(Token ct);
+    static Engine::Task<> ShowBombMessageAsync(int level, int stageIndex, Token ct);
+    static Engine::Task<> ShowRotationAxisFingerAsync(int level, int stageIndex, Engine::Ref<Game::Stage> stage,
+                                                      Token ct);
+
+    // GameController.Header.cpp
+    void ShowHeader();
+    void SetupHeaderForStage();
+    void HideHeaders();
+    // Runs f on the header the level is played under, when the scene has it.
+    template <typename F>
+    void WithHeader(F&& f) const {
+        if (_headerVariant == HeaderVariant::Plain) {
+            if (UI::UIHeader* header = UI::UIHeader::Instance())
+                f(*header);
+        } else if (UI::UIHeaderV2* header = UI::UIHeaderV2::Instance()) {
+            f(*header);
+        }
+    }
 
     // GameController.Game.cpp
     Engine::Task<State> GameAsync(Token ct);

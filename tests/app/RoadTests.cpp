@@ -20,9 +20,8 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     EXPECT_NE(Vantrel::VantrelManager::Instance(), nullptr) << "the web-to-app client outlives the boot scene";
     EXPECT_EQ(Platform::Services::Device().Screen().Width, 540);
     EXPECT_EQ(Platform::Services::Device().Screen().Height, 960);
-    ASSERT_TRUE(RunUntilLoopEnds());
-    // The home screen is not part of this build yet: its state ends the loop, and that is the only error.
-    EXPECT_EQ(errors, std::vector<std::string>{"GameController: the state Home has no flow in this build"});
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
 }
@@ -43,7 +42,7 @@ TEST_F(GameRun, TheVersionLineAddsTheVersionOfTheFirstStart) {
 
 TEST_F(GameRun, TheStartLinkOnAFreshFolderLeavesLevelFourAndFortyCoins) {
     Start("plimvoke://vantrel/3");
-    ASSERT_TRUE(RunUntilLoopEnds());
+    ASSERT_TRUE(RunUntilState(State::Home));
     Stop();
     Start();
     ASSERT_TRUE(RunUntil([] { return Controller() != nullptr; }));
@@ -77,7 +76,7 @@ TEST_F(GameRun, ABadStartLinkChangesNothing) {
     for (const char* link : {"plimvoke://vantrel/11", "plimvoke://vantrel/x", "ftp://vantrel/3", "plimvoke://o/3"}) {
         SCOPED_TRACE(link);
         Start(link);
-        ASSERT_TRUE(RunUntilLoopEnds());
+        ASSERT_TRUE(RunUntilState(State::Home));
         EXPECT_EQ(Player().Level, 1);
         EXPECT_EQ(Coins(), 0);
         Stop();
