@@ -23,6 +23,11 @@ void UIHintTutorial::ShowButton(ButtonLift& lift, BoosterButton& button, ResultT
 
 void UIHintTutorial::ShowPlaceBlock() { _view.Play("PlaceBlock"); }
 
-void UIHintTutorial::Hide() { _view.Play("Idle"); }
+void UIHintTutorial::Hide() {
+    // A button left lifted would vanish from the header with the overlay.
+    _hintButton.PutBack();
+    _paintButton.PutBack();
+    _view.Play("Idle");
+}
 
 } // namespace Game::UI

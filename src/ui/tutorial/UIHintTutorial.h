@@ -2,7 +2,8 @@
 // UIHintTutorial: teaches the hint and the paint buttons. ShowHintButton (or ShowPaintButton) lifts the header's
 // real button above a dimming overlay, points the finger at it and shows its message; a tap on the lifted button
 // also raises the header's own click, puts the button back and sets Result. Showing a button that is already
-// lifted keeps the first. Reset puts a lifted button back untapped; Hide fades the overlay out ("Idle").
+// lifted keeps the first. Reset puts a lifted button back untapped; Hide does so too and fades the overlay out
+// ("Idle"), so no button is ever left behind an overlay that is gone.
 #include "data/singleton/SingletonComponent.h"
 #include "engine/canvas/Label.h"
 #include "ui/SortingOrder.h"

@@ -9,6 +9,10 @@ void UITimeBoosterTutorial::ShowTapButton(UITimeBoosterButton& timeBoosterButton
     _view.Show("TapButton", _button);
 }
 
-void UITimeBoosterTutorial::Hide() { _view.Play("Idle"); }
+void UITimeBoosterTutorial::Hide() {
+    // A button left lifted would vanish from the header with the overlay.
+    _button.PutBack();
+    _view.Play("Idle");
+}
 
 } // namespace Game::UI

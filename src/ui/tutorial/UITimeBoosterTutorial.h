@@ -1,7 +1,8 @@
 #pragma once
 // UITimeBoosterTutorial: teaches the time booster button, as UIHintTutorial teaches the hint: ShowTapButton lifts
 // the header's real button above a dimming overlay with a finger and a message; a tap also raises the header's
-// click, puts the button back and sets Result. ResetButton puts it back untapped; Hide fades the overlay out.
+// click, puts the button back and sets Result. ResetButton puts it back untapped; Hide does so too and fades the
+// overlay out.
 #include "data/singleton/SingletonComponent.h"
 #include "engine/canvas/Label.h"
 #include "ui/SortingOrder.h"

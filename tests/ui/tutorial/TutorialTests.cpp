@@ -247,6 +247,20 @@ TEST_F(ButtonTutorialTest, ShowingTwiceKeepsTheFirstLiftedButtonAndResetPutsItBa
     EXPECT_EQ(hintTutorial->Result(), UIHintTutorial::ResultType::None);
 }
 
+TEST_F(ButtonTutorialTest, HidingWithAButtonStillLiftedPutsItBackInTheHeader) {
+    UITimeBoosterButton& button = header->TimeBoosterButton();
+    Engine::Transform* home = button.Transform().Parent();
+    boosterTutorial->ShowTapButton(button);
+    hintTutorial->ShowPaintButton(header->PaintButton());
+    Frame();
+    boosterTutorial->Hide();
+    hintTutorial->Hide();
+    Seconds(0.2);
+    EXPECT_EQ(button.Transform().Parent(), home);
+    EXPECT_EQ(header->PaintButton().Transform().Parent(), home);
+    EXPECT_TRUE(Hittable(button.GameObject())) << "the header's button is still there to press";
+}
+
 TEST_F(ButtonTutorialTest, TheTimeBoosterTutorialAnswersTheLiftedButtonsTap) {
     int boosts = 0;
     header->OnTimeBoosterButtonClick().Subscribe(*header, [&boosts] { ++boosts; });
