@@ -15,6 +15,7 @@
 #include "services/deeplink/DeepLinkController.h"
 #include "services/sound/SoundEffectManager.h"
 #include "ui/Theme.h"
+#include "ui/standins/StandInViews.h"
 
 namespace Game::BootScene {
 namespace {
@@ -78,6 +79,7 @@ void BuildServices(Engine::Scene& scene) {
     services.AddComponent<SoundEffectManager>().SetSettings(SoundEffectSettings::Load());
     services.DontDestroyOnLoad();
     ConnectDeepLinks(services);
+    UI::AddStandInViews();
 }
 
 } // namespace

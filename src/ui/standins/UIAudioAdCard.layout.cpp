@@ -18,22 +18,22 @@ UIAudioAdCard::Layout UIAudioAdCard::Build(Engine::GameObject& screen) {
     StandInLayout::Drawing(badge, "Speaker.svg", Center({90, 90}));
 
     Text(face, "Title",
-         {.place = TopLeft({480, 70}, {220, -38}),
+         {.place = TopLeft({440, 70}, {220, -38}),
           .key = "STANDIN_AUDIO_TITLE",
           .size = Theme::Type::Body,
           .align = Engine::TextAlign::Left,
           .wrap = false});
     Text(face, "Message",
-         {.place = TopLeft({480, 60}, {220, -110}),
+         {.place = TopLeft({440, 60}, {220, -110}),
           .key = "STANDIN_AUDIO_MESSAGE",
           .size = Theme::Type::Small,
           .color = Palette::InkSoft,
           .align = Engine::TextAlign::Left,
           .wrap = false});
     Engine::RectTransform& progress =
-        StandInLayout::ProgressBar(face, TopLeft({460, 24}, {220, -190}), Palette::Special);
+        StandInLayout::ProgressBar(face, TopLeft({440, 24}, {220, -190}), Palette::Special);
     UIAppButton& skip = Button(face, "Skip",
-                               {.place = TopRight({210, Theme::Metric::SmallButtonHeight}, {-36, -60}),
+                               {.place = TopRight({200, Theme::Metric::SmallButtonHeight}, {-40, -60}),
                                 .color = ButtonColor::Blue,
                                 .textKey = "STANDIN_SKIP",
                                 .textSize = Theme::Type::Small + 6})
