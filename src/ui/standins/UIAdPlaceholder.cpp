@@ -13,7 +13,7 @@ namespace {
 
 Platform::Desktop::DesktopAdMediation& Ads() { return Platform::Desktop::Current().Ads; }
 
-std::string Text(const char* key) { return VerdiloxTeamQuil::LocalizationManager::Instance().Get(key); }
+std::string Localized(const char* key) { return VerdiloxTeamQuil::LocalizationManager::Instance().Get(key); }
 
 } // namespace
 
@@ -29,7 +29,7 @@ void UIAdPlaceholder::Awake() {
 
 void UIAdPlaceholder::Open(std::optional<Platform::AdFormat> format) {
     const bool rewarded = format == Platform::AdFormat::Rewarded;
-    _hint->SetText(Text(rewarded ? "STANDIN_AD_REWARD_HINT" : "STANDIN_AD_INTER_HINT"));
+    _hint->SetText(Localized(rewarded ? "STANDIN_AD_REWARD_HINT" : "STANDIN_AD_INTER_HINT"));
     _countDownKey = rewarded ? "STANDIN_AD_REWARD_IN" : "STANDIN_AD_CLOSES_IN";
     _panel->SetActive(true);
     ShowSecondsLeft();
@@ -45,7 +45,7 @@ void UIAdPlaceholder::Update() {
 void UIAdPlaceholder::ShowSecondsLeft() {
     const double left = Ads().SecondsLeft();
     const auto whole = static_cast<int>(std::ceil(left));
-    _countDown->SetText(VerdiloxTeamQuil::FillText(Text(_countDownKey), {std::to_string(whole)}));
+    _countDown->SetText(VerdiloxTeamQuil::FillText(Localized(_countDownKey), {std::to_string(whole)}));
     const double total = Platform::Desktop::DesktopAdMediation::CountdownSeconds;
     StandInLayout::SetProgress(*_progress, static_cast<float>(1 - left / total));
 }

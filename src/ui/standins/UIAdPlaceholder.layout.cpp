@@ -12,15 +12,8 @@ UIAdPlaceholder::Layout UIAdPlaceholder::Build(Engine::GameObject& screen) {
     // The page takes every pointer, so nothing of the game can be pressed or dragged under the ad.
     Engine::GameObject& panel = Fill(screen, "Panel");
     panel.AddComponent<Engine::Image>().SetColor(Theme::Color(Palette::Ink));
-    StandInLayout::Tag(panel, "STANDIN_AD_LABEL", TopLeft({240, 76}, {60, -82}), Palette::Coin, Palette::Ink);
-    UIAppButton& close =
-        Button(panel, "Close",
-               {.place =
-                    TopRight({Theme::Metric::TouchTarget, Theme::Metric::TouchTarget + Theme::Metric::Lip}, {-48, -60}),
-                .color = ButtonColor::Red,
-                .icon = Icon::Close,
-                .label = false})
-            .button;
+    StandInLayout::Tag(panel, "STANDIN_AD_LABEL", TopLeft({240, 76}, {44, -50}), Palette::Coin, Palette::Ink);
+    UIAppButton& close = UI::Layout::CloseButton(panel);
 
     Engine::GameObject& card =
         Panel(panel, "Card", Center({900, 1120}, {0, 20}), Theme::Color(Palette::Card)).GameObject();
