@@ -47,7 +47,9 @@ protected:
         for (Engine::Canvas* canvas : Engine::Canvas::Sorted())
             renderer->Draw(canvas->Draw(), canvas->ScreenProjection());
         renderer->EndFrame();
-        EXPECT_TRUE(renderer->Capture("standin-" + name + ".png"));
+        // Beside the test program, wherever the tests are run from.
+        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        EXPECT_TRUE(renderer->Capture((folder / ("standin-" + name + ".png")).string()));
         pixels = renderer->ReadPixels();
     }
     // The colour at a canvas point (1080 by 1920, y up) of the last picture.
