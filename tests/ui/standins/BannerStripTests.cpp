@@ -16,6 +16,7 @@ TEST_F(BannerStripTest, IsVisibleExactlyWhileTheMediationShowsItsBanner) {
     Desk().Ads.ShowBanner("banner");
     Run();
     EXPECT_TRUE(Banner().IsShown());
+    EXPECT_TRUE(Hittable(Banner().GameObject().Transform().Find("Strip")->GameObject())) << "a banner takes its taps";
     Desk().Ads.HideBanner("banner");
     Run();
     EXPECT_FALSE(Banner().IsShown());
