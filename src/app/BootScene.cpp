@@ -15,6 +15,7 @@
 #include "ui/Layout.h"
 #include "ui/SortingOrder.h"
 #include "ui/Theme.h"
+#include "ui/standins/StandInViews.h"
 
 namespace Game::BootScene {
 namespace {
@@ -55,6 +56,7 @@ void BuildServices(Engine::Scene& scene) {
     services.AddComponent<SoundEffectManager>().SetSettings(SoundEffectSettings::Load());
     services.DontDestroyOnLoad();
     ConnectDeepLinks(services);
+    UI::AddStandInViews();
 }
 
 } // namespace
