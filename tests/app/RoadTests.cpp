@@ -15,6 +15,7 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
             lastProgress = boot->Progress();
     };
     Start();
+    host->SetDraws(true); // the sampler runs in the drawing step
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::Active().Name() == Game::GameScene::Name; }));
     EXPECT_EQ(lastProgress, "Loading scene...");
     EXPECT_NE(Vantrel::VantrelManager::Instance(), nullptr) << "the web-to-app client outlives the boot scene";
