@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "flow/GameController.h"
 #include "services/ads/AdManager.h"
+#include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/hub/UIHome.h"
@@ -161,6 +162,7 @@ void Register() {
         Environment& environment = Scenery::Create(scene);
         BuildScreens(scene);
         ConnectToasts(input);
+        scene.CreateObject("AppRating").AddComponent<AppRating>();
         auto& controller = controllerObject.AddComponent<GameController>();
         controller.SetGameLayout(layout);
         controller.SetEnvironment(environment);

@@ -174,13 +174,16 @@ protected:
         }
         return nullptr;
     }
-    // Presses the middle of the object as drawn, and lets go a frame later, as a finger does.
+    // Presses the middle of the object, and lets go a frame later, as a finger does. The canvases are laid out
+    // first, as drawing would, since the pointer hits what was laid out last.
     void Tap(const Engine::GameObject& object) {
+        Engine::Canvas::BuildAll();
         const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
         const Engine::Canvas& canvas = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
         const glm::vec2 point = canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f));
         host->Press(point);
         runtime->RunFrames(1);
+        Engine::Canvas::BuildAll();
         host->Release(point);
         runtime->RunFrames(1);
     }

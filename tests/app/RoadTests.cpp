@@ -171,6 +171,41 @@ protected:
     }
 };
 
+// The road a new player takes: home, the first tutorial, three levels with their results and the rating, by taps
+// and drags alone; a restart then finds the fourth level and the coins of every room placed.
+TEST_F(ShippedRun, TheFirstThreeLevelsFromAFreshFolderLeaveLevelFourAndTheirCoins) {
+    Start();
+    int rooms = 0;
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(RunUntilState(State::Home));
+        TapWhenShown("UIHome", "Play");
+        do {
+            ASSERT_TRUE(RunUntil([] {
+                return Controller()->CurrentState() == State::Game || Controller()->CurrentState() == State::Tutorial;
+            }));
+            rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
+            PlayStage();
+            ASSERT_TRUE(RunUntil([] {
+                return Controller()->CurrentState() != State::Game && Controller()->CurrentState() != State::Tutorial;
+            }));
+        } while (Controller()->CurrentState() == State::LoadNextStage);
+        ASSERT_EQ(Controller()->CurrentState(), State::Result);
+        if (level == 3) {
+            TapWhenShown("UIReviewDialog", "RateNow");
+            TapWhenShown("UIThanks", "Ok");
+        }
+        TapWhenShown("UIResult", "Next");
+    }
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_EQ(Player().Level, 4);
+    EXPECT_EQ(Coins(), rooms);
+}
+
 TEST_F(ShippedRun, LevelsTwoAndThreeArePlayedByPointerThroughTheirThreeStages) {
     for (int level : {2, 3}) {
         SCOPED_TRACE(level);
