@@ -1,9 +1,11 @@
 // The level road of the real game on the headless host: boot, the start link, a level of two stages, and bad
 // stage files and lists.
 #include "GameRunFixture.h"
+#include "data/Global.h"
 #include "flow/Startup.h"
 #include "kit/web2app/VantrelManager.h"
 #include "platform/Services.h"
+#include "services/economy/DailyRules.h"
 
 namespace Testing {
 namespace {
@@ -204,6 +206,47 @@ TEST_F(ShippedRun, TheFirstThreeLevelsFromAFreshFolderLeaveLevelFourAndTheirCoin
     ASSERT_TRUE(RunUntilState(State::Home));
     EXPECT_EQ(Player().Level, 4);
     EXPECT_EQ(Coins(), rooms);
+}
+
+TEST_F(ShippedRun, BothResultScreensAndTheGiftPayWhatTheyShow) {
+    struct Case {
+        const char* name;
+        const char* remoteConfig;
+        bool giftDue;
+        const char* screen;
+        const char* button;
+        int bonus; // coins beyond one a room
+    };
+    const Case cases[] = {
+        {"plain result", "{}", false, "UIResult", "Next", 0},
+        {"second result", R"({"rsltreward2":"1"})", false, "UIResultV2", "Next", 0},
+        {"gift", "{}", true, "UIResultGift", "Claim", Game::Global::ResultGiftCoin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRemoteConfig(c.remoteConfig);
+        const bool giftDue = c.giftDue;
+        Start("", State::LoadLevel, [giftDue] {
+            Player().Level = 2;
+            if (giftDue)
+                Game::SaveData::GiftProgressDataSaver::Instance().Data().Progress =
+                    Game::GiftProgressUtils::GetMaxProgress() - 1;
+        });
+        int rooms = 0;
+        for (int stage = 0; stage < 3; ++stage) {
+            ASSERT_TRUE(RunUntilState(State::Game));
+            rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
+            PlayStage();
+        }
+        ASSERT_TRUE(RunUntilState(State::Result));
+        TapWhenShown(c.screen, c.button);
+        ASSERT_TRUE(RunUntilState(State::Home));
+        EXPECT_EQ(Coins(), rooms + c.bonus);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Stop();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ShippedRun, LevelsTwoAndThreeArePlayedByPointerThroughTheirThreeStages) {
