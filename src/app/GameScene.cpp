@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "flow/GameController.h"
 #include "services/ads/AdManager.h"
+#include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/hub/UIHome.h"
@@ -41,6 +42,11 @@
 namespace Game::GameScene {
 namespace {
 
+// The home camera follows a target that pans between the clamps of the rig; it looks over the lot at the origin.
+constexpr glm::vec3 HomeViewOffset{0, 15, -13};
+constexpr float HomeFieldOfView = 45;
+constexpr float HomeLookZ = 0;
+
 Engine::VirtualCamera& AddView(Engine::Scene& scene, const char* name) {
     auto& view = scene.CreateObject(name).AddComponent<Engine::VirtualCamera>();
     view.SetEnabled(false);
@@ -67,10 +73,15 @@ void BuildCameraRig(Engine::Scene& scene, InputController& input) {
     output.Transform().SetEulerAngles(BoardView::CameraEuler);
     auto& brain = output.AddComponent<Engine::CameraBrain>();
 
+    // The garden seen from the front and above.
     Engine::GameObject& homeTarget = scene.CreateObject("HomeTarget");
+    homeTarget.Transform().SetPosition({0, 0, CameraSystem::VcHomeMinZ});
     Engine::VirtualCamera& home = AddView(scene, "VcHome");
     home.SetFollow(&homeTarget);
-    home.SetFollowOffset({0, 12, -10});
+    home.SetFollowOffset(HomeViewOffset);
+    const float run = CameraSystem::VcHomeMinZ + HomeViewOffset.z - HomeLookZ;
+    home.Transform().SetEulerAngles({glm::degrees(std::atan2(HomeViewOffset.y, -run)), 0, 0});
+    home.SetLens({.fieldOfView = HomeFieldOfView, .orthographic = false});
     auto& rig = scene.CreateObject("CameraSystem").AddComponent<CameraSystem>();
     rig.Setup({.brain = &brain,
                .game = &AddBoardView(scene),
@@ -151,6 +162,7 @@ void Register() {
         Environment& environment = Scenery::Create(scene);
         BuildScreens(scene);
         ConnectToasts(input);
+        scene.CreateObject("AppRating").AddComponent<AppRating>();
         auto& controller = controllerObject.AddComponent<GameController>();
         controller.SetGameLayout(layout);
         controller.SetEnvironment(environment);

@@ -6,6 +6,8 @@
 #include "app/Launcher.h"
 #include "app/Scenes.h"
 #include "control/CameraSystem.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
@@ -110,7 +112,6 @@ protected:
     void Start(std::string link = "", State first = State::LoadHome, std::function<void()> prepare = {}) {
         Platform::Preferences::Open();
         host = std::make_unique<Engine::HeadlessHost>();
-        host->SetDraws(static_cast<bool>(onDraw));
         runtime = std::make_unique<Engine::Runtime>(*host, Engine::FrameSteps{.draw = onDraw});
         Game::RegisterStartHooks();
         Game::Scenes::Register();
@@ -160,6 +161,39 @@ protected:
         ASSERT_EQ(player.PlayOut(*runtime, 3000), Playtest::PlayStatus::Cleared) << player.Problem();
     }
 
+    // The active object of that name under the screen, or null.
+    static Engine::GameObject* Find(const std::string& screen, const std::string& name) {
+        for (Engine::GameObject* object : Engine::SceneManager::Active().Roots()) {
+            if (object->Name() != screen)
+                continue;
+            Engine::GameObject* found = nullptr;
+            for (auto* rect : object->GetComponentsInChildren<Engine::RectTransform>())
+                if (!found && rect->GameObject().Name() == name)
+                    found = &rect->GameObject();
+            return found;
+        }
+        return nullptr;
+    }
+    // Presses the middle of the object, and lets go a frame later, as a finger does. The canvases are laid out
+    // first, as drawing would, since the pointer hits what was laid out last.
+    void Tap(const Engine::GameObject& object) {
+        Engine::Canvas::BuildAll();
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        const Engine::Canvas& canvas = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        const glm::vec2 point = canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f));
+        host->Press(point);
+        runtime->RunFrames(1);
+        Engine::Canvas::BuildAll();
+        host->Release(point);
+        runtime->RunFrames(1);
+    }
+    // Waits for the object to show, then taps it.
+    void TapWhenShown(const std::string& screen, const std::string& name, int limit = 600) {
+        ASSERT_TRUE(RunUntil([&] { return Find(screen, name) != nullptr; }, limit)) << screen << " / " << name;
+        runtime->RunFrames(20); // its show animation
+        Tap(*Find(screen, name));
+    }
+
     static Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }
     static int Coins() { return Game::SaveData::CoinDataSaver::Instance().Data().Coin; }
 
@@ -172,7 +206,8 @@ protected:
     std::vector<std::string> errors;
     // Plays the levels the game ships instead of the tests' own.
     bool shippedLevels = false;
-    // Runs in each frame's drawing step, after the frame's work and before its scene loads; none draws nothing.
+    // Runs in the drawing step of the frames the host draws (none unless a test switches drawing on), after the
+    // frame's work and before its scene loads.
     std::function<void()> onDraw;
 };
 

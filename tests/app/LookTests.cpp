@@ -50,7 +50,6 @@ private:
 TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
     Start("", State::LoadLevel, [] { Player().Level = 2; });
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::FindObjectOfType<Game::Startup::Loading>() != nullptr; }));
-    host->SetDraws(false);
     runtime->RunFrames(3);
     EXPECT_TRUE(Capture("boot-540x960.png"));
     EXPECT_EQ(Pixel(4, 4), glm::ivec4(0xF7, 0xF0, 0xE3, 0xFF)) << "paper";
@@ -73,6 +72,22 @@ TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
     ASSERT_TRUE(RunUntilState(State::Game));
     runtime->RunFrames(2);
     EXPECT_TRUE(Capture("second-stage-540x960.png"));
+}
+
+TEST_F(Look, TheHomeTheFirstTutorialAndTheResult) {
+    Start();
+    ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(40);
+    EXPECT_TRUE(Capture("home-540x960.png"));
+    TapWhenShown("UIHome", "Play");
+    ASSERT_TRUE(RunUntilState(State::Tutorial));
+    runtime->RunFrames(40);
+    EXPECT_TRUE(Capture("tutorial-540x960.png"));
+    PlayStage();
+    ASSERT_TRUE(RunUntilState(State::Result));
+    runtime->RunFrames(150);
+    EXPECT_TRUE(Capture("result-540x960.png"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The level road of the real game on the headless host: boot, the start link, a level of two stages, and bad
 // stage files and lists.
 #include "GameRunFixture.h"
+#include "data/Global.h"
 #include "flow/Startup.h"
 #include "kit/web2app/VantrelManager.h"
 #include "platform/Services.h"
+#include "services/economy/DailyRules.h"
 
 namespace Testing {
 namespace {
@@ -15,6 +17,7 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
             lastProgress = boot->Progress();
     };
     Start();
+    host->SetDraws(true); // the sampler runs in the drawing step
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::Active().Name() == Game::GameScene::Name; }));
     EXPECT_EQ(lastProgress, "Loading scene...");
     EXPECT_NE(Vantrel::VantrelManager::Instance(), nullptr) << "the web-to-app client outlives the boot scene";
@@ -169,6 +172,82 @@ protected:
         GameRun::SetUp();
     }
 };
+
+// The road a new player takes: home, the first tutorial, three levels with their results and the rating, by taps
+// and drags alone; a restart then finds the fourth level and the coins of every room placed.
+TEST_F(ShippedRun, TheFirstThreeLevelsFromAFreshFolderLeaveLevelFourAndTheirCoins) {
+    Start();
+    int rooms = 0;
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(RunUntilState(State::Home));
+        TapWhenShown("UIHome", "Play");
+        do {
+            ASSERT_TRUE(RunUntil([] {
+                return Controller()->CurrentState() == State::Game || Controller()->CurrentState() == State::Tutorial;
+            }));
+            rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
+            PlayStage();
+            ASSERT_TRUE(RunUntil([] {
+                return Controller()->CurrentState() != State::Game && Controller()->CurrentState() != State::Tutorial;
+            }));
+        } while (Controller()->CurrentState() == State::LoadNextStage);
+        ASSERT_EQ(Controller()->CurrentState(), State::Result);
+        if (level == 3) {
+            TapWhenShown("UIReviewDialog", "RateNow");
+            TapWhenShown("UIThanks", "Ok");
+        }
+        TapWhenShown("UIResult", "Next");
+    }
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_EQ(Player().Level, 4);
+    EXPECT_EQ(Coins(), rooms);
+}
+
+TEST_F(ShippedRun, BothResultScreensAndTheGiftPayWhatTheyShow) {
+    struct Case {
+        const char* name;
+        const char* remoteConfig;
+        bool giftDue;
+        const char* screen;
+        const char* button;
+        int bonus; // coins beyond one a room
+    };
+    const Case cases[] = {
+        {"plain result", "{}", false, "UIResult", "Next", 0},
+        {"second result", R"({"rsltreward2":"1"})", false, "UIResultV2", "Next", 0},
+        {"gift", "{}", true, "UIResultGift", "Claim", Game::Global::ResultGiftCoin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRemoteConfig(c.remoteConfig);
+        const bool giftDue = c.giftDue;
+        Start("", State::LoadLevel, [giftDue] {
+            Player().Level = 2;
+            if (giftDue)
+                Game::SaveData::GiftProgressDataSaver::Instance().Data().Progress =
+                    Game::GiftProgressUtils::GetMaxProgress() - 1;
+        });
+        int rooms = 0;
+        for (int stage = 0; stage < 3; ++stage) {
+            ASSERT_TRUE(RunUntilState(State::Game));
+            rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
+            PlayStage();
+        }
+        ASSERT_TRUE(RunUntilState(State::Result));
+        TapWhenShown(c.screen, c.button);
+        ASSERT_TRUE(RunUntilState(State::Home));
+        EXPECT_EQ(Coins(), rooms + c.bonus);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Stop();
+        TearDown();
+        SetUp();
+    }
+}
 
 TEST_F(ShippedRun, LevelsTwoAndThreeArePlayedByPointerThroughTheirThreeStages) {
     for (int level : {2, 3}) {
