@@ -9,6 +9,8 @@
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
@@ -158,6 +160,36 @@ protected:
     void PlayStage() {
         Playtest::StagePlayer player(*host, *Controller()->Stage(), Game::CameraSystem::Instance()->Camera());
         ASSERT_EQ(player.PlayOut(*runtime, 3000), Playtest::PlayStatus::Cleared) << player.Problem();
+    }
+
+    // The interface object at a path under a screen's root, found by the screen's name.
+    static Engine::GameObject* Find(std::string_view screen, std::string_view path) {
+        for (Engine::GameObject* root : Engine::SceneManager::Active().Roots())
+            if (root->Name() == screen) {
+                Engine::Transform* found = path.empty() ? &root->Transform() : root->Transform().Find(path);
+                return found ? &found->GameObject() : nullptr;
+            }
+        return nullptr;
+    }
+    // Whether the object and all above it are switched on.
+    static bool Shown(std::string_view screen, std::string_view path) {
+        const Engine::GameObject* object = Find(screen, path);
+        return object && object->ActiveInHierarchy();
+    }
+    // A finger's tap on the middle of an interface object as last drawn: down in one frame, up in the next.
+    void Tap(std::string_view screen, std::string_view path) {
+        Engine::GameObject* object = Find(screen, path);
+        ASSERT_NE(object, nullptr) << screen << "/" << path;
+        Engine::Canvas::BuildAll();
+        const auto corners = object->GetComponent<Engine::RectTransform>()->WorldCorners();
+        const auto& canvas = object->GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        Tap(canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f)));
+    }
+    void Tap(glm::vec2 point) {
+        host->Press(point);
+        runtime->RunFrames(1);
+        host->Release(point);
+        runtime->RunFrames(1);
     }
 
     static Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }

@@ -75,5 +75,16 @@ TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
     EXPECT_TRUE(Capture("second-stage-540x960.png"));
 }
 
+TEST_F(Look, TheHomeInItsGardenAndTheFirstTutorial) {
+    Start();
+    ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(40); // the loading screen's fade and the home screen's entrance
+    EXPECT_TRUE(Capture("game-home-540x960.png"));
+    Tap("UIHome", "Safe area/Bar/Play");
+    ASSERT_TRUE(RunUntilState(State::Tutorial));
+    runtime->RunFrames(40);
+    EXPECT_TRUE(Capture("game-tutorial-540x960.png"));
+}
+
 } // namespace
 } // namespace Testing
