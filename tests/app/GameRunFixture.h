@@ -162,34 +162,37 @@ protected:
         ASSERT_EQ(player.PlayOut(*runtime, 3000), Playtest::PlayStatus::Cleared) << player.Problem();
     }
 
-    // The interface object at a path under a screen's root, found by the screen's name.
-    static Engine::GameObject* Find(std::string_view screen, std::string_view path) {
-        for (Engine::GameObject* root : Engine::SceneManager::Active().Roots())
-            if (root->Name() == screen) {
-                Engine::Transform* found = path.empty() ? &root->Transform() : root->Transform().Find(path);
-                return found ? &found->GameObject() : nullptr;
-            }
+    // The active object of that name under the screen, or null.
+    static Engine::GameObject* Find(const std::string& screen, const std::string& name) {
+        for (Engine::GameObject* object : Engine::SceneManager::Active().Roots()) {
+            if (object->Name() != screen)
+                continue;
+            Engine::GameObject* found = nullptr;
+            for (auto* rect : object->GetComponentsInChildren<Engine::RectTransform>())
+                if (!found && rect->GameObject().Name() == name)
+                    found = &rect->GameObject();
+            return found;
+        }
         return nullptr;
     }
-    // Whether the object and all above it are switched on.
-    static bool Shown(std::string_view screen, std::string_view path) {
-        const Engine::GameObject* object = Find(screen, path);
-        return object && object->ActiveInHierarchy();
-    }
-    // A finger's tap on the middle of an interface object as last drawn: down in one frame, up in the next.
-    void Tap(std::string_view screen, std::string_view path) {
-        Engine::GameObject* object = Find(screen, path);
-        ASSERT_NE(object, nullptr) << screen << "/" << path;
+    // Presses the middle of the object, and lets go a frame later, as a finger does. The canvases are laid out
+    // first, as drawing would, since the pointer hits what was laid out last.
+    void Tap(const Engine::GameObject& object) {
         Engine::Canvas::BuildAll();
-        const auto corners = object->GetComponent<Engine::RectTransform>()->WorldCorners();
-        const auto& canvas = object->GetComponentInParent<Engine::Canvas>()->RootCanvas();
-        Tap(canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f)));
-    }
-    void Tap(glm::vec2 point) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        const Engine::Canvas& canvas = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        const glm::vec2 point = canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f));
         host->Press(point);
         runtime->RunFrames(1);
+        Engine::Canvas::BuildAll();
         host->Release(point);
         runtime->RunFrames(1);
+    }
+    // Waits for the object to show, then taps it.
+    void TapWhenShown(const std::string& screen, const std::string& name, int limit = 600) {
+        ASSERT_TRUE(RunUntil([&] { return Find(screen, name) != nullptr; }, limit)) << screen << " / " << name;
+        runtime->RunFrames(20); // its show animation
+        Tap(*Find(screen, name));
     }
 
     static Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }

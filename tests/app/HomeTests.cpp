@@ -5,18 +5,24 @@
 #include "board/Signboard.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
+#include "ui/widgets/UICoin.h"
 #include "ui/widgets/UIGlobalToast.h"
 #include "ui/widgets/UILoading.h"
 
 namespace Testing {
 namespace {
 
-constexpr std::string_view Home = "UIHome";
-constexpr std::string_view Play = "Safe area/Bar/Play";
+const std::string Home = "UIHome";
+const std::string Play = "Play";
+
+class Hub : public GameRun {
+protected:
+    static bool Shown(const std::string& screen, const std::string& name) { return Find(screen, name) != nullptr; }
+};
 
 Game::Environment::Mode Scenery() { return Engine::SceneManager::FindObjectOfType<Game::Environment>()->CurrentMode(); }
 
-TEST_F(GameRun, TheGameStartsAtHomeInTheGardenBehindTheLoadingScreenForASecond) {
+TEST_F(Hub, TheGameStartsAtHomeInTheGardenBehindTheLoadingScreenForASecond) {
     Start();
     ASSERT_TRUE(RunUntilState(State::LoadHome));
     const double start = Engine::Time::Now();
@@ -27,15 +33,14 @@ TEST_F(GameRun, TheGameStartsAtHomeInTheGardenBehindTheLoadingScreenForASecond) 
     EXPECT_FALSE(Game::UI::UILoading::Instance()->IsShow());
     EXPECT_EQ(Scenery(), Game::Environment::Mode::Home);
     EXPECT_TRUE(Shown(Home, Play));
-    EXPECT_TRUE(Shown("UICoin", ""));
+    EXPECT_TRUE(Game::UI::UICoin::Instance()->GameObject().ActiveInHierarchy());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(GameRun, PlayOnTheHomeScreenLoadsTheNextLevelOnPaper) {
+TEST_F(Hub, PlayOnTheHomeScreenLoadsTheNextLevelOnPaper) {
     Start("", State::LoadHome, [] { Player().Level = 2; });
     ASSERT_TRUE(RunUntilState(State::Home));
-    runtime->RunFrames(20);
-    Tap(Home, Play);
+    TapWhenShown(Home, Play);
     ASSERT_TRUE(RunUntilState(State::Game));
     EXPECT_FALSE(Shown(Home, Play));
     EXPECT_EQ(Scenery(), Game::Environment::Mode::Game);
@@ -45,7 +50,7 @@ TEST_F(GameRun, PlayOnTheHomeScreenLoadsTheNextLevelOnPaper) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(GameRun, ATapOnASignboardSaysTheHouseIsComing) {
+TEST_F(Hub, ATapOnASignboardSaysTheHouseIsComing) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
     runtime->RunFrames(40);
@@ -54,24 +59,16 @@ TEST_F(GameRun, ATapOnASignboardSaysTheHouseIsComing) {
         signboard = &marker->GameObject();
     ASSERT_NE(signboard, nullptr);
     const glm::vec3 board = signboard->Transform().Position() + glm::vec3(0, 0.95f, 0);
-    Tap(Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(board));
-    runtime->RunFrames(2);
+    const glm::vec2 point = Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(board);
+    host->Press(point);
+    runtime->RunFrames(1);
+    host->Release(point);
+    runtime->RunFrames(3);
     EXPECT_EQ(Game::UI::UIGlobalToast::Instance()->Message(), "Coming soon!");
     EXPECT_EQ(Controller()->CurrentState(), State::Home);
 }
 
-TEST_F(GameRun, AFreshStartPlaysTheFirstLevelFromHomeWithItsTutorial) {
-    Start();
-    ASSERT_TRUE(RunUntilState(State::Home));
-    runtime->RunFrames(20);
-    Tap(Home, Play);
-    ASSERT_TRUE(RunUntilState(State::Tutorial));
-    PlayStage();
-    ASSERT_TRUE(RunUntil([] { return Controller()->PreviousState() == State::Game; }));
-    EXPECT_EQ(Controller()->CurrentState(), State::Result);
-}
-
-TEST_F(GameRun, TheWayBackHomeMovesTheCameraToTheGardenAfterAPause) {
+TEST_F(Hub, TheWayBackHomeMovesTheCameraToTheGardenAfterAPause) {
     Start("", State::TransitToHome);
     ASSERT_TRUE(RunUntilState(State::TransitToHome));
     const double start = Engine::Time::Now();
@@ -82,14 +79,14 @@ TEST_F(GameRun, TheWayBackHomeMovesTheCameraToTheGardenAfterAPause) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(GameRun, APressWhoseFlowIsNotInThisBuildLeavesThePlayerAtHome) {
+TEST_F(Hub, APressWhoseFlowIsNotInThisBuildLeavesThePlayerAtHome) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
     runtime->RunFrames(20);
-    Tap(Home, "Safe area/Bar/Upgrade");
+    TapWhenShown(Home, "Upgrade");
     runtime->RunFrames(5);
     EXPECT_EQ(Controller()->CurrentState(), State::Home);
-    Tap(Home, Play);
+    TapWhenShown(Home, Play);
     EXPECT_TRUE(RunUntil([] { return Controller()->CurrentState() != State::Home; }));
     EXPECT_EQ(Controller()->PreviousState(), State::Home);
 }

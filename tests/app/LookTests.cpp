@@ -80,7 +80,7 @@ TEST_F(Look, TheHomeInItsGardenAndTheFirstTutorial) {
     ASSERT_TRUE(RunUntilState(State::Home));
     runtime->RunFrames(40); // the loading screen's fade and the home screen's entrance
     EXPECT_TRUE(Capture("game-home-540x960.png"));
-    Tap("UIHome", "Safe area/Bar/Play");
+    TapWhenShown("UIHome", "Play");
     ASSERT_TRUE(RunUntilState(State::Tutorial));
     runtime->RunFrames(40);
     EXPECT_TRUE(Capture("game-tutorial-540x960.png"));
