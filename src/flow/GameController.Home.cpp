@@ -6,7 +6,9 @@
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Yield.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "kit/Extensions/TweenExtensions.h"
 #include "kit/integration/SDKProvider.h"
 #include "services/ads/AdManager.h"
 #include "services/economy/CoinUtils.h"
@@ -17,6 +19,9 @@
 #include "ui/widgets/UICoin.h"
 #include "ui/widgets/UIGlobalToast.h"
 #include "ui/widgets/UILoading.h"
+
+#include <fmt/format.h>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -30,6 +35,7 @@ int RemoteInt(Key key) {
 constexpr float SignboardToastSeconds = 2.5f;
 constexpr int HomeFrameRate = 30;
 constexpr double MinLoadingSeconds = 1.0;
+constexpr double TransitPause = 0.5;
 
 } // namespace
 
@@ -71,12 +77,18 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
         coin->Show(CoinUtils::GetCoin());
     if (CameraSystem* cameras = CameraSystem::Instance())
         cameras->SwitchVirtualCamera(CameraSystem::VcType::Home);
-    State choice = State::None;
-    if (_bOpenDailyChallenge)
-        choice = State::DailyChallenge;
+    // After a daily-challenge level the home reopens the challenge at once.
+    State choice = _bOpenDailyChallenge && HasFlow(State::DailyChallenge) ? State::DailyChallenge : State::None;
+    // A press that asks for a flow this build lacks leaves the player at home, and is logged once.
+    State unavailable = State::None;
     while (choice == State::None && !ct.IsCancellationRequested()) {
         co_await Engine::NextFrame(ct);
         choice = HomeChoice(*home);
+        if (choice != State::None && !HasFlow(choice)) {
+            if (choice != unavailable)
+                Engine::Log::Info(fmt::format("Home: the state {} is not in this build", StateName(choice)));
+            unavailable = std::exchange(choice, State::None);
+        }
     }
     home->Hide();
     SetHomeInput(false);
@@ -90,6 +102,18 @@ void GameController::ShowHomeScreen(UI::UIHome& home, bool bHard) {
               RemoteInt(Key::stepreward) == 1 && level >= Global::StepReward::UnlockLevel, step.LastReceivedFreeTicks,
               step.LastReceivedStepTicks, Global::StepReward::MaxStep + 1 - step.LastStep,
               RemoteInt(Key::timelimit) == 1);
+}
+
+// Back to the home view from a hub dialog, with a short camera move unless the home is already in view.
+Engine::Task<GameController::State> GameController::TransitToHomeAsync(Token ct) {
+    CameraSystem* cameras = CameraSystem::Instance();
+    if (!cameras || cameras->IsInHome())
+        co_return State::Home;
+    SetMoveBlock(false);
+    ShowScenery(Environment::Mode::Home);
+    co_await Engine::Delay(TransitPause, ct);
+    co_await TweenExtensions::ToTask(cameras->MoveToHome(cameras->VcHome(), HomeCameraDuration), ct);
+    co_return State::Home;
 }
 
 // What the player chose this frame; a signboard tap only tells that its house is locked.

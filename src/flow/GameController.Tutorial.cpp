@@ -3,6 +3,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/async/Yield.h"
 #include "engine/core/Log.h"
+#include "flow/TutorialGesture.h"
 #include "services/analytics/Analytics.h"
 #include "ui/tutorial/UITutorial.h"
 
@@ -25,8 +26,8 @@ bool AllFixed(std::span<Block* const> blocks) {
 
 } // namespace
 
-// The first level: the finger drags the first room from its tray slot to its place, and shows exactly while none
-// of the three watched rooms is fixed.
+// The first level: the finger drags the first room from its tray slot so that it lands in its place, and shows
+// exactly while none of the three watched rooms is fixed.
 Engine::Task<GameController::State> GameController::TutorialAsync(Token ct) {
     Engine::Log::Info("TutorialAsync");
     SetMoveBlock(true);
@@ -36,9 +37,11 @@ Engine::Task<GameController::State> GameController::TutorialAsync(Token ct) {
     if (tutorial) {
         tutorial->Show();
         tutorial->ShowMessage(VerdiloxTeamQuil::LocalizationManager::Instance().Get("TUTORIAL"));
-        if (!watched.empty())
-            tutorial->SetFingerPath(watched.front()->BlockAreaPosition(),
-                                    _stage->CalcWorldGridAreaPosition(*watched.front()));
+        if (!watched.empty()) {
+            const TutorialGesture::Path path = TutorialGesture::DragPath(
+                *_stage, *watched.front(), _inputController ? _inputController->ZOffset() : 0);
+            tutorial->SetFingerPath(path.from, path.to);
+        }
         tutorial->ShowFinger();
         tutorial->PlayMove();
     }

@@ -127,31 +127,43 @@ Engine::Task<> GameController::MainLoop(GameController* self, State first, Token
         self->_running = false;
 }
 
-Engine::Task<GameController::State> GameController::ExecState(State state, Token ct) {
+// Each state's flow; a state missing here has no flow in this build yet.
+std::optional<GameController::Flow> GameController::FlowOf(State state) {
     switch (state) {
-    case State::None:
-        co_return State::None;
     case State::LoadLevel:
-        co_return co_await LoadLevelAsync(ct);
+        return &GameController::LoadLevelAsync;
     case State::LoadDailyChallenge:
-        co_return co_await LoadDailyChallengeAsync(ct);
-    case State::Game:
-        co_return co_await GameAsync(ct);
-    case State::LoadNextStage:
-        co_return co_await LoadNextStageAsync(ct);
-    case State::LoadHome:
-        co_return co_await LoadHomeAsync(ct);
-    case State::Home:
-        co_return co_await HomeAsync(ct);
+        return &GameController::LoadDailyChallengeAsync;
     case State::Tutorial:
-        co_return co_await TutorialAsync(ct);
+        return &GameController::TutorialAsync;
+    case State::Game:
+        return &GameController::GameAsync;
+    case State::LoadNextStage:
+        return &GameController::LoadNextStageAsync;
     case State::Result:
-        co_return co_await ResultAsync(ct);
+        return &GameController::ResultAsync;
+    case State::LoadHome:
+        return &GameController::LoadHomeAsync;
+    case State::TransitToHome:
+        return &GameController::TransitToHomeAsync;
+    case State::Home:
+        return &GameController::HomeAsync;
     default:
-        break;
+        return std::nullopt;
     }
-    Engine::Log::Error(fmt::format("GameController: the state {} has no flow in this build", StateName(state)));
-    co_return State::None;
+}
+
+bool GameController::HasFlow(State state) { return state == State::None || FlowOf(state).has_value(); }
+
+Engine::Task<GameController::State> GameController::ExecState(State state, Token ct) {
+    if (state == State::None)
+        co_return State::None;
+    const std::optional<Flow> flow = FlowOf(state);
+    if (!flow) {
+        Engine::Log::Error(fmt::format("GameController: the state {} has no flow in this build", StateName(state)));
+        co_return State::None;
+    }
+    co_return co_await (this->**flow)(ct);
 }
 
 GameController::State GameController::GetStateForRetry() const {

@@ -68,6 +68,8 @@ public:
         PaintBoosterShop = 33,
     };
     static std::string_view StateName(State state);
+    // Whether this build has the state's flow; the loop ends with an error on one it has not.
+    static bool HasFlow(State state);
 
     // Seconds of the camera's way back to the home view.
     static constexpr float HomeCameraDuration = 0.7f;
@@ -114,6 +116,9 @@ protected:
 private:
     using Token = Engine::CancellationToken;
 
+    using Flow = Engine::Task<State> (GameController::*)(Token);
+    static std::optional<Flow> FlowOf(State state);
+
     static Engine::Task<> MainLoop(GameController* self, State first, Token ct);
     Engine::Task<State> ExecState(State state, Token ct);
 
@@ -154,6 +159,7 @@ private:
 
     // GameController.Home.cpp
     Engine::Task<State> LoadHomeAsync(Token ct);
+    Engine::Task<State> TransitToHomeAsync(Token ct);
     Engine::Task<State> HomeAsync(Token ct);
     void ShowHomeScreen(UI::UIHome& home, bool bHard);
     State HomeChoice(const UI::UIHome& home);

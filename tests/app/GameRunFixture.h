@@ -11,6 +11,8 @@
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
@@ -162,16 +164,17 @@ protected:
     }
 
     // The active object of that name under the screen, or null.
+    // The named object of a screen that is shown, in the game scene or among the survivors (the stand-ins).
     static Engine::GameObject* Find(const std::string& screen, const std::string& name) {
-        for (Engine::GameObject* object : Engine::SceneManager::Active().Roots()) {
-            if (object->Name() != screen)
-                continue;
-            Engine::GameObject* found = nullptr;
-            for (auto* rect : object->GetComponentsInChildren<Engine::RectTransform>())
-                if (!found && rect->GameObject().Name() == name)
-                    found = &rect->GameObject();
-            return found;
-        }
+        for (Engine::Scene* scene : {&Engine::SceneManager::Active(), &Engine::SceneManager::Persistent()})
+            for (Engine::GameObject* object : scene->Roots()) {
+                if (object->Name() != screen)
+                    continue;
+                for (auto* rect : object->GetComponentsInChildren<Engine::RectTransform>())
+                    if (rect->GameObject().Name() == name)
+                        return &rect->GameObject();
+                return nullptr;
+            }
         return nullptr;
     }
     // Presses the middle of the object, and lets go a frame later, as a finger does. The canvases are laid out

@@ -77,16 +77,16 @@ TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
 TEST_F(Look, TheHomeTheFirstTutorialAndTheResult) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
-    runtime->RunFrames(40);
-    EXPECT_TRUE(Capture("home-540x960.png"));
+    runtime->RunFrames(40); // the loading screen's fade and the home screen's entrance
+    EXPECT_TRUE(Capture("game-home-540x960.png"));
     TapWhenShown("UIHome", "Play");
     ASSERT_TRUE(RunUntilState(State::Tutorial));
     runtime->RunFrames(40);
-    EXPECT_TRUE(Capture("tutorial-540x960.png"));
+    EXPECT_TRUE(Capture("game-tutorial-540x960.png"));
     PlayStage();
     ASSERT_TRUE(RunUntilState(State::Result));
     runtime->RunFrames(150);
-    EXPECT_TRUE(Capture("result-540x960.png"));
+    EXPECT_TRUE(Capture("game-result-540x960.png"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

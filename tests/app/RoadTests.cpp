@@ -195,6 +195,7 @@ TEST_F(ShippedRun, TheFirstThreeLevelsFromAFreshFolderLeaveLevelFourAndTheirCoin
         ASSERT_EQ(Controller()->CurrentState(), State::Result);
         if (level == 3) {
             TapWhenShown("UIReviewDialog", "RateNow");
+            TapWhenShown("UIReviewPrompt", "Close"); // the store's own review sheet
             TapWhenShown("UIThanks", "Ok");
         }
         TapWhenShown("UIResult", "Next");
