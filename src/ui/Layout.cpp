@@ -258,6 +258,13 @@ Engine::GameObject& List(Engine::GameObject& parent, const std::string& name, Pl
     return content;
 }
 
+Engine::Image& HitArea(Engine::GameObject& object) {
+    const glm::vec2 size = glm::max(RectOf(object).SizeDelta(), glm::vec2(Metric::TouchTarget));
+    auto& image = Node(object, "Hit area", Center(size)).AddComponent<Engine::Image>();
+    image.SetColor(glm::vec4(0));
+    return image;
+}
+
 void PassPointers(Engine::GameObject& root) {
     const int layer = Engine::Layers::NameToLayer("IgnorePointerOver");
     root.SetLayer(layer);

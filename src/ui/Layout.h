@@ -109,6 +109,9 @@ Engine::GameObject& Column(Engine::GameObject& parent, const std::string& name, 
 Engine::GameObject& List(Engine::GameObject& parent, const std::string& name, Place place,
                          float spacing = Theme::Metric::Spacing);
 
+// A clear press target over the object, grown to the least touch size where the object is smaller.
+Engine::Image& HitArea(Engine::GameObject& object);
+
 // Puts the object and everything below it on the layer "IgnorePointerOver" with no pointer targets, for what lies
 // over the board without stopping a drag (toasts, notices, tutorial hands).
 void PassPointers(Engine::GameObject& root);

@@ -30,17 +30,16 @@ UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place plac
     const auto side = [&](const char* sideName, const char* color, float knobX) -> Engine::GameObject& {
         Engine::GameObject& look = Fill(root, sideName);
         Panel(look, "Track", Center(size), Theme::Color(color)).SetRaycastTarget(false);
-        Panel(look, "Knob", Center({knob, knob}, {knobX, 0}), Theme::Color(Palette::White)).SetRaycastTarget(false);
+        Disc(look, "Knob", Center({knob, knob}, {knobX, 0}), Theme::Color(Palette::White));
         return look;
     };
     const float travel = (size.x - knob) / 2 - 10;
     Engine::GameObject& on = side("On", Palette::Go, travel);
     Engine::GameObject& off = side("Off", Palette::Plot, -travel);
-    // A clear target over the whole switch, so a tap anywhere on it flips it.
-    auto& target = root.AddComponent<Engine::Image>();
-    target.SetColor(glm::vec4(0));
+    off.SetActive(false);
+    // A tap anywhere on the switch, or just beside a small one, flips it.
     auto& button = root.AddComponent<UIAppButton>();
-    button.SetTargetGraphic(&target);
+    button.SetTargetGraphic(&HitArea(root));
     return root.AddComponent<UIToggle>(on, off);
 }
 
@@ -56,10 +55,12 @@ UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name
 }
 
 PlayButton& Play(Engine::GameObject& parent, Place place) {
-    const ButtonParts parts = Button(parent, "Play", {.place = place, .textSize = Theme::Type::Huge});
+    // The skull is the button's icon, shown only in the hard look; the row centres the text without it.
+    const ButtonParts parts =
+        Button(parent, "Play", {.place = place, .icon = Icon::Hard, .textSize = Theme::Type::Huge});
     Engine::GameObject& normal = Node(parts.face, "Normal", {});
-    Engine::GameObject& hard = Node(parts.face, "Hard", Center({110, 110}, {-place.size.x / 2 + 100, 0}));
-    IconImage(hard, Icon::Hard, Center({110, 110}));
+    Engine::GameObject& hard = parts.icon->GameObject();
+    hard.SetActive(false);
     return parts.button.GameObject().AddComponent<PlayButton>(PlayButton::Parts{
         .button = &parts.button,
         .normal = &normal,
@@ -72,7 +73,7 @@ PlayButton& Play(Engine::GameObject& parent, Place place) {
     });
 }
 
-CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon, bool pressable) {
+CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon) {
     Engine::GameObject& root = Node(parent, name, place);
     const glm::vec2 size = place.size;
     const float shadow = 6;
@@ -91,34 +92,38 @@ CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place 
         {.place = Center({size.x - iconSide - plusSide - 40, pill.y - 20}, {(iconSide - plusSide) / 2, shadow / 2}),
          .size = Theme::Type::Counter,
          .wrap = false});
-    UIAppButton* button = nullptr;
-    if (pressable) {
-        button = &root.AddComponent<UIAppButton>();
-        button->SetTargetGraphic(&back);
-    } else {
-        back.SetRaycastTarget(false);
-    }
-    return {root, text, iconImage, plus, button};
+    back.SetRaycastTarget(false);
+    return {root, text, iconImage, plus, back};
+}
+
+// Made last, so the button's tint reaches every part of the counter.
+UIAppButton& Pressable(const CounterParts& parts) {
+    HitArea(parts.root);
+    auto& button = parts.root.AddComponent<UIAppButton>();
+    button.SetTargetGraphic(&parts.back);
+    return button;
 }
 
 GemView& Gems(Engine::GameObject& parent, Place place) {
-    const CounterParts parts = Counter(parent, "Gems", place, Icon::Gem, true);
-    return parts.root.AddComponent<GemView>(GemView::Parts{&parts.text, &parts.plus, parts.button});
+    const CounterParts parts = Counter(parent, "Gems", place, Icon::Gem);
+    UIAppButton& button = Pressable(parts);
+    return parts.root.AddComponent<GemView>(GemView::Parts{&parts.text, &parts.plus, &button});
 }
 
 LivesView& Lives(Engine::GameObject& parent, Place place) {
-    const CounterParts parts = Counter(parent, "Lives", place, Icon::Heart, true);
+    const CounterParts parts = Counter(parent, "Lives", place, Icon::Heart);
     // The count sits on the heart; the pill holds the time.
     const float side = parts.icon.Rect().SizeDelta().x;
     Engine::Label& count = Text(parts.icon.GameObject(), "Count",
-                                {.place = Center({side * 0.6f, side * 0.5f}, {0, 4}),
+                                {.place = Center({side * 0.7f, side * 0.6f}, {0, 4}),
                                  .size = Theme::Type::Counter,
                                  .color = Palette::White,
                                  .wrap = false});
     Engine::Image& infinite =
         IconImage(parts.icon.GameObject(), Icon::Infinite, Center({side * 0.6f, side * 0.6f}, {0, 4}));
+    UIAppButton& button = Pressable(parts);
     return parts.root.AddComponent<LivesView>(
-        LivesView::Parts{&count, &parts.text, &parts.plus, &infinite.GameObject(), parts.button});
+        LivesView::Parts{&count, &parts.text, &parts.plus, &infinite.GameObject(), &button});
 }
 
 } // namespace Game::UI::Layout

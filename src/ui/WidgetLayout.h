@@ -23,15 +23,17 @@ UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name
 PlayButton& Play(Engine::GameObject& parent, Place place);
 
 // A balance in a cream pill: the icon on its left end, the number in the middle, and on the right a plus mark that
-// offers more. With a button the whole pill is one press target.
+// offers more. It only shows; Pressable makes the whole pill one press target.
 struct CounterParts {
     Engine::GameObject& root;
     Engine::Label& text;
     Engine::Image& icon;
     Engine::GameObject& plus;
-    UIAppButton* button; // none for a counter that only shows
+    Engine::Image& back; // the pill's lowest layer, which a press darkens
 };
-CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon, bool pressable);
+CounterParts Counter(Engine::GameObject& parent, const std::string& name, Place place, Icon icon);
+// Makes a counter a button; call it once the counter has all its parts.
+UIAppButton& Pressable(const CounterParts& parts);
 // The gem counter of dialogs that sell with gems.
 GemView& Gems(Engine::GameObject& parent, Place place);
 // The lives counter: a heart with the count, and the time to the next life or "FULL" beside it.

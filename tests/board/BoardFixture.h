@@ -2,7 +2,9 @@
 // A scene with the board's templates, small boards made from cell lists, and a frame loop for the tweens that
 // turns, shakes and box pops run on. Errors in the log fail the test.
 #include "board/BlockCollection.h"
+#include "board/BoardView.h"
 #include "board/BuilderHelper.h"
+#include "board/GameLayout.h"
 #include "board/Stage.h"
 #include "board/templates/BoardTemplates.h"
 #include "engine/async/Scheduler.h"
@@ -97,6 +99,19 @@ protected:
         for (Game::Block* block : blocks)
             collection.AppendBlock(*block);
         return collection;
+    }
+
+    // A tray layout over grid and tray anchors, as the game scene has it; the game's own anchors by default.
+    Game::GameLayout& MakeLayout(glm::vec3 gridAnchor = Game::BoardView::GridAnchor,
+                                 glm::vec3 trayAnchor = Game::BoardView::TrayAnchor) {
+        Engine::Scene& scene = Engine::SceneManager::Active();
+        Engine::GameObject& gridArea = scene.CreateObject("GridArea");
+        gridArea.Transform().SetPosition(gridAnchor);
+        Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
+        blockArea.Transform().SetPosition(trayAnchor);
+        auto& layout = scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
+        layout.SetAnchors(gridArea, blockArea);
+        return layout;
     }
 
     // Drags the block so that its cell 0 ends over the grid coordinate, then releases it.

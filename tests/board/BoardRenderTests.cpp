@@ -128,13 +128,7 @@ protected:
             block->SetBlockColor();
         Game::BuilderHelper::CreateGridLock(prefabs, *currentGrid, {{4, 4}, {5, 4}}, 3, {4.5f, 0, 4});
         stage = &MakeStage();
-        Engine::Scene& scene = Engine::SceneManager::Active();
-        Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-        gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
-        Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-        blockArea.Transform().SetPosition(Game::BoardView::TrayAnchor);
-        layout = &scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
-        layout->SetAnchors(gridArea, blockArea);
+        layout = &MakeLayout();
         layout->Setup(*stage, 5, false);
     }
 
@@ -216,14 +210,8 @@ TEST_F(BoardRender, EveryStateOfAStage) {
 // The shipped stages as a player first meets them and once they are solved (board-level-*.png).
 TEST_F(BoardRender, ShippedStages) {
     Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
-    Engine::Scene& scene = Engine::SceneManager::Active();
-    Game::Scenery::Create(scene);
-    Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-    gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
-    Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-    blockArea.Transform().SetPosition(Game::BoardView::TrayAnchor);
-    auto& shippedLayout = scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
-    shippedLayout.SetAnchors(gridArea, blockArea);
+    Game::Scenery::Create(Engine::SceneManager::Active());
+    Game::GameLayout& shippedLayout = MakeLayout();
     for (const auto& [name, level] : {std::pair{"1-1", 1}, {"2-3", 2}, {"3-3", 3}}) {
         Game::Stage& shipped = Game::StageBuilder::Build(Game::StageLoader::Load(name), name, true);
         for (Game::Block* block : shipped.BlockCollection().Blocks())

@@ -8,16 +8,6 @@ namespace {
 
 class Layout : public BoardFixture {
 protected:
-    Game::GameLayout& MakeLayout(glm::vec3 gridAnchor, glm::vec3 trayAnchor) {
-        Engine::Scene& scene = Engine::SceneManager::Active();
-        Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-        gridArea.Transform().SetPosition(gridAnchor);
-        Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-        blockArea.Transform().SetPosition(trayAnchor);
-        auto& layout = scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
-        layout.SetAnchors(gridArea, blockArea);
-        return layout;
-    }
     static std::vector<CellPlan> Square(int i, int j) {
         return {Room(i, j, S::None, S::None), Room(i + 1, j, S::None, S::Wall, S::Wall, S::None),
                 Room(i, j + 1, S::Wall, S::None, S::None, S::Wall),

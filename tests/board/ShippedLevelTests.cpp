@@ -32,14 +32,7 @@ protected:
 
     Game::Stage& BuildAndLayOut(const std::string& stageName, int level, bool tutorial) {
         Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(stageName), stageName, true);
-        Engine::Scene& scene = Engine::SceneManager::Active();
-        Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-        gridArea.Transform().SetPosition(Game::BoardView::GridAnchor);
-        Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-        blockArea.Transform().SetPosition(Game::BoardView::TrayAnchor);
-        auto& layout = scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
-        layout.SetAnchors(gridArea, blockArea);
-        layout.Setup(stage, level, tutorial);
+        MakeLayout().Setup(stage, level, tutorial);
         return stage;
     }
 

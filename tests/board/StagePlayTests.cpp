@@ -165,13 +165,7 @@ protected:
     }
     Game::Stage& LaidOut() {
         Game::Stage& stage = MakeStage();
-        Engine::Scene& scene = Engine::SceneManager::Active();
-        Engine::GameObject& gridArea = scene.CreateObject("GridArea");
-        Engine::GameObject& blockArea = scene.CreateObject("BlockArea");
-        blockArea.Transform().SetPosition({0, 0, -1.8f});
-        auto& layout = scene.CreateObject("Layout").AddComponent<Game::GameLayout>();
-        layout.SetAnchors(gridArea, blockArea);
-        layout.Setup(stage, 1, false);
+        MakeLayout(glm::vec3(0), {0, 0, -1.8f}).Setup(stage, 1, false);
         return stage;
     }
 };

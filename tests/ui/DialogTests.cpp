@@ -72,6 +72,22 @@ TEST_F(DialogTest, AfterEitherHideItIsGoneAndTakesNoPointers) {
     }
 }
 
+TEST_F(DialogTest, ADialogOnItsWayOutTakesNoMorePresses) {
+    dialog->Show();
+    Frames(8);
+    const glm::vec2 at = ScreenPoint(ok->GameObject());
+    Pointer(at, true);
+    dialog->Hide();
+    Frame();
+    Pointer(at, false);
+    Frame();
+    EXPECT_EQ(okClicks, 0);
+    dialog->Show();
+    Frames(8);
+    Tap(ok->GameObject());
+    EXPECT_EQ(okClicks, 1) << "shown again, it answers again";
+}
+
 TEST_F(DialogTest, AHideOfAHiddenDialogDoesNotCloseItsNextShow) {
     dialog->Hide();
     Frame();

@@ -8,9 +8,17 @@
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
 #include "ui/SortingOrder.h"
+#include "ui/WidgetLayout.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/widgets/GemView.h"
+#include "ui/widgets/LivesView.h"
+#include "ui/widgets/PlayButton.h"
 #include "ui/widgets/UICoin.h"
+#include "ui/widgets/UIGlobalToast.h"
+#include "ui/widgets/UIRewardButton.h"
+#include "ui/widgets/UIToggle.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <memory>
 
@@ -67,6 +75,11 @@ protected:
                            {.place = Layout::Center({140, 150}), .color = color, .icon = icon, .label = false});
     }
 
+    // Pictures go beside the test program, wherever the tests are run from.
+    static std::string Beside(const std::string& file) {
+        return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
+    }
+
     void Draw(glm::ivec2 screen, const std::string& file) {
         Engine::CanvasScreen::SetSize(screen);
         Engine::Canvas::BuildAll();
@@ -74,7 +87,7 @@ protected:
         for (Engine::Canvas* canvas : Engine::Canvas::Sorted())
             renderer->Draw(canvas->Draw(), canvas->ScreenProjection());
         renderer->EndFrame();
-        EXPECT_TRUE(renderer->Capture(file));
+        EXPECT_TRUE(renderer->Capture(Beside(file)));
         pixels = renderer->ReadPixels();
     }
     // The colour at a canvas point (1080 by 1920, y up) of the last frame.
@@ -116,6 +129,35 @@ TEST_F(ThemeRender, ARewardPanelAndTheOfflineDialogOverItAtPhoneSizes) {
     }
     Platform::Reachability::SetInternetReachable(true);
     Frame();
+}
+
+// The small widgets side by side (theme-widgets-WxH.png): gem and lives counters, the toast, both looks of the play
+// button, a rewarded-ad button still waiting, switches and a badge.
+TEST_F(ThemeRender, TheWidgetsAtPhoneSizes) {
+    Engine::GameObject& hud = Layout::Screen(Scene(), "Hud", SortingOrder::Hud);
+    Layout::Fill(hud, "Paper").AddComponent<Engine::Image>().SetColor(Theme::Color(Palette::Paper));
+    Layout::Gems(hud, Layout::TopLeft({300, 104}, {40, -40})).Show(true);
+    Layout::Lives(hud, Layout::TopRight({340, 104}, {-40, -40})).Show(true);
+    AddScreen<UIGlobalToast>(Scene()).Show("Place 2 more rooms to open the box.", UIGlobalToast::Position::Header, 5);
+
+    Engine::GameObject& column = Layout::Column(hud, "Widgets", Layout::Center({960, 1200}, {0, -150}), 48);
+    Layout::Play(column, Layout::Center({640, 200})).Setup("Level 14", false);
+    Layout::Play(column, Layout::Center({640, 200})).Setup("Hard Level 15", true);
+    Layout::RewardButton(column, "Watch", {.place = Layout::Center({560, 170}), .icon = Icon::Video}).Setup();
+    Engine::GameObject& row = Layout::Row(column, "Switches", Layout::Center({900, 170}), 60);
+    Layout::Switch(row, "On", Layout::Center({200, 110}));
+    Layout::Switch(row, "Off", Layout::Center({200, 110})).Set(false);
+    const Layout::ButtonParts home = Layout::Button(
+        row, "Home",
+        {.place = Layout::Center({170, 170}), .color = ButtonColor::Orange, .icon = Icon::Sofa, .label = false});
+    Layout::Badge(home.button.GameObject(), Layout::TopRight({64, 64}, {16, 16}));
+    Seconds(0.5);
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Draw(screen, fmt::format("theme-widgets-{}x{}.png", screen.x, screen.y));
+        const glm::vec4 toast = Theme::ToastColor();
+        const glm::vec4 onPaper = toast * toast.a + Theme::Color(Palette::Paper) * (1 - toast.a);
+        EXPECT_LT(glm::distance(glm::vec3(At({540, 1600}, screen)), glm::vec3(onPaper)), 0.04f) << "toast";
+    }
 }
 
 } // namespace

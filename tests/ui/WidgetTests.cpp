@@ -43,7 +43,8 @@ TEST_F(WidgetTest, ASwitchFlipsOnEachTapAndReportsChangesFromCodeToo) {
     EXPECT_TRUE(toggle.IsOn());
     Tap(toggle.GameObject());
     Frames(10);
-    Tap(toggle.GameObject());
+    // Just below the 110 units of the switch, within the least touch size.
+    Tap(ScreenPoint(toggle.GameObject()) - glm::vec2(0, 58));
     toggle.Set(false);
     EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(Shows(toggle, "On"));
@@ -211,7 +212,7 @@ TEST_F(WidgetTest, ThePlayButtonTakesItsTextAndLookAndPassesClicksOn) {
 
     play.Setup("Hard Level 15", true);
     EXPECT_TRUE(play.IsHard());
-    EXPECT_TRUE(Shows(play, "Face/Hard"));
+    EXPECT_TRUE(Shows(play, "Face/Content/Hard.svg"));
     EXPECT_EQ(play.GameObject().Transform().Find("Face")->GameObject().GetComponent<Engine::Image>()->Color(),
               Layout::Look(Layout::ButtonColor::Red).face);
 }

@@ -15,6 +15,10 @@ void PlayButton::Setup(std::string text, bool bHard) {
     const Layout::ButtonLook& look = bHard ? _parts.hardLook : _parts.normalLook;
     _parts.face->SetColor(look.face);
     _parts.lip->SetColor(look.lip);
+    if (std::optional<Engine::TextShadow> shadow = _parts.text->Shadow()) {
+        shadow->color = look.lip;
+        _parts.text->SetShadow(shadow);
+    }
 }
 
 } // namespace Game::UI

@@ -12,8 +12,8 @@ UICoin::Parts UICoin::Build(Engine::GameObject& screen) {
     Engine::GameObject& safe = Fill(screen, "Safe area");
     safe.AddComponent<SafeAreaFitter>();
     const glm::vec2 size{300, 104};
-    const CounterParts plain = Counter(safe, "Header", TopLeft(size, {40, -40}), Icon::Coin, false);
-    const CounterParts timed = Counter(safe, "HeaderV2", TopLeft(size, {400, -40}), Icon::Coin, false);
+    const CounterParts plain = Counter(safe, "Header", TopLeft(size, {40, -40}), Icon::Coin);
+    const CounterParts timed = Counter(safe, "HeaderV2", TopLeft(size, {400, -40}), Icon::Coin);
     plain.plus.SetActive(false);
     timed.plus.SetActive(false);
     timed.root.SetActive(false);

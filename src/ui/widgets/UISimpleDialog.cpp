@@ -55,8 +55,16 @@ Engine::Animator& UISimpleDialog::Animator() {
     return *_animator;
 }
 
+void UISimpleDialog::SetPressable(bool pressable) {
+    if (!_panelGroup)
+        _panelGroup = GameObject().GetComponentInChildren<Engine::CanvasGroup>(true);
+    if (_panelGroup)
+        _panelGroup->SetInteractable(pressable);
+}
+
 void UISimpleDialog::Open(int trigger) {
     _bShow = true;
+    SetPressable(true);
     Engine::Animator& animator = Animator();
     animator.SetTrigger(trigger);
     // Take the trigger now, so the dialog is up in the frame it was asked for.
@@ -65,6 +73,7 @@ void UISimpleDialog::Open(int trigger) {
 
 void UISimpleDialog::Close(int trigger) {
     _bShow = false;
+    SetPressable(false);
     Animator().SetTrigger(trigger);
 }
 
