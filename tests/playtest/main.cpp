@@ -1,5 +1,6 @@
 // playtest: the test player. Boots the real game in-process on a virtual clock and plays it by pointer alone.
 //   playtest levels --count N    clears the next N levels of the data folder and comes back home
+//                [--pointer-log FILE]  and writes each press, move and release it made, for a window to replay
 //   playtest tour --shots DIR    pictures every screen the first levels show
 // Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
 // --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     int count = 1;
     CLI::App* levels = app.add_subcommand("levels", "Clear the next levels by dragging and tapping");
     levels->add_option("--count", count, "How many levels")->check(CLI::PositiveNumber);
+    std::string pointerLog;
+    levels->add_option("--pointer-log", pointerLog, "Write every press, move and release there, in window pixels")
+        ->option_text("FILE");
     std::string shots;
     CLI::App* tour = app.add_subcommand("tour", "Write a picture of every screen there is");
     tour->add_option("--shots", shots, "Folder for the pictures")->required()->option_text("DIR");
@@ -67,7 +71,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (*levels) {
-        const Playtest::LevelsOutcome outcome = Playtest::PlayLevels(options, count);
+        const Playtest::LevelsOutcome outcome = Playtest::PlayLevels(
+            options, count, pointerLog.empty() ? std::nullopt : std::optional<fs::path>(pointerLog));
         std::printf("playtest levels: from level %d to level %d, %d coins, %zu taps\n", outcome.fromLevel,
                     outcome.level, outcome.coins, outcome.tapped.size());
         status = Report(outcome.ok, outcome.problems);

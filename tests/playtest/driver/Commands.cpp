@@ -2,6 +2,7 @@
 
 #include "data/save/Savers.h"
 #include "playtest/driver/Player.h"
+#include "playtest/driver/PointerLog.h"
 #include "playtest/driver/ScreenReader.h"
 
 #include <algorithm>
@@ -72,15 +73,23 @@ std::string Showing() {
 
 } // namespace
 
-LevelsOutcome PlayLevels(const SessionOptions& options, int count) {
+LevelsOutcome PlayLevels(const SessionOptions& options, int count, const std::optional<fs::path>& pointerLog) {
     LevelsOutcome outcome;
     Session session(options);
-    if (session.Start()) {
+    std::optional<PointerLog> log;
+    if (pointerLog && !log.emplace(*pointerLog).IsOpen())
+        session.AddProblem("cannot write " + pointerLog->string());
+    if (session.Problems().empty() && session.Start()) {
         Player player(session);
-        if (PlayUntil(session, player, [] { return Session::Controller() != nullptr; })) {
+        const auto record = [&log] {
+            if (log)
+                log->Record();
+        };
+        if (PlayUntil(session, player, [] { return Session::Controller() != nullptr; }, record)) {
             outcome.fromLevel = SavedLevel();
             const int target = outcome.fromLevel + count;
-            outcome.ok = PlayUntil(session, player, [target] { return SavedLevel() >= target && AtHomeAtRest(); });
+            outcome.ok =
+                PlayUntil(session, player, [target] { return SavedLevel() >= target && AtHomeAtRest(); }, record);
         }
         outcome.level = SavedLevel();
         outcome.coins = SavedCoins();

@@ -4,6 +4,7 @@
 #include "playtest/driver/Session.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ struct LevelsOutcome {
     std::vector<std::string> problems;
 };
 
-// Clears the next count levels from whatever the data folder holds, and comes back to the home screen.
-LevelsOutcome PlayLevels(const SessionOptions& options, int count);
+// Clears the next count levels from whatever the data folder holds, and comes back to the home screen; with a
+// pointer log, writes there every press, move and release it made (PointerLog).
+LevelsOutcome PlayLevels(const SessionOptions& options, int count,
+                         const std::optional<std::filesystem::path>& pointerLog = std::nullopt);
 
 struct TourOutcome {
     bool ok = false;
