@@ -66,8 +66,8 @@ std::string FileName(int number, std::string_view what) {
 std::string Showing() {
     const std::optional<std::string> screen = ScreenReader::TopScreen();
     const Game::GameController* controller = Session::Controller();
-    const std::string state = controller ? std::string(Game::GameController::StateName(controller->CurrentState()))
-                                         : std::string("Boot");
+    const std::string state =
+        controller ? std::string(Game::GameController::StateName(controller->CurrentState())) : std::string("Boot");
     return screen ? state + " " + *screen : state;
 }
 
@@ -130,7 +130,8 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
                 outcome.shots.push_back(file);
         };
         int target = 0;
-        outcome.ok = PlayUntil(session, player, [] { return Session::Controller() != nullptr; }, picture) &&
+        outcome.ok = PlayUntil(
+                         session, player, [] { return Session::Controller() != nullptr; }, picture) &&
                      (target = SavedLevel() + TourLevels,
                       PlayUntil(session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture));
     }

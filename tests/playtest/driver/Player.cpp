@@ -15,7 +15,8 @@ using State = Game::GameController::State;
 
 int FixedCount(const Game::Stage& stage) {
     const auto& blocks = stage.BlockCollection().Blocks();
-    return static_cast<int>(std::count_if(blocks.begin(), blocks.end(), [](const Game::Block* b) { return b->IsFixed(); }));
+    return static_cast<int>(
+        std::count_if(blocks.begin(), blocks.end(), [](const Game::Block* b) { return b->IsFixed(); }));
 }
 
 bool MovesAllowed() {

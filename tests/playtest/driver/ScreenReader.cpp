@@ -43,8 +43,8 @@ std::vector<SeenButton> ScreenReader::Buttons() {
     std::vector<SeenButton> seen;
     for (Game::UI::UIAppButton* button : Engine::SceneManager::FindObjectsOfType<Game::UI::UIAppButton>()) {
         const Engine::GameObject& object = button->GameObject();
-        if (!object.ActiveInHierarchy() || !button->IsInteractable() ||
-            !object.GetComponent<Engine::RectTransform>() || !object.GetComponentInParent<Engine::Canvas>())
+        if (!object.ActiveInHierarchy() || !button->IsInteractable() || !object.GetComponent<Engine::RectTransform>() ||
+            !object.GetComponentInParent<Engine::Canvas>())
             continue;
         const glm::vec2 centre = Centre(object);
         if (!OnScreen(centre) || !PressLandsOn(centre, object))

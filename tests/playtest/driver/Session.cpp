@@ -119,9 +119,7 @@ double Session::Seconds() const { return Engine::Clock::Current().Seconds(); }
 
 bool Session::Quit() const { return !_runtime || !_runtime->IsRunning() || Engine::Application::IsQuitting(); }
 
-Game::GameController* Session::Controller() {
-    return Engine::SceneManager::FindObjectOfType<Game::GameController>();
-}
+Game::GameController* Session::Controller() { return Engine::SceneManager::FindObjectOfType<Game::GameController>(); }
 
 std::string Session::Where() {
     const Game::GameController* controller = Controller();
