@@ -29,8 +29,10 @@ bool AtHomeAtRest() {
 }
 
 // Plays frame by frame until `done` holds; false on the first problem, or when the game stops by itself.
+// `watch` runs after every frame; while it answers false the player keeps its hands still.
 bool PlayUntil(Session& session, Player& player, const std::function<bool()>& done,
-               const std::function<void()>& eachFrame = {}) {
+               const std::function<bool()>& watch = {}) {
+    bool acting = true;
     while (session.Problems().empty()) {
         if (done())
             return true;
@@ -43,32 +45,36 @@ bool PlayUntil(Session& session, Player& player, const std::function<bool()>& do
             session.AddProblem("the game's main loop ended (" + Session::Where() + ")");
             return false;
         }
-        if (!player.Tick())
+        if (acting && !player.Tick())
             return false;
         session.Frame();
-        if (eachFrame)
-            eachFrame();
+        acting = !watch || watch();
     }
     return false;
 }
 
-std::string FileName(int number, std::string_view what) {
-    std::string name;
-    for (char c : what) {
-        if (std::isupper(static_cast<unsigned char>(c)) && !name.empty() && name.back() != '-')
-            name += '-';
-        name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '-';
+// "LoadLevel" as "load-level"; a screen's "UI" prefix is dropped.
+std::string Plain(std::string_view name) {
+    if (name.starts_with("UI") && name.size() > 2 && std::isupper(static_cast<unsigned char>(name[2])))
+        name.remove_prefix(2);
+    std::string plain;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const auto c = static_cast<unsigned char>(name[k]);
+        if (std::isupper(c) && k > 0 && std::islower(static_cast<unsigned char>(name[k - 1])))
+            plain += '-';
+        plain += std::isalnum(c) ? static_cast<char>(std::tolower(c)) : '-';
     }
-    return fmt::format("{:02}-{}.png", number, name);
+    return plain;
 }
 
-// What a picture shows: the screen on top, or the board's state when no screen draws over it.
+// What a picture shows: the state of the game and the screen on top, if any draws over the board.
 std::string Showing() {
-    const std::optional<std::string> screen = ScreenReader::TopScreen();
     const Game::GameController* controller = Session::Controller();
-    const std::string state =
-        controller ? std::string(Game::GameController::StateName(controller->CurrentState())) : std::string("Boot");
-    return screen ? state + " " + *screen : state;
+    std::string showing =
+        controller ? Plain(Game::GameController::StateName(controller->CurrentState())) : std::string("boot");
+    if (const std::optional<std::string> screen = ScreenReader::TopScreen())
+        showing += "-" + Plain(*screen);
+    return showing;
 }
 
 } // namespace
@@ -84,6 +90,7 @@ LevelsOutcome PlayLevels(const SessionOptions& options, int count, const std::op
         const auto record = [&log] {
             if (log)
                 log->Record();
+            return true;
         };
         if (PlayUntil(session, player, [] { return Session::Controller() != nullptr; }, record)) {
             outcome.fromLevel = SavedLevel();
@@ -103,7 +110,7 @@ LevelsOutcome PlayLevels(const SessionOptions& options, int count, const std::op
 
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     // A screen is pictured once it has shown for this long, when its opening animation is over.
-    static constexpr double SettleSeconds = 0.6;
+    static constexpr double SettleSeconds = 0.3;
     static constexpr int TourLevels = 3;
     TourOutcome outcome;
     SessionOptions drawing = options;
@@ -116,18 +123,24 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
         std::map<std::string, bool> pictured;
         std::string showing;
         double since = 0;
+        // Each new sight is pictured before the player touches anything.
         const auto picture = [&] {
             const std::string now = Showing();
             if (now != showing) {
                 showing = now;
                 since = session.Seconds();
             }
-            if (pictured[showing] || session.Seconds() - since < SettleSeconds)
-                return;
+            if (pictured[showing])
+                return true;
+            // The boot view has no opening animation and goes on by itself within a few frames.
+            const double settle = showing.starts_with("boot") ? 0 : SettleSeconds;
+            if (session.Seconds() - since < settle)
+                return false;
             pictured[showing] = true;
-            const fs::path file = shots / FileName(static_cast<int>(outcome.shots.size()) + 1, showing);
+            const fs::path file = shots / fmt::format("{:02}-{}.png", outcome.shots.size() + 1, showing);
             if (session.ShootNextFrame(file))
                 outcome.shots.push_back(file);
+            return false;
         };
         int target = 0;
         outcome.ok = PlayUntil(

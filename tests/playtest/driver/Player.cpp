@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "playtest/driver/ButtonRules.h"
+#include "ui/widgets/UILoading.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -19,6 +20,9 @@ int FixedCount(const Game::Stage& stage) {
         std::count_if(blocks.begin(), blocks.end(), [](const Game::Block* b) { return b->IsFixed(); }));
 }
 
+// A player waits while the loading screen shows, even where it lets presses through.
+bool Loading() { return ScreenReader::TopScreen() == Game::UI::UILoading::ScreenName; }
+
 bool MovesAllowed() {
     const auto* input = Engine::SceneManager::FindObjectOfType<Game::InputController>();
     return !input || input->EnableMoveBlock;
@@ -32,7 +36,7 @@ bool Player::Tick() {
         _releaseNext = false;
         return WatchProgress();
     }
-    if (Game::GameController* controller = Session::Controller()) {
+    if (Game::GameController* controller = Session::Controller(); controller && !Loading()) {
         if (_stagePlayer && _stagePlayer->Busy())
             _stagePlayer->Tick();
         else {
