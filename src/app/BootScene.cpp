@@ -1,9 +1,7 @@
 #include "app/BootScene.h"
 
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScreen.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/render/Camera.h"
@@ -14,50 +12,30 @@
 #include "platform/desktop/StandIns.h"
 #include "services/deeplink/DeepLinkController.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/Layout.h"
+#include "ui/SortingOrder.h"
 #include "ui/Theme.h"
+#include "ui/standins/StandInViews.h"
 
 namespace Game::BootScene {
 namespace {
 
-// A ring with a bright arc, drawn here so the very first screen needs no file.
-constexpr const char* SpinnerSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
-<circle cx="80" cy="80" r="62" fill="none" stroke="#DCD2C0" stroke-width="18"/>
-<path d="M80 18 A62 62 0 0 1 142 80" fill="none" stroke="#4CB782" stroke-width="18" stroke-linecap="round"/>
-</svg>)";
-
-Engine::Label& AddLabel(Engine::Scene& scene, const char* name, Engine::Transform& parent, glm::vec2 size,
-                        glm::vec2 position, float textSize, glm::vec4 color) {
-    Engine::GameObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetSize(textSize);
-    label.SetColor(color);
-    return label;
-}
-
+// Paper, the game's name, and the turning mark where the game's loading blocker shows its own, so the hand-over
+// to the game scene does not jump.
 Startup::Loading& BuildLoadingView(Engine::Scene& scene) {
-    Engine::GameObject& canvasObject = scene.CreateObject("Loading");
-    canvasObject.AddComponent<Engine::Canvas>();
-    Engine::Transform& root = canvasObject.Transform();
-
-    AddLabel(scene, "Title", root, {900, 200}, {0, 260}, 150, UI::Theme::Color(UI::Theme::Palette::Ink))
-        .SetText("Plimvoke");
-
-    Engine::GameObject& spinner = scene.CreateObject("Spinner", &root);
-    auto& spinnerRect = spinner.AddComponent<Engine::RectTransform>();
-    spinnerRect.SetSizeDelta({160, 160});
-    spinnerRect.SetAnchoredPosition({0, -120});
-    spinner.AddComponent<Engine::Image>().SetSprite(std::make_shared<Engine::Sprite>("Spinner", SpinnerSvg));
-
-    Engine::Label& progress =
-        AddLabel(scene, "Progress", root, {900, 90}, {0, -300}, 48, UI::Theme::Color(UI::Theme::Palette::Ink));
-    Engine::Label& version =
-        AddLabel(scene, "Version", root, {900, 60}, {0, -860}, 34, UI::Theme::Color(UI::Theme::Palette::InkSoft));
-    auto& loading = canvasObject.AddComponent<Startup::Loading>();
-    loading.Setup(spinnerRect, progress, version);
+    using namespace UI::Layout;
+    Engine::GameObject& screen = Screen(scene, "Loading", UI::SortingOrder::Loading);
+    Engine::GameObject& paper = Fill(screen, "Paper");
+    paper.AddComponent<Engine::Image>().SetColor(UI::Theme::Color(UI::Theme::Palette::Paper));
+    Text(paper, "Title", {.place = Center({900, 200}, {0, 300}), .size = 150}).SetText("Plimvoke");
+    Engine::Image& spinner = IconImage(paper, UI::Icon::Spinner, Center({140, 140}));
+    spinner.SetColor(UI::Theme::Color(UI::Theme::Palette::Plot));
+    Engine::Label& progress = Text(paper, "Progress", {.place = Center({900, 90}, {0, -180})});
+    Engine::Label& version = Text(
+        paper, "Version",
+        {.place = Bottom({900, 60}, {0, 80}), .size = UI::Theme::Type::Small, .color = UI::Theme::Palette::InkSoft});
+    auto& loading = screen.AddComponent<Startup::Loading>();
+    loading.Setup(*spinner.GetComponent<Engine::RectTransform>(), progress, version);
     return loading;
 }
 
@@ -78,6 +56,7 @@ void BuildServices(Engine::Scene& scene) {
     services.AddComponent<SoundEffectManager>().SetSettings(SoundEffectSettings::Load());
     services.DontDestroyOnLoad();
     ConnectDeepLinks(services);
+    UI::AddStandInViews();
 }
 
 } // namespace

@@ -2,26 +2,85 @@
 
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
+#include "board/templates/Scenery.h"
+#include "control/CameraSystem.h"
+#include "control/InputController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameController.h"
+#include "services/ads/AdManager.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/hub/UIHome.h"
+#include "ui/hub/UIReviewDialog.h"
+#include "ui/hub/UIThanks.h"
+#include "ui/level/UIHardOverlay.h"
+#include "ui/level/UIHeader.h"
+#include "ui/level/UIHeaderV2.h"
+#include "ui/result/UICoinAnimation.h"
+#include "ui/result/UICompleteStage.h"
+#include "ui/result/UIConfetti.h"
+#include "ui/result/UIResult.h"
+#include "ui/result/UIResultGift.h"
+#include "ui/result/UIResultV2.h"
+#include "ui/result/UIRewardAnimation.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/tutorial/UIHighlightLayer.h"
+#include "ui/tutorial/UIHintTutorial.h"
+#include "ui/tutorial/UITimeBoosterTutorial.h"
+#include "ui/tutorial/UITutorial.h"
+#include "ui/tutorial/UITutorialDialog.h"
+#include "ui/tutorial/UITutorialFinger.h"
+#include "ui/widgets/UICoin.h"
+#include "ui/widgets/UIGlobalToast.h"
+#include "ui/widgets/UILoading.h"
 
 namespace Game::GameScene {
 namespace {
 
-void BuildCamera(Engine::Scene& scene) {
-    Engine::GameObject& object = scene.CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    auto& camera = object.AddComponent<Engine::Camera>();
+Engine::VirtualCamera& AddView(Engine::Scene& scene, const char* name) {
+    auto& view = scene.CreateObject(name).AddComponent<Engine::VirtualCamera>();
+    view.SetEnabled(false);
+    return view;
+}
+
+// The board seen straight from above, framed as BoardView says.
+Engine::VirtualCamera& AddBoardView(Engine::Scene& scene) {
+    Engine::VirtualCamera& view = AddView(scene, "VcGame");
+    view.Transform().SetPosition({0, BoardView::CameraHeight, 0});
+    view.Transform().SetEulerAngles(BoardView::CameraEuler);
+    view.SetLens({.orthographicSize = BoardView::Height / 2, .orthographic = true});
+    return view;
+}
+
+void BuildCameraRig(Engine::Scene& scene, InputController& input) {
+    Engine::GameObject& output = scene.CreateObject("Main Camera");
+    output.SetTag("MainCamera");
+    auto& camera = output.AddComponent<Engine::Camera>();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(BoardView::Height / 2);
     camera.SetBackgroundColor(UI::Theme::Color(UI::Theme::Palette::Paper));
-    object.Transform().SetPosition({0, BoardView::CameraHeight, 0});
-    object.Transform().SetEulerAngles(BoardView::CameraEuler);
+    output.Transform().SetPosition({0, BoardView::CameraHeight, 0});
+    output.Transform().SetEulerAngles(BoardView::CameraEuler);
+    auto& brain = output.AddComponent<Engine::CameraBrain>();
+
+    Engine::GameObject& homeTarget = scene.CreateObject("HomeTarget");
+    Engine::VirtualCamera& home = AddView(scene, "VcHome");
+    home.SetFollow(&homeTarget);
+    home.SetFollowOffset({0, 12, -10});
+    auto& rig = scene.CreateObject("CameraSystem").AddComponent<CameraSystem>();
+    rig.Setup({.brain = &brain,
+               .game = &AddBoardView(scene),
+               .result = &AddView(scene, "VcResult"),
+               .home = &home,
+               .edit = &AddView(scene, "VcEdit"),
+               .colorMode = &AddView(scene, "VcColorMode"),
+               .transition = &AddView(scene, "VcTransition"),
+               .inputController = &input});
+
     Engine::GameObject& sun = scene.CreateObject("Sun");
     sun.Transform().SetEulerAngles({62, 24, 0});
     sun.AddComponent<Engine::Light>().SetShadowSoftness(0.25f);
@@ -38,14 +97,63 @@ GameLayout& BuildBoard(Engine::Scene& scene) {
     return layout;
 }
 
+// Every screen of the game scene; each starts hidden and the flows show them.
+void BuildScreens(Engine::Scene& scene) {
+    using namespace UI;
+    AddScreen<UIHeader>(scene);
+    AddScreen<UIHeaderV2>(scene);
+    AddScreen<UIHardOverlay>(scene);
+    AddScreen<UITutorial>(scene);
+    AddScreen<UITutorialFinger>(scene);
+    AddScreen<UITutorialDialog>(scene);
+    AddScreen<UIHighlightLayer>(scene);
+    AddScreen<UIHintTutorial>(scene);
+    AddScreen<UITimeBoosterTutorial>(scene);
+    AddScreen<UIHome>(scene);
+    AddScreen<UICompleteStage>(scene);
+    AddScreen<UIConfetti>(scene);
+    AddScreen<UIResult>(scene);
+    AddScreen<UIResultV2>(scene);
+    AddScreen<UIResultGift>(scene);
+    AddScreen<UIReviewDialog>(scene);
+    AddScreen<UIThanks>(scene);
+    AddScreen<UIRewardAnimation>(scene);
+    AddScreen<UICoinAnimation>(scene);
+    AddScreen<UICoin>(scene);
+    AddScreen<UIGlobalToast>(scene);
+    AddScreen<UIOffline>(scene);
+    AddScreen<UILoading>(scene);
+}
+
+// The toasts of refused presses and of ads that are not ready go to the scene's one toast.
+void ConnectToasts(InputController& input) {
+    input.OnToast.Subscribe(input, [](const std::string& text) {
+        if (UI::UIGlobalToast* toast = UI::UIGlobalToast::Instance())
+            toast->Show(text, UI::UIGlobalToast::Position::Header, InputController::ToastDuration);
+    });
+    AdManager::Instance().OnToast.Subscribe(input, [](const std::string& text, ToastPosition position, float seconds) {
+        if (UI::UIGlobalToast* toast = UI::UIGlobalToast::Instance())
+            toast->Show(text,
+                        position == ToastPosition::Header ? UI::UIGlobalToast::Position::Header
+                                                          : UI::UIGlobalToast::Position::Footer,
+                        seconds);
+    });
+}
+
 } // namespace
 
 void Register() {
     Engine::SceneManager::Register(Name, [](Engine::Scene& scene) {
-        BuildCamera(scene);
+        Engine::GameObject& controllerObject = scene.CreateObject("GameController");
+        auto& input = controllerObject.AddComponent<InputController>();
+        BuildCameraRig(scene, input);
         GameLayout& layout = BuildBoard(scene);
-        UI::AddScreen<UI::UIOffline>(scene);
-        scene.CreateObject("GameController").AddComponent<GameController>().SetGameLayout(layout);
+        Environment& environment = Scenery::Create(scene);
+        BuildScreens(scene);
+        ConnectToasts(input);
+        auto& controller = controllerObject.AddComponent<GameController>();
+        controller.SetGameLayout(layout);
+        controller.SetEnvironment(environment);
     });
 }
 

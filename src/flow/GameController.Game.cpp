@@ -10,6 +10,7 @@ namespace Game {
 // the frame the loop leaves in adds no time.
 Engine::Task<GameController::State> GameController::GameAsync(Token ct) {
     Engine::Log::Info("GameAsync");
+    SetMoveBlock(true);
     // Only a level loaded under the time-limit header has a limit to run out.
     const bool bTimeLimit = TimeLimitSwitch() && _timeLimit.has_value();
     _bHintClick = _bTimeBoosterClick = _bPaintClick = _bSettingClick = false;
@@ -22,8 +23,13 @@ Engine::Task<GameController::State> GameController::GameAsync(Token ct) {
         _stage->UpdateBomb();
         if (_stage->BombExploded())
             co_return State::BombExploded;
-        if (bTimeLimit && *_timeLimit - _stageTime <= 0)
-            co_return State::TimeUp;
+        if (bTimeLimit) {
+            const float remaining = *_timeLimit - _stageTime;
+            if (UI::UIHeaderV2* header = UI::UIHeaderV2::Instance())
+                header->SetTime(remaining, true);
+            if (remaining <= 0)
+                co_return State::TimeUp;
+        }
         if (_bHintClick)
             co_return State::Hint;
         if (_bTimeBoosterClick)
@@ -40,6 +46,11 @@ Engine::Task<GameController::State> GameController::GameAsync(Token ct) {
     co_return State::None;
 }
 
-void GameController::OnStageFirstMoveStarted() { _bStageTimer = true; }
+void GameController::OnStageFirstMoveStarted() {
+    _bStageTimer = true;
+    if (TimeLimitSwitch())
+        if (UI::UIHeaderV2* header = UI::UIHeaderV2::Instance())
+            header->SetInteractableTimeBooster(IsTimeBoosterUnlocked());
+}
 
 } // namespace Game

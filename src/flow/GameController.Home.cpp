@@ -1,13 +1,33 @@
 #include "flow/GameController.h"
 
+#include "control/CameraSystem.h"
+#include "data/Global.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
+#include "engine/async/Yield.h"
 #include "engine/core/Time.h"
+#include "kit/integration/SDKProvider.h"
 #include "services/ads/AdManager.h"
+#include "services/economy/CoinUtils.h"
+#include "services/economy/DailyRules.h"
+#include "services/economy/LivesUtils.h"
+#include "ui/hub/UIHome.h"
+#include "ui/tutorial/UITutorial.h"
+#include "ui/widgets/UICoin.h"
+#include "ui/widgets/UIGlobalToast.h"
+#include "ui/widgets/UILoading.h"
 
 namespace Game {
 namespace {
 
+using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+
+int RemoteInt(Key key) {
+    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
+}
+
+constexpr float SignboardToastSeconds = 2.5f;
 constexpr int HomeFrameRate = 30;
 constexpr double MinLoadingSeconds = 1.0;
 
@@ -16,18 +36,99 @@ constexpr double MinLoadingSeconds = 1.0;
 // Rebuilds the hub after a level, and at the start of the scene, behind the loading screen.
 Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
     Engine::Time::SetTargetFrameRate(HomeFrameRate);
+    if (UI::UIHome* home = UI::UIHome::Instance())
+        home->Hide();
+    if (UI::UITutorial* tutorial = UI::UITutorial::Instance(); tutorial && tutorial->IsShow())
+        tutorial->Hide();
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Show(false);
     const double start = Engine::Time::Now();
     DestroyStage();
     co_await LoadLevelListAsync(ct);
+    ShowScenery(Environment::Mode::Home);
     if (_levelInfo && _levelInfo->GameMode == GameMode::DailyChallenge)
         _bOpenDailyChallenge = true;
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
         co_await Engine::Delay(MinLoadingSeconds - waited, ct);
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Hide();
+    HideHeaders();
     AdManager& ads = AdManager::Instance();
     ads.SetLevel(SaveData::PlayerDataSaver::Instance().Data().Level);
     ads.SetElapseHour(GetElapseHourSinceInstall());
     ads.ShowBanner();
     co_return State::Home;
+}
+
+// The hub: the home screen over the garden, until the player chooses.
+Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
+    _colorModeUpgradeId = -1;
+    SetHomeInput(true);
+    const Game::LevelInfo next = co_await CreateLevelInfoAsync(GameMode::Level);
+    const Engine::Ref<UI::UIHome> home = UI::UIHome::Instance();
+    ShowHomeScreen(*home, next.IsHard);
+    if (UI::UICoin* coin = UI::UICoin::Instance())
+        coin->Show(CoinUtils::GetCoin());
+    if (CameraSystem* cameras = CameraSystem::Instance())
+        cameras->SwitchVirtualCamera(CameraSystem::VcType::Home);
+    State choice = State::None;
+    if (_bOpenDailyChallenge)
+        choice = State::DailyChallenge;
+    while (choice == State::None && !ct.IsCancellationRequested()) {
+        co_await Engine::NextFrame(ct);
+        choice = HomeChoice(*home);
+    }
+    home->Hide();
+    SetHomeInput(false);
+    co_return choice;
+}
+
+void GameController::ShowHomeScreen(UI::UIHome& home, bool bHard) {
+    const int level = SaveData::PlayerDataSaver::Instance().Data().Level;
+    const SaveData::StepRewardData& step = SaveData::StepRewardDataSaver::Instance().Data();
+    home.Show(level, false, level < Global::DailyChallengeUnlockLevel, !DailyChallengeUtils::IsTodayCompleted(), bHard,
+              RemoteInt(Key::stepreward) == 1 && level >= Global::StepReward::UnlockLevel, step.LastReceivedFreeTicks,
+              step.LastReceivedStepTicks, Global::StepReward::MaxStep + 1 - step.LastStep,
+              RemoteInt(Key::timelimit) == 1);
+}
+
+// What the player chose this frame; a signboard tap only tells that its house is locked.
+GameController::State GameController::HomeChoice(const UI::UIHome& home) {
+    if (std::exchange(_bSignboardClick, false)) {
+        if (UI::UIGlobalToast* toast = UI::UIGlobalToast::Instance())
+            toast->Show(VerdiloxTeamQuil::LocalizationManager::Instance().Get("SIGNBOARD_TOAST"),
+                        UI::UIGlobalToast::Position::Header, SignboardToastSeconds);
+        return State::None;
+    }
+    if (_colorModeUpgradeId != -1)
+        return State::ColorMode;
+    switch (home.Result()) {
+    case UI::UIHome::ResultType::None:
+        return State::None;
+    case UI::UIHome::ResultType::Play:
+        return RemoteInt(Key::timelimit) == 1 && LivesUtils::IsEmpty() ? State::LifeRefill : State::LoadLevel;
+    case UI::UIHome::ResultType::Upgrade:
+        return State::Upgrade;
+    case UI::UIHome::ResultType::DailyChallenge:
+        return State::DailyChallenge;
+    case UI::UIHome::ResultType::Setting:
+        return State::HomeSetting;
+    case UI::UIHome::ResultType::StepReward:
+        return State::StepReward;
+    case UI::UIHome::ResultType::Lives:
+        return State::LifeRefill;
+    }
+    return State::None;
+}
+
+// At home the pointer edits props and taps signboards; rooms are not dragged.
+void GameController::SetHomeInput(bool enabled) {
+    if (!_inputController)
+        return;
+    _inputController->EnableEditProp = enabled;
+    _inputController->EnableSignboard = enabled;
+    if (enabled)
+        _inputController->EnableMoveBlock = false;
 }
 
 } // namespace Game

@@ -2,18 +2,23 @@
 
 #include "board/BoardView.h"
 #include "board/StageBuilder.h"
+#include "control/CameraSystem.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "flow/LevelListLoader.h"
 #include "kit/integration/SDKProvider.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/level/UIHardOverlay.h"
+#include "ui/result/UICompleteStage.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/tutorial/UITutorial.h"
+#include "ui/widgets/UICoin.h"
+#include "ui/widgets/UILoading.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -50,20 +55,29 @@ Engine::Task<GameController::State> GameController::LoadDailyChallengeAsync(Toke
 }
 
 Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
+    if (UI::UICoin* coin = UI::UICoin::Instance())
+        coin->Hide();
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Show(false);
     const double start = Engine::Time::Now();
     DestroyStage();
+    ShowScenery(Environment::Mode::Game);
     _currStageIndex = 0;
     _headerVariant = ChooseHeaderVariant();
     _timeLimit.reset();
     if (_headerVariant == HeaderVariant::TimeLimit)
         SetTimeLimit(0);
+    ShowHeader();
 
     const bool bTutorial = _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel == 1;
     Game::Stage& stage = BuildStage(StageName(0));
     _gameLayout->Setup(stage, _levelInfo->DisplayLevel, bTutorial);
+    ShowGameView();
 
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
         co_await Engine::Delay(MinLoadingSeconds - waited, ct);
+    if (UI::UILoading* loading = UI::UILoading::Instance())
+        loading->Hide();
 
     _levelTime = 0;
     _stageTime = 0;
@@ -84,15 +98,24 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
 
     if (_levelInfo->IsHard) {
         co_await Engine::Delay(HardOverlayDelay, ct);
+        PlayHardOverlay();
         co_await Engine::Delay(HardOverlayPause, ct);
     }
+    StartStageNotices(stage, ct);
+    WithHeader([](auto& header) { header.StartHintTimer(); });
     co_return State::Game;
 }
 
 Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct) {
+    if (UI::UITutorial* tutorial = UI::UITutorial::Instance(); tutorial && tutorial->IsShow())
+        tutorial->Hide();
+    SetMoveBlock(false);
     co_await Engine::Delay(StageClearDelay, ct);
+    if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
+        complete->Play();
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->PlayOneShot("stageclear");
+    WithHeader([](auto& header) { header.StopHintTimer(); });
     _stage->ClearSecretName();
     _stage->HideFakeBlocks();
     _stage->ClearPaint();
@@ -105,11 +128,15 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     if (_timeLimit)
         SetTimeLimit(_currStageIndex);
     _gameLayout->Setup(newStage, _levelInfo->DisplayLevel, false);
+    ShowGameView();
     const float cameraWidth = CameraWidth();
     Engine::Log::Info(fmt::format("Camera Width: {}", cameraWidth));
     MoveStageX(newStage, cameraWidth);
     if (RemoteInt(Key::inststage) == 1)
         co_await AdManager::Instance().ShowInterstitialAsync();
+    if (IsLastStageOfHardPattern())
+        PlayHardOverlay();
+    WithHeader([this](auto& header) { header.GaugeView().PlayActive(_currStageIndex); });
     co_await SlideStagesAsync(oldStage, Engine::Ref<Game::Stage>(&newStage), cameraWidth, ct);
 
     if (oldStage)
@@ -117,9 +144,23 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     _stageTime = 0;
     _bStageTimer = false;
     Analytics::StageStart(_levelInfo->GameMode, _levelInfo->DisplayLevel, _currStageIndex, _levelTime);
+    SetupHeaderForStage();
+    WithHeader([](auto& header) { header.StartHintTimer(); });
+    StartStageNotices(newStage, ct);
     if (ShouldShowAudioAds() && AdManager::Instance().IsSkippableAudioAdAvailable())
         AdManager::Instance().ShowSkippableAudioAd();
     co_return State::Game;
+}
+
+// The last stage of a level under the patterns that announce it as hard.
+bool GameController::IsLastStageOfHardPattern() const {
+    const int pattern = RemoteInt(Key::lvptn);
+    return _currStageIndex == StageCount() - 1 && (pattern == 7 || pattern == 15 || pattern == 19);
+}
+
+void GameController::PlayHardOverlay() {
+    if (UI::UIHardOverlay* overlay = UI::UIHardOverlay::Instance())
+        overlay->Play();
 }
 
 bool GameController::ShouldShowAudioAds() const {
@@ -146,6 +187,7 @@ Game::Stage& GameController::BuildStage(const std::string& stageName) {
     Game::Stage& stage = *built;
     stage.OnFirstMoveStarted().Subscribe(stage, [this] { OnStageFirstMoveStarted(); });
     _stage = &stage;
+    DriveStage(stage);
     return stage;
 }
 
@@ -173,9 +215,19 @@ void GameController::SetTimeLimit(int stageIndex) {
 }
 
 // The world width the game camera shows, so the next stage waits just beyond the right edge.
-float GameController::CameraWidth() const {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    return camera ? camera->OrthographicSize() * 2 * camera->Aspect() : BoardView::Width;
+float GameController::CameraWidth() {
+    const CameraSystem* cameras = CameraSystem::Instance();
+    return cameras ? cameras->CalcWidth() : BoardView::Width;
+}
+
+void GameController::ShowScenery(Environment::Mode mode) {
+    if (_environment)
+        _environment->Setup(mode);
+}
+
+void GameController::ShowGameView() {
+    if (CameraSystem* cameras = CameraSystem::Instance())
+        cameras->SwitchVirtualCamera(CameraSystem::VcType::Game);
 }
 
 void GameController::MoveStageX(Game::Stage& stage, float x) {

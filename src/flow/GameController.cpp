@@ -87,6 +87,8 @@ void GameController::Start() {
     InitializeHaptic();
     InitializeSound();
     InitializeMusic();
+    SubscribeInput();
+    SubscribeHeaders();
     SubscribeAudioAds();
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->PlayBgm("music");
@@ -139,6 +141,12 @@ Engine::Task<GameController::State> GameController::ExecState(State state, Token
         co_return co_await LoadNextStageAsync(ct);
     case State::LoadHome:
         co_return co_await LoadHomeAsync(ct);
+    case State::Home:
+        co_return co_await HomeAsync(ct);
+    case State::Tutorial:
+        co_return co_await TutorialAsync(ct);
+    case State::Result:
+        co_return co_await ResultAsync(ct);
     default:
         break;
     }
@@ -173,6 +181,29 @@ void GameController::InitializeSound() {
 void GameController::InitializeMusic() {
     if (SoundEffectManager* sound = SoundEffectManager::Instance())
         sound->SetMusicMute(!SaveData::SettingDataSaver::Instance().Data().Music);
+}
+
+void GameController::SubscribeInput() {
+    _inputController = GetComponent<InputController>();
+    if (!_inputController)
+        return;
+    _inputController->OnLongPressUpgradedProp.Subscribe(*this,
+                                                        [this](IUpgradedProp& prop) { OnLongPressUpgradedProp(prop); });
+    _inputController->OnPressSignboard.Subscribe(*this, [this] { OnPressSignboard(); });
+}
+
+void GameController::OnLongPressUpgradedProp(IUpgradedProp& prop) { _colorModeUpgradeId = prop.UpgradeId(); }
+
+void GameController::OnPressSignboard() { _bSignboardClick = true; }
+
+void GameController::SetMoveBlock(bool enabled) {
+    if (_inputController)
+        _inputController->EnableMoveBlock = enabled;
+}
+
+void GameController::DriveStage(Game::Stage& stage) {
+    if (_inputController)
+        _inputController->Setup(stage);
 }
 
 void GameController::SubscribeAudioAds() {

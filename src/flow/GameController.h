@@ -6,8 +6,11 @@
 // The flows are members, one source file per concern (GameController.Load.cpp, GameController.Game.cpp, ...).
 // Misuse: changing _state outside MainLoop; a flow that waits without the loop's token (it would outlive the
 // scene).
+#include "board/Environment.h"
 #include "board/GameLayout.h"
 #include "board/Stage.h"
+#include "control/IUpgradedProp.h"
+#include "control/InputController.h"
 #include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -15,6 +18,9 @@
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
 #include "flow/UnlockPositions.h"
+#include "ui/hub/UIHome.h"
+#include "ui/level/UIHeader.h"
+#include "ui/level/UIHeaderV2.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,8 +72,9 @@ public:
     // Seconds of the camera's way back to the home view.
     static constexpr float HomeCameraDuration = 0.7f;
 
-    // Scene wiring: the tray and grid layout of the board.
+    // Scene wiring: the tray and grid layout of the board, and the scenery around it.
     void SetGameLayout(Game::GameLayout& layout) { _gameLayout = &layout; }
+    void SetEnvironment(Game::Environment& environment) { _environment = &environment; }
     // The state the loop begins in; LoadHome unless a tool starts the game elsewhere (the level list is then
     // loaded first, as the home load would).
     void SetFirstState(State state) { _firstState = state; }
@@ -113,8 +120,16 @@ private:
     void InitializeHaptic();
     void InitializeSound();
     void InitializeMusic();
+    void SubscribeInput();
+    void SubscribeHeaders();
     void SubscribeAudioAds();
     void SubscribeDeepLinks();
+    void OnLongPressUpgradedProp(IUpgradedProp& prop);
+    void OnPressSignboard();
+    // Block moves on the stage, while there is pointer input to make them.
+    void SetMoveBlock(bool enabled);
+    // The pointer input drives this stage from now on.
+    void DriveStage(Game::Stage& stage);
 
     // GameController.Level.cpp
     Engine::Task<> LoadLevelListAsync(Token ct);
@@ -125,16 +140,55 @@ private:
     Engine::Task<State> LoadAsync(Token ct);
     Engine::Task<State> LoadNextStageAsync(Token ct);
     bool ShouldShowAudioAds() const;
+    bool IsLastStageOfHardPattern() const;
+    static void PlayHardOverlay();
     const std::string& StageName(int stageIndex) const;
     Game::Stage& BuildStage(const std::string& stageName);
     void DestroyStage();
-    float CameraWidth() const;
+    static float CameraWidth();
+    static void ShowGameView();
+    void ShowScenery(Environment::Mode mode);
     static void MoveStageX(Game::Stage& stage, float x);
     Engine::Task<> SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
                                     float cameraWidth, Token ct);
 
     // GameController.Home.cpp
     Engine::Task<State> LoadHomeAsync(Token ct);
+    Engine::Task<State> HomeAsync(Token ct);
+    void ShowHomeScreen(UI::UIHome& home, bool bHard);
+    State HomeChoice(const UI::UIHome& home);
+    void SetHomeInput(bool enabled);
+
+    // GameController.Result.cpp
+    Engine::Task<State> ResultAsync(Token ct);
+    void ProceedLevel(const Game::LevelInfo& levelInfo);
+    void ShowFinishedPlan();
+    Engine::Task<> ShowReviewAsync(Token ct);
+
+    // GameController.Tutorial.cpp
+    Engine::Task<State> TutorialAsync(Token ct);
+
+    // GameController.Notices.cpp
+    void StartStageNotices(Game::Stage& stage, Token ct);
+    static Engine::Task<> ShowFakeMessageAsync(Token ct);
+    static Engine::Task<> ShowBombMessageAsync(int level, int stageIndex, Token ct);
+    static Engine::Task<> ShowRotationAxisFingerAsync(int level, int stageIndex, Engine::Ref<Game::Stage> stage,
+                                                      Token ct);
+
+    // GameController.Header.cpp
+    void ShowHeader();
+    void SetupHeaderForStage();
+    void HideHeaders();
+    // Runs f on the header the level is played under, when the scene has it.
+    template <typename F>
+    void WithHeader(F&& f) const {
+        if (_headerVariant == HeaderVariant::Plain) {
+            if (UI::UIHeader* header = UI::UIHeader::Instance())
+                f(*header);
+        } else if (UI::UIHeaderV2* header = UI::UIHeaderV2::Instance()) {
+            f(*header);
+        }
+    }
 
     // GameController.Game.cpp
     Engine::Task<State> GameAsync(Token ct);
@@ -149,6 +203,7 @@ private:
     void SetTimeLimit(int stageIndex);
 
     Engine::Ref<Game::GameLayout> _gameLayout;
+    Engine::Ref<Game::Environment> _environment;
     bool _bHintClick = false;
     bool _bHomeTutorialShown = false;
     bool _bOpenDailyChallenge = false;
@@ -160,6 +215,7 @@ private:
     int _colorModeUpgradeId = -1;
     int _currStageIndex = 0;
     int _dailyChallengeLevel = 1;
+    Engine::Ref<InputController> _inputController;
     std::optional<Master::LevelListMasterJson> _dailyChallengeLevelListMasterJson;
     bool _hasJustUnlockedHouse = false;
     Engine::Ticks _installTime = 0;

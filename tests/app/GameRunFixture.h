@@ -5,8 +5,7 @@
 #include "app/GameScene.h"
 #include "app/Launcher.h"
 #include "app/Scenes.h"
-#include "board/Block.h"
-#include "board/IBlockCell.h"
+#include "control/CameraSystem.h"
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
@@ -20,6 +19,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
+#include "playtest/solver/StagePlayer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,15 +57,25 @@ protected:
         data = root / "data";
         fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets", assets,
                  fs::copy_options::recursive);
-        // The tests play their own small levels, not the shipped ones.
-        fs::remove_all(assets / "Levels");
         fs::create_directories(data);
+        if (!shippedLevels)
+            WriteOwnLevels();
+        Use();
+    }
+
+    // Small levels of plain rooms in place of the shipped ones, under the fallback pattern.
+    void WriteOwnLevels() {
+        fs::remove_all(assets / "Levels");
         WriteStage("RoomsOfTwo", RowOfRooms(2));
         WriteStage("RoomsOfThree", RowOfRooms(3));
         WriteList(R"({"Levels":[
             {"Stage":"","Stages":["RoomsOfTwo"],"Times":[60],"IsHard":false},
             {"Stage":"","Stages":["RoomsOfTwo","RoomsOfThree"],"Times":[60,90],"IsHard":false},
             {"Stage":"","Stages":["RoomsOfThree"],"Times":[60],"IsHard":true}]})");
+    }
+
+    // The asset and data folders made for this test, and a fresh list of errors.
+    void Use() {
         Engine::Assets::SetRoot(assets);
         Platform::DataFolder::Set(data);
         errors.clear();
@@ -144,19 +154,10 @@ protected:
             limit);
     }
 
-    // Drops every block of the stage on its solution, one a frame, as a player dragging them would.
+    // Clears the stage on the board by pointer, as a player would.
     void PlayStage() {
-        Game::Stage& stage = *Controller()->Stage();
-        for (Game::Block* block : stage.BlockCollection().Blocks()) {
-            if (block->IsFixed())
-                continue;
-            const glm::vec3 to = stage.Grid().ConvertToWorldPosition(stage.GetCorrectBaseCoord(*block));
-            const glm::vec3 from = block->IBlockCells()[0]->Position();
-            stage.OnBlockMoveBegin(*block, block->Position(), glm::vec3(0), 0.5f);
-            stage.OnBlockMoving({to.x - from.x, 0, to.z - from.z});
-            stage.OnBlockMoveEnd();
-            runtime->RunFrames(1);
-        }
+        Playtest::StagePlayer player(*host, *Controller()->Stage(), Game::CameraSystem::Instance()->Camera());
+        ASSERT_EQ(player.PlayOut(*runtime, 3000), Playtest::PlayStatus::Cleared) << player.Problem();
     }
 
     static Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }
@@ -169,6 +170,8 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
     Engine::Subscription loaded;
     std::vector<std::string> errors;
+    // Plays the levels the game ships instead of the tests' own.
+    bool shippedLevels = false;
     // Runs in each frame's drawing step, after the frame's work and before its scene loads; none draws nothing.
     std::function<void()> onDraw;
 };

@@ -1,5 +1,6 @@
-// Pictures of the boot screen and of a level's first stage, drawn offscreen as the program draws them, to hold
-// beside the game's reference look. The numbers check only that the paper and the board reached the picture.
+// Pictures of the boot screen, the loading blocker and the shipped level 2's first stages, drawn offscreen as the
+// program draws them, to hold beside the game's reference look. The numbers check only that the paper and the board
+// reached the picture.
 #include "GameRunFixture.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/render/GlContext.h"
@@ -13,6 +14,7 @@ constexpr glm::ivec2 Screen{540, 960};
 class Look : public GameRun {
 protected:
     void SetUp() override {
+        shippedLevels = true;
         GameRun::SetUp();
         std::string error;
         _context = Engine::GlContext::CreateHidden(Screen, error);
@@ -32,22 +34,45 @@ protected:
         const std::size_t at = (static_cast<std::size_t>(y) * Screen.x + x) * 4;
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
-    bool Capture(const std::string& name) { return _drawer->Renderer().Capture(name); }
+    // Draws one frame and writes it; the frames between pictures are not drawn, which keeps the test quick.
+    bool Capture(const std::string& name) {
+        host->SetDraws(true);
+        runtime->RunFrames(1);
+        host->SetDraws(false);
+        return _drawer->Renderer().Capture(name);
+    }
 
 private:
     std::unique_ptr<Engine::GlContext> _context;
     std::unique_ptr<Engine::FrameDrawer> _drawer;
 };
 
-TEST_F(Look, TheBootScreenAndTheFirstStageOnPaper) {
+TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
     Start("", State::LoadLevel, [] { Player().Level = 2; });
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::FindObjectOfType<Game::Startup::Loading>() != nullptr; }));
+    host->SetDraws(false);
     runtime->RunFrames(3);
     EXPECT_TRUE(Capture("boot-540x960.png"));
     EXPECT_EQ(Pixel(4, 4), glm::ivec4(0xF7, 0xF0, 0xE3, 0xFF)) << "paper";
+    ASSERT_TRUE(RunUntilState(State::LoadLevel));
+    runtime->RunFrames(2);
+    EXPECT_TRUE(Capture("loading-540x960.png"));
     ASSERT_TRUE(RunUntilState(State::Game));
-    runtime->RunFrames(3);
+    runtime->RunFrames(40); // the loading screen's fade
     EXPECT_TRUE(Capture("level-540x960.png"));
+    const Game::Stage* first = Controller()->Stage();
+    PlayStage();
+    ASSERT_TRUE(RunUntilState(State::LoadNextStage));
+    EXPECT_TRUE(Capture("cleared-540x960.png"));
+    // Half way through the slide: the new stage comes in from the right as the old one leaves.
+    ASSERT_TRUE(RunUntil([first] {
+        const Game::Stage* stage = Controller()->Stage();
+        return stage != first && stage->Transform().Position().x < 5.5f;
+    }));
+    EXPECT_TRUE(Capture("slide-540x960.png"));
+    ASSERT_TRUE(RunUntilState(State::Game));
+    runtime->RunFrames(2);
+    EXPECT_TRUE(Capture("second-stage-540x960.png"));
 }
 
 } // namespace

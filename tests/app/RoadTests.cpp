@@ -2,6 +2,8 @@
 // stage files and lists.
 #include "GameRunFixture.h"
 #include "flow/Startup.h"
+#include "kit/web2app/VantrelManager.h"
+#include "platform/Services.h"
 
 namespace Testing {
 namespace {
@@ -15,9 +17,11 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::Active().Name() == Game::GameScene::Name; }));
     EXPECT_EQ(lastProgress, "Loading scene...");
-    ASSERT_TRUE(RunUntilLoopEnds());
-    // The home screen is not part of this build yet: its state ends the loop, and that is the only error.
-    EXPECT_EQ(errors, std::vector<std::string>{"GameController: the state Home has no flow in this build"});
+    EXPECT_NE(Vantrel::VantrelManager::Instance(), nullptr) << "the web-to-app client outlives the boot scene";
+    EXPECT_EQ(Platform::Services::Device().Screen().Width, 540);
+    EXPECT_EQ(Platform::Services::Device().Screen().Height, 960);
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
 }
@@ -38,7 +42,7 @@ TEST_F(GameRun, TheVersionLineAddsTheVersionOfTheFirstStart) {
 
 TEST_F(GameRun, TheStartLinkOnAFreshFolderLeavesLevelFourAndFortyCoins) {
     Start("plimvoke://vantrel/3");
-    ASSERT_TRUE(RunUntilLoopEnds());
+    ASSERT_TRUE(RunUntilState(State::Home));
     Stop();
     Start();
     ASSERT_TRUE(RunUntil([] { return Controller() != nullptr; }));
@@ -72,7 +76,7 @@ TEST_F(GameRun, ABadStartLinkChangesNothing) {
     for (const char* link : {"plimvoke://vantrel/11", "plimvoke://vantrel/x", "ftp://vantrel/3", "plimvoke://o/3"}) {
         SCOPED_TRACE(link);
         Start(link);
-        ASSERT_TRUE(RunUntilLoopEnds());
+        ASSERT_TRUE(RunUntilState(State::Home));
         EXPECT_EQ(Player().Level, 1);
         EXPECT_EQ(Coins(), 0);
         Stop();
@@ -90,6 +94,8 @@ TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInToRestAtZero) {
     ASSERT_TRUE(RunUntilState(State::Game));
     EXPECT_FALSE(first) << "the cleared stage is gone after the slide";
     Game::Stage& second = *Controller()->Stage();
+    auto* input = Engine::SceneManager::FindObjectOfType<Game::InputController>();
+    EXPECT_EQ(input->BlockControl(), static_cast<Game::IBlockControl*>(&second)) << "the pointer drives the new one";
     EXPECT_EQ(second.Transform().Position().x, 0.0f);
     EXPECT_EQ(Controller()->CurrentStageIndex(), 1);
     PlayStage();
@@ -148,6 +154,34 @@ TEST_F(GameRun, ALevelLoadedWithoutTheTimeLimitHeaderHasNoLimitToRunOut) {
     runtime->RunFrames(30);
     EXPECT_EQ(Controller()->CurrentState(), State::Game);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ShippedRun : public GameRun {
+protected:
+    void SetUp() override {
+        shippedLevels = true;
+        GameRun::SetUp();
+    }
+};
+
+TEST_F(ShippedRun, LevelsTwoAndThreeArePlayedByPointerThroughTheirThreeStages) {
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        Start("", State::LoadLevel, [level] { Player().Level = level; });
+        for (int stage = 0; stage < 3; ++stage) {
+            ASSERT_TRUE(RunUntilState(State::Game));
+            EXPECT_EQ(Controller()->CurrentStageIndex(), stage);
+            PlayStage();
+            ASSERT_TRUE(RunUntilState(stage < 2 ? State::LoadNextStage : State::Result));
+        }
+        Stop();
+    }
 }
 
 } // namespace

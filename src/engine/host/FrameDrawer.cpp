@@ -6,8 +6,9 @@ namespace Engine {
 
 void FrameDrawer::Draw(glm::ivec2 pixelSize) {
     _renderer.BeginFrame(pixelSize);
-    _renderer.RenderCameras();
+    // World-space canvases are drawn by the cameras, so they are built first: a name on a dragged room keeps up.
     Canvas::BuildAll();
+    _renderer.RenderCameras();
     for (const Canvas* canvas : Canvas::Sorted())
         if (canvas->Mode() == CanvasMode::ScreenSpace)
             _renderer.Draw(canvas->Draw(), canvas->ScreenProjection());

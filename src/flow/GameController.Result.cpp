@@ -1,0 +1,172 @@
+#include "flow/GameController.h"
+
+#include "control/CameraSystem.h"
+#include "data/Global.h"
+#include "data/save/Savers.h"
+#include "engine/async/Delay.h"
+#include "engine/async/WaitUntil.h"
+#include "kit/integration/SDKProvider.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/Analytics.h"
+#include "services/economy/CoinUtils.h"
+#include "services/economy/DailyRules.h"
+#include "services/review/AppRating.h"
+#include "services/sound/SoundEffectManager.h"
+#include "ui/hub/UIReviewDialog.h"
+#include "ui/hub/UIThanks.h"
+#include "ui/result/UICompleteStage.h"
+#include "ui/result/UIConfetti.h"
+#include "ui/result/UIResult.h"
+#include "ui/result/UIResultV2.h"
+
+#include <stdexcept>
+
+namespace Game {
+namespace {
+
+using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+
+int RemoteInt(Key key) {
+    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
+}
+
+constexpr double ClearDelay = 0.2;
+constexpr double ClearMoment = 1.0;
+constexpr double ResultV2Delay = 1.0;
+constexpr double AfterResult = 0.5;
+constexpr float ResultCameraSeconds = 0.5f;
+constexpr int DailyChallengeReward = 20;
+constexpr double ReviewDelay = 1.0;
+constexpr double AfterStoreReview = 0.5;
+constexpr int StoreReviewStars = 4;
+constexpr int ReviewLevel = 3;
+
+void PlaySound(std::string_view name) {
+    if (SoundEffectManager* sound = SoundEffectManager::Instance())
+        sound->PlayOneShot(name);
+}
+
+// Shows a result screen and waits for the coins it pays; the screen decides how many.
+template <typename Screen>
+Engine::Task<int> ShowResultAsync(int balance, int clearReward, std::optional<GiftProgressInfo> gift,
+                                  Engine::CancellationToken ct) {
+    Engine::Ref<Screen> screen = Screen::Instance();
+    screen->Show(balance, clearReward, gift);
+    co_await Engine::WaitUntil([screen] { return screen->Result() != Screen::ResultType::None; }, ct);
+    co_return screen->AcquiredCoin();
+}
+
+} // namespace
+
+// The last stage is cleared: the progress is saved first, then the screen pays the clear reward.
+Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
+    SetMoveBlock(false);
+    WithHeader([](auto& header) { header.StopHintTimer(); });
+    co_await Engine::Delay(ClearDelay, ct);
+    if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
+        complete->Play();
+    PlaySound("stageclear");
+    const GameMode mode = _levelInfo->GameMode;
+    const int level = _levelInfo->DisplayLevel;
+    Analytics::StageComplete(mode, level, _currStageIndex, _levelTime, _stageTime);
+    co_await Engine::Delay(ClearMoment, ct);
+    WithHeader([](auto& header) { header.GaugeView().PlayMax(); });
+    Analytics::LevelComplete(mode, level, _levelTime);
+    ProceedLevel(*_levelInfo);
+    const std::optional<GiftProgressInfo> gift =
+        mode == GameMode::Level ? std::optional(GiftProgressUtils::IncrementProgress()) : std::nullopt;
+    _stage->ClearSecretName();
+    _stage->HideFakeBlocks();
+    _stage->ClearPaint();
+    ShowFinishedPlan();
+    HideHeaders();
+    if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
+        confetti->Play();
+    PlaySound("levelclear");
+    if (mode == GameMode::Level && level == ReviewLevel)
+        co_await ShowReviewAsync(ct);
+
+    const bool bInterstitialFirst = RemoteInt(Key::instbfrslt) == 1;
+    if (bInterstitialFirst)
+        co_await AdManager::Instance().ShowInterstitialAsync();
+    const int clearReward =
+        _totalBlockCountInLevel +
+        (RemoteInt(Key::dcreward) == 1 && mode == GameMode::DailyChallenge ? DailyChallengeReward : 0);
+    const int balance = CoinUtils::GetCoin();
+    const bool bResultV2 = RemoteInt(Key::rsltreward2) == 1;
+    int acquired = 0;
+    if (bResultV2) {
+        co_await Engine::Delay(ResultV2Delay, ct);
+        acquired = co_await ShowResultAsync<UI::UIResultV2>(balance, clearReward, gift, ct);
+    } else {
+        acquired = co_await ShowResultAsync<UI::UIResult>(balance, clearReward, gift, ct);
+    }
+    if (acquired > 0)
+        CoinUtils::SaveCoin(balance + acquired, "result");
+    co_await Engine::Delay(AfterResult, ct);
+    if (!bInterstitialFirst)
+        co_await AdManager::Instance().ShowInterstitialAsync();
+    if (bResultV2)
+        UI::UIResultV2::Instance()->Hide();
+    else
+        UI::UIResult::Instance()->Hide();
+    if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
+        confetti->Stop();
+    if (RemoteInt(Key::lvptn) == 17 && mode == GameMode::Level && level <= 2)
+        co_return State::LoadLevel;
+    co_return State::LoadHome;
+}
+
+void GameController::ProceedLevel(const Game::LevelInfo& levelInfo) {
+    switch (levelInfo.GameMode) {
+    case GameMode::DailyChallenge:
+        DailyChallengeUtils::CompleteDay(levelInfo.DisplayLevel);
+        return;
+    case GameMode::Level:
+        ++SaveData::PlayerDataSaver::Instance().Data().Level;
+        SaveData::PlayerDataSaver::Instance().Save();
+        return;
+    }
+    throw std::out_of_range("mode");
+}
+
+// The camera takes the picture it shows now and glides over the finished plan, a little below its centre.
+void GameController::ShowFinishedPlan() {
+    CameraSystem* cameras = CameraSystem::Instance();
+    if (!cameras)
+        return;
+    Engine::VirtualCamera& result = cameras->VcResult();
+    cameras->SetResultCameraSameAsCurrent(result);
+    cameras->SwitchVirtualCamera(CameraSystem::VcType::Result);
+    const glm::vec3 centre = _stage->Grid().GetCenterPosition();
+    cameras->MoveToXZ(result, {centre.x, result.Transform().Position().y, centre.z - 1}, ResultCameraSeconds);
+}
+
+Engine::Task<> GameController::ShowReviewAsync(Token ct) {
+    co_await Engine::Delay(ReviewDelay, ct);
+    if (UI::UIResult* result = UI::UIResult::Instance())
+        result->Reset();
+    const Engine::Ref<UI::UIReviewDialog> review = UI::UIReviewDialog::Instance();
+    if (!review)
+        co_return;
+    review->Show();
+    co_await Engine::WaitUntil([review] { return review->Result() != UI::UIReviewDialog::ResultType::None; }, ct);
+    const bool bRated = review->Result() == UI::UIReviewDialog::ResultType::Rated;
+    if (bRated && review->StarCount() >= StoreReviewStars) {
+        if (AppRating* rating = AppRating::Instance())
+            rating->RateAndReview();
+        Analytics::ProductReview();
+        co_await Engine::Delay(AfterStoreReview, ct);
+    }
+    review->Hide();
+    if (!bRated)
+        co_return;
+    const Engine::Ref<UI::UIThanks> thanks = UI::UIThanks::Instance();
+    if (!thanks)
+        co_return;
+    thanks->Show();
+    co_await Engine::WaitUntil([thanks] { return thanks->Result() != UI::UIThanks::ResultType::None; }, ct);
+    thanks->Hide();
+}
+
+} // namespace Game

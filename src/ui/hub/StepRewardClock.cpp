@@ -1,0 +1,38 @@
+#include "ui/hub/StepRewardClock.h"
+
+#include "data/Global.h"
+#include "services/economy/DailyRules.h"
+
+#include <fmt/format.h>
+
+namespace Game::UI::StepRewardClock {
+
+std::string RemainingTimeText(Engine::Ticks span) {
+    const Engine::Ticks days = span / Engine::TicksPerDay;
+    const Engine::Ticks hours = span % Engine::TicksPerDay / Engine::TicksPerHour;
+    const Engine::Ticks minutes = span % Engine::TicksPerHour / Engine::TicksPerMinute;
+    const Engine::Ticks seconds = span % Engine::TicksPerMinute / Engine::TicksPerSecond;
+    if (days > 0)
+        return fmt::format("{}d{}h", days, hours);
+    if (hours > 0)
+        return fmt::format("{}h{}m", hours, minutes);
+    if (minutes > 0)
+        return fmt::format("{}m{}s", minutes, seconds);
+    if (span > 0)
+        return fmt::format("{}s", seconds);
+    return "0";
+}
+
+Display Compute(Engine::Ticks now, Engine::Ticks lastFreeTicks, Engine::Ticks lastStepTicks, int stepCount) {
+    const Engine::Ticks stepLeft = StepRewardUtils::CalcCutoffTime(lastStepTicks) - now;
+    const Engine::Ticks freeLeft = Global::StepReward::FreeIntervalHour * Engine::TicksPerHour - (now - lastFreeTicks);
+    Display display;
+    display.remaining =
+        RemainingTimeText(Engine::ToSeconds(stepLeft) < Engine::ToSeconds(freeLeft) ? stepLeft : freeLeft);
+    display.count = stepLeft <= 0 ? Global::StepReward::MaxStep : stepCount;
+    if (freeLeft <= 0)
+        ++display.count;
+    return display;
+}
+
+} // namespace Game::UI::StepRewardClock

@@ -1,0 +1,73 @@
+#include "ui/result/ResultAnimations.h"
+
+namespace Game::UI::ResultAnimations {
+
+namespace {
+
+using Engine::AnimatedProperty;
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorState;
+using Engine::Keyframe;
+
+Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
+
+AnimatorState State(const char* name, float length, bool loop, std::vector<AnimationCurve> curves) {
+    return {name, std::make_shared<const AnimationClip>(AnimationClip{name, length, loop, std::move(curves)})};
+}
+
+std::shared_ptr<const Engine::AnimatorController> Controller(Engine::AnimatorLayer layer) {
+    return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{std::move(layer)}});
+}
+
+} // namespace
+
+std::shared_ptr<const Engine::AnimatorController> Gauge() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "Idle";
+        layer.states = {
+            State("Idle", 0, false,
+                  {{GaugeGift, AnimatedProperty::Scale, {Key(0, 1)}},
+                   {GaugeGift, AnimatedProperty::Rotation, {Key(0, 0)}}}),
+            // The box jumps and shakes as the gauge fills...
+            State("Gift", 0.7f, false,
+                  {{GaugeGift,
+                    AnimatedProperty::Scale,
+                    {Key(0, 1), Key(0.18f, 1.45f), Key(0.4f, 1.15f), Key(0.7f, 1.3f)}},
+                   {GaugeGift,
+                    AnimatedProperty::Rotation,
+                    {Key(0, 0), Key(0.1f, -14), Key(0.22f, 12), Key(0.34f, -8), Key(0.46f, 5), Key(0.7f, 0)}}}),
+            // ...and then waits to be opened, breathing.
+            State("GetIdle", 1.2f, true,
+                  {{GaugeGift, AnimatedProperty::Scale, {Key(0, 1.3f), Key(0.6f, 1.38f), Key(1.2f, 1.3f)}},
+                   {GaugeGift, AnimatedProperty::Rotation, {Key(0, 0)}}}),
+        };
+        layer.transitions = {{"", "Idle", "Idle", std::nullopt},
+                             {"", "Gift", "Gift", std::nullopt},
+                             {"Gift", "GetIdle", std::nullopt, 1.0f}};
+        return Controller(std::move(layer));
+    }();
+    return controller;
+}
+
+std::shared_ptr<const Engine::AnimatorController> StageClear() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "Hidden";
+        layer.states = {
+            State("Hidden", 0, false, {{StageBanner, AnimatedProperty::Active, {Key(0, 0)}}}),
+            State("Play", 1.4f, false,
+                  {{StageBanner, AnimatedProperty::Active, {Key(0, 1), Key(1.4f, 0)}},
+                   {StageBanner, AnimatedProperty::Alpha, {Key(0, 0), Key(0.12f, 1), Key(1.1f, 1), Key(1.4f, 0)}},
+                   {StageBanner,
+                    AnimatedProperty::Scale,
+                    {Key(0, 0.6f), Key(0.2f, 1.08f), Key(0.3f, 1), Key(1.1f, 1), Key(1.4f, 0.9f)}}}),
+        };
+        layer.transitions = {{"", "Play", "Play", std::nullopt}, {"Play", "Hidden", std::nullopt, 1.0f}};
+        return Controller(std::move(layer));
+    }();
+    return controller;
+}
+
+} // namespace Game::UI::ResultAnimations
