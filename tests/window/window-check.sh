@@ -1,55 +1,110 @@
 #!/usr/bin/env bash
-# Starts the real game on a virtual X display, waits for its window, takes a screenshot, closes the window as a
-# user would and checks that the game exited 0 with no error in its log.
-# Usage: window-check.sh PROGRAM OUTPUT_FOLDER
+# Starts the real game on a virtual X display and plays its first stage with real mouse events, then closes the
+# window as a user would and checks that the game exited 0 with no error in its log.
+# The presses come from the test player: it plays the same first stage headless at the same size and writes each
+# press, move and release in window pixels; here they are replayed with xdotool on the real window, each gesture
+# once the game has reached the state it was made in. The stage counts as cleared when the game reports it.
+# Usage: window-check.sh PROGRAM PLAYTEST OUTPUT_FOLDER
 set -euo pipefail
 program=$1
-out=$2
+playtest=$2
+out=$3
 here=$(cd "$(dirname "$0")" && pwd)
+size=540x960
 mkdir -p "$out"
 data=$(mktemp -d)
+rehearsal=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$data"
+  rm -rf "$data" "$rehearsal"
 }
 trap cleanup EXIT
+fail() {
+  echo "window check: $*"
+  [ -f "$data/plimvoke.log" ] && tail -20 "$data/plimvoke.log"
+  exit 1
+}
+
+# The rehearsal: the test player clears level 1 headless and writes what its pointer did.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 "$playtest" --data-dir "$rehearsal" --size "$size" \
+  levels --count 1 --pointer-log "$out/pointer.log" >"$out/playtest.log" 2>&1 ||
+  { cat "$out/playtest.log"; fail "the test player could not clear level 1 headless"; }
 
 # Xvfb picks a free display number itself and writes it to the descriptor given.
-exec {numbers}< <(timeout 60 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log")
+exec {numbers}< <(timeout 120 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log")
 xvfb_pid=$!
-read -r -t 15 -u "$numbers" number || { echo "window check: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
+read -r -t 15 -u "$numbers" number || { cat "$out/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$number"
 unset SDL_VIDEODRIVER
 
-timeout 30 "$program" --data-dir "$data" --size 540x960 </dev/null >"$out/stdout.log" 2>"$out/stderr.log" &
+timeout 100 "$program" --data-dir "$data" --size "$size" </dev/null >"$out/stdout.log" 2>"$out/stderr.log" &
 game_pid=$!
 
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | head -1) || {
-  echo "window check: no window appeared"; cat "$out/stderr.log"; exit 1; }
-sleep 1 # a few frames drawn
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | head -1) ||
+  { cat "$out/stderr.log"; fail "no window appeared"; }
+
+# Waits until a file of the game's holds a line matching the pattern; false after the seconds given. The console
+# output is watched rather than the log file, which is written in blocks.
+wait_for() {
+  local file=$1 pattern=$2 seconds=$3
+  for _ in $(seq $((seconds * 10))); do
+    grep -q "$pattern" "$file" 2>/dev/null && return 0
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# One gesture of the rehearsal at a finger's pace: it comes to rest on its spot, presses, moves and lets go. A press
+# that arrives with the move to its spot reaches the game as made where the pointer was before.
+replay() {
+  local kind x y
+  while read -r kind x y; do
+    case "$kind" in
+    press) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"; sleep 0.2; xdotool mousedown 1; sleep 0.1 ;;
+    move) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"; sleep 0.03 ;;
+    release) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}" mouseup 1 ;;
+    esac
+  done
+}
+
+# Splits the rehearsal into gestures, each led by the state it was made in: "STATE\tpress x y;move x y;...".
+gestures=$(awk '{ line = $2 " " $3 " " $4
+                  if ($2 == "press") { if (g != "") print g; g = $1 "\t" line } else g = g ";" line }
+                END { if (g != "") print g }' "$out/pointer.log")
+[ -n "$gestures" ] || fail "the rehearsal made no gesture"
+
+# Home taps start the level; every gesture made in play is made once the stage is in play.
+while IFS=$'\t' read -r state moves; do
+  case "$state" in
+  Game)
+    wait_for "$out/stderr.log" 'GameAsync' 30 || fail "the first stage did not start"
+    sleep 0.5
+    ;;
+  *) sleep 2 ;;
+  esac
+  tr ';' '\n' <<<"$moves" | replay
+  sleep 0.6 # the room settles, as the rehearsal let it
+done <<<"$gestures"
+
+wait_for "$data/events.jsonl" 'stage_complete' 20 || fail "the first stage was not cleared"
+sleep 1 # the clear is drawn
 timeout 10 import -window root "$out/window-check.png"
-# The middle of the screen lies in the window, which shows the paper colour once the game draws.
-centre=$(convert "$out/window-check.png" -format '%[hex:p{640,512}]' info:-)
+read -r left top < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+# A scene is drawn: the window shows the board in many colours, not one cleared colour.
+colours=$(convert "$out/window-check.png" -crop "${size}+${left}+${top}" +repage -format '%k' info:-)
 python3 "$here/close-window.py" "$window"
 
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
-if [ "$status" -ne 0 ]; then
-  echo "window check: the game exited with $status"
-  cat "$out/stderr.log"
-  exit 1
-fi
+[ "$status" -eq 0 ] || { cat "$out/stderr.log"; fail "the game exited with $status"; }
 if grep -E '^[0-9-]+ [0-9:.]+ (error|critical) ' "$data/plimvoke.log"; then
-  echo "window check: errors in the log"
-  exit 1
+  fail "errors in the log"
 fi
-if [ "$centre" != "F7F0E3" ]; then
-  echo "window check: the window shows #$centre, not the paper colour #F7F0E3"
-  exit 1
-fi
-grep -q 'Window closed' "$data/plimvoke.log" || { echo "window check: the log does not end with the close"; exit 1; }
-echo "window check: ok, screenshot in $out/window-check.png"
+[ "$colours" -ge 200 ] || fail "the window shows $colours colours, not a drawn scene"
+grep -q 'Window closed' "$data/plimvoke.log" || fail "the log does not end with the close"
+echo "window check: ok, the first stage cleared by mouse; screenshot in $out/window-check.png"

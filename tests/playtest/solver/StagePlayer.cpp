@@ -140,6 +140,10 @@ void StagePlayer::Settle(Game::Stage& stage) {
 }
 
 void StagePlayer::Fail(std::string problem) {
+    // A finger that gives up leaves the screen.
+    if (_phase == Phase::Lift || _phase == Phase::Drag)
+        _host.Release(_pointer);
+    _phase = Phase::Plan;
     _status = PlayStatus::Stuck;
     _problem = std::move(problem);
 }

@@ -34,6 +34,9 @@ public:
     // Ticks and runs frames until the stage is cleared or stuck, or the frames run out (then it is still playing).
     PlayStatus PlayOut(Engine::Runtime& runtime, int maxFrames);
     PlayStatus Status() const { return _status; }
+    // Between a press and the end of its move's settling; the pointer is then the player's own.
+    bool Busy() const { return _phase != Phase::Plan; }
+    const Game::Stage* Stage() const { return _stage.Get(); }
     // Moves made: drags and taps.
     int Moves() const { return _moves; }
     const std::string& Problem() const { return _problem; }

@@ -1,0 +1,44 @@
+#include "playtest/driver/ButtonRules.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace Playtest::ButtonRules {
+namespace {
+
+using State = Game::GameController::State;
+
+// Most wanted first: go on from a result or a gift without an advertisement, answer a dialog, start the next level,
+// and close whatever else opens (an advertisement stand-in, an offer) without buying.
+constexpr std::string_view Plain[] = {"Next", "Claim", "Ok", "RateNow", "Play", "Skip", "Close", "NoThanks"};
+
+struct Forced {
+    State state;
+    std::string_view button;
+};
+// What a booster tutorial makes the player press.
+constexpr Forced ForcedByTutorial[] = {
+    {State::HintTutorial, "Hint"},
+    {State::PaintTutorial, "Paint"},
+    {State::TimeBoosterTutorial, "TimeBooster"},
+};
+
+std::optional<SeenButton> Named(const std::vector<SeenButton>& seen, std::string_view name) {
+    const auto it = std::find_if(seen.begin(), seen.end(), [&](const SeenButton& s) { return s.name == name; });
+    return it == seen.end() ? std::nullopt : std::optional<SeenButton>(*it);
+}
+
+} // namespace
+
+std::optional<SeenButton> Pick(const std::vector<SeenButton>& seen, State state) {
+    for (const Forced& forced : ForcedByTutorial)
+        if (forced.state == state)
+            if (std::optional<SeenButton> button = Named(seen, forced.button))
+                return button;
+    for (std::string_view name : Plain)
+        if (std::optional<SeenButton> button = Named(seen, name))
+            return button;
+    return std::nullopt;
+}
+
+} // namespace Playtest::ButtonRules

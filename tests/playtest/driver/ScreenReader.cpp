@@ -1,0 +1,74 @@
+#include "playtest/driver/ScreenReader.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace Playtest {
+namespace {
+
+bool IsScreenCanvas(const Engine::Canvas& canvas) {
+    return &canvas.RootCanvas() == &canvas && canvas.Mode() == Engine::CanvasMode::ScreenSpace;
+}
+
+bool OnScreen(glm::vec2 point) {
+    const glm::vec2 size(Engine::Input::ScreenSize());
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
+}
+
+bool IsPartOf(const Engine::GameObject& part, const Engine::GameObject& whole) {
+    for (const Engine::Transform* t = &part.Transform(); t; t = t->Parent())
+        if (&t->GameObject() == &whole)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> ScreenReader::TopScreen() {
+    const std::vector<Engine::Canvas*> canvases = Engine::Canvas::Sorted();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (IsScreenCanvas(**canvas) && !(*canvas)->Draw().commands.empty())
+            return (*canvas)->GameObject().Name();
+    return std::nullopt;
+}
+
+std::vector<SeenButton> ScreenReader::Buttons() {
+    std::vector<SeenButton> seen;
+    for (Game::UI::UIAppButton* button : Engine::SceneManager::FindObjectsOfType<Game::UI::UIAppButton>()) {
+        const Engine::GameObject& object = button->GameObject();
+        if (!object.ActiveInHierarchy() || !button->IsInteractable() || !object.GetComponent<Engine::RectTransform>() ||
+            !object.GetComponentInParent<Engine::Canvas>())
+            continue;
+        const glm::vec2 centre = Centre(object);
+        if (!OnScreen(centre) || !PressLandsOn(centre, object))
+            continue;
+        const Engine::Canvas& root = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        seen.push_back({Engine::Ref<Game::UI::UIAppButton>(*button), object.Name(), root.GameObject().Name(), centre});
+    }
+    return seen;
+}
+
+glm::vec2 ScreenReader::Centre(const Engine::GameObject& object) {
+    const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+    const Engine::Canvas& canvas = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
+    return canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f));
+}
+
+bool ScreenReader::PressLandsOn(glm::vec2 point, const Engine::GameObject& object) {
+    const Engine::Layers::Mask passing = Engine::Layers::MaskOf({"IgnorePointerOver"});
+    for (const Engine::PointerHit& hit : Engine::EventSystem::Hits(point)) {
+        if (Engine::Layers::Contains(passing, hit.layer) || !hit.object)
+            continue;
+        return hit.interactable && IsPartOf(*hit.object, object);
+    }
+    return false;
+}
+
+} // namespace Playtest

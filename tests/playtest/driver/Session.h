@@ -1,0 +1,74 @@
+#pragma once
+// Session: the real game booted in-process on the headless host, as the program boots it (its data folder prepared
+// and locked, its assets, fonts and start hooks), on a virtual clock. Frames run one at a time; the canvases are
+// laid out every frame so that hit tests see what a player would see, and pictures are drawn only when a shot is
+// asked for. Every logged error and every missing text is kept as a problem, which the commands fail on.
+// Misuse: two sessions at once (one headless host and one game per process); reading the game after Stop.
+#include "engine/host/FrameDrawer.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Runtime.h"
+#include "engine/render/GlContext.h"
+#include "flow/GameController.h"
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+struct SessionOptions {
+    std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> assets;
+    glm::ivec2 size{540, 960};
+    std::optional<std::string> language;
+    bool draws = false; // a context for shots
+    std::string link;
+};
+
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Boots the game; false (with Problems() saying why) when it cannot start.
+    bool Start();
+    void Stop();
+    void Frame();
+
+    Engine::HeadlessHost& Host() { return *_host; }
+    Engine::Runtime& Runtime() { return *_runtime; }
+    double Seconds() const;
+    bool Quit() const;
+
+    // The controller of the game scene, once it is built.
+    static Game::GameController* Controller();
+    // "state Game, screen UIResult": what a failure names.
+    static std::string Where();
+
+    // Writes the picture of the next frame to the file; false without a context.
+    bool ShootNextFrame(const std::filesystem::path& file);
+
+    const std::vector<std::string>& Problems() const { return _problems; }
+    void AddProblem(std::string problem);
+
+private:
+    void Draw();
+    void OnLogLine(bool error, std::string_view line);
+
+    SessionOptions _options;
+    std::unique_ptr<Engine::GlContext> _context;
+    std::unique_ptr<Engine::FrameDrawer> _drawer;
+    std::unique_ptr<Engine::HeadlessHost> _host;
+    std::unique_ptr<Engine::Runtime> _runtime;
+    struct Lock;
+    std::unique_ptr<Lock> _lock;
+    std::optional<std::filesystem::path> _shot;
+    std::vector<std::string> _problems;
+};
+
+} // namespace Playtest

@@ -1,0 +1,90 @@
+// playtest: the test player. Boots the real game in-process on a virtual clock and plays it by pointer alone.
+//   playtest levels --count N    clears the next N levels of the data folder and comes back home
+//                [--pointer-log FILE]  and writes each press, move and release it made, for a window to replay
+//   playtest tour --shots DIR    pictures every screen the first levels show
+// Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
+// --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
+#include "app/CommandLine.h"
+#include "playtest/driver/Commands.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Report(bool ok, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "playtest: %s\n", problem.c_str());
+    if (!ok && problems.empty())
+        std::fputs("playtest: failed\n", stderr);
+    return ok ? 0 : 1;
+}
+
+fs::path FreshFolder() {
+    std::string pattern = (fs::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a data folder in " + fs::temp_directory_path().string());
+    return pattern;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("The test player: boots the game in-process and plays it by pointer alone.", "playtest");
+    app.require_subcommand(1);
+    std::string dataDir;
+    std::string assets;
+    std::string size = "540x960";
+    std::string language;
+    app.add_option("--data-dir", dataDir, "Data folder to play from (default: a fresh one)")->option_text("DIR");
+    app.add_option("--assets", assets, "Folder of the game's assets")->option_text("DIR");
+    app.add_option("--size", size, "Screen size in pixels")->option_text("WxH");
+    app.add_option("--language", language, "Language code of the device, such as ja")->option_text("CODE");
+    int count = 1;
+    CLI::App* levels = app.add_subcommand("levels", "Clear the next levels by dragging and tapping");
+    levels->add_option("--count", count, "How many levels")->check(CLI::PositiveNumber);
+    std::string pointerLog;
+    levels->add_option("--pointer-log", pointerLog, "Write every press, move and release there, in window pixels")
+        ->option_text("FILE");
+    std::string shots;
+    CLI::App* tour = app.add_subcommand("tour", "Write a picture of every screen there is");
+    tour->add_option("--shots", shots, "Folder for the pictures")->required()->option_text("DIR");
+    CLI11_PARSE(app, argc, argv);
+
+    Playtest::SessionOptions options;
+    if (!assets.empty())
+        options.assets = assets;
+    if (!language.empty())
+        options.language = language;
+    const std::optional<glm::ivec2> parsed = Game::ParseSize(size);
+    if (!parsed) {
+        std::fprintf(stderr, "playtest: --size wants WIDTHxHEIGHT, not '%s'\n", size.c_str());
+        return 2;
+    }
+    options.size = *parsed;
+    const bool fresh = dataDir.empty();
+    options.dataDir = fresh ? FreshFolder() : fs::path(dataDir);
+
+    int status = 0;
+    if (*levels) {
+        const Playtest::LevelsOutcome outcome = Playtest::PlayLevels(
+            options, count, pointerLog.empty() ? std::nullopt : std::optional<fs::path>(pointerLog));
+        std::printf("playtest levels: from level %d to level %d, %d coins, %zu taps\n", outcome.fromLevel,
+                    outcome.level, outcome.coins, outcome.tapped.size());
+        status = Report(outcome.ok, outcome.problems);
+    } else if (*tour) {
+        const Playtest::TourOutcome outcome = Playtest::Tour(options, shots);
+        for (const fs::path& shot : outcome.shots)
+            std::printf("playtest tour: %s\n", shot.string().c_str());
+        status = Report(outcome.ok, outcome.problems);
+    }
+    if (fresh) {
+        std::error_code ignored;
+        fs::remove_all(options.dataDir, ignored);
+    }
+    return status;
+}
