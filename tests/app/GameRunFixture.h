@@ -6,8 +6,6 @@
 #include "app/Launcher.h"
 #include "app/Scenes.h"
 #include "control/CameraSystem.h"
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/RectTransform.h"
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
 #include "engine/assets/AssetStore.h"
