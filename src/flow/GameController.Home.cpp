@@ -51,7 +51,7 @@ Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
     const double start = Engine::Time::Now();
     DestroyStage();
     co_await LoadLevelListAsync(ct);
-    ShowScenery(Environment::Mode::Home);
+    ShowHomeScenery();
     if (_levelInfo && _levelInfo->GameMode == GameMode::DailyChallenge)
         _bOpenDailyChallenge = true;
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
@@ -110,10 +110,17 @@ Engine::Task<GameController::State> GameController::TransitToHomeAsync(Token ct)
     if (!cameras || cameras->IsInHome())
         co_return State::Home;
     SetMoveBlock(false);
-    ShowScenery(Environment::Mode::Home);
+    ShowHomeScenery();
     co_await Engine::Delay(TransitPause, ct);
     co_await TweenExtensions::ToTask(cameras->MoveToHome(cameras->VcHome(), HomeCameraDuration), ct);
     co_return State::Home;
+}
+
+// The garden, with a signboard for each house still locked; until the houses come, all four stand.
+void GameController::ShowHomeScenery() {
+    ShowScenery(Environment::Mode::Home);
+    if (_environment)
+        _environment->SetSignboard(true, true, true, true);
 }
 
 // What the player chose this frame; a signboard tap only tells that its house is locked.

@@ -160,6 +160,7 @@ private:
     // GameController.Home.cpp
     Engine::Task<State> LoadHomeAsync(Token ct);
     Engine::Task<State> TransitToHomeAsync(Token ct);
+    void ShowHomeScenery();
     Engine::Task<State> HomeAsync(Token ct);
     void ShowHomeScreen(UI::UIHome& home, bool bHard);
     State HomeChoice(const UI::UIHome& home);

@@ -42,7 +42,7 @@ bool Player::Tick() {
         else {
             const State state = controller->CurrentState();
             TapButtons(state);
-            if (!_target && state == State::Game)
+            if (!_target && (state == State::Game || state == State::Tutorial))
                 PlayStage(*controller);
         }
     }
