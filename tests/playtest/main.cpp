@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     if (*levels) {
         const Playtest::LevelsOutcome outcome = Playtest::PlayLevels(
             options, count, pointerLog.empty() ? std::nullopt : std::optional<fs::path>(pointerLog));
+        for (const std::string& tap : outcome.tapped)
+            std::printf("playtest levels: tapped %s\n", tap.c_str());
         std::printf("playtest levels: from level %d to level %d, %d coins, %zu taps\n", outcome.fromLevel,
                     outcome.level, outcome.coins, outcome.tapped.size());
         status = Report(outcome.ok, outcome.problems);

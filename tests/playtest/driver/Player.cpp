@@ -66,7 +66,10 @@ bool Player::PlayStage(Game::GameController& controller) {
 }
 
 void Player::TapButtons(State state) {
-    const std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state);
+    std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state);
+    // A button just tapped is given time to answer (a count-up, a flight of coins) before it is tapped again.
+    if (picked && picked->button.Get() == _lastTapped.Get() && _session.Seconds() - _lastTapAt < PatienceSeconds)
+        picked.reset();
     if (!picked) {
         _target.reset();
         return;
@@ -82,8 +85,10 @@ void Player::TapButtons(State state) {
     _releaseNext = true;
     _target.reset();
     _restFrames = 0;
+    _lastTapped = picked->button;
+    _lastTapAt = _session.Seconds();
     ++_taps;
-    _tapped.push_back(picked->screen + "/" + picked->name);
+    _tapped.push_back(fmt::format("{}/{} at {:.2f} s", picked->screen, picked->name, _session.Seconds()));
 }
 
 std::string Player::Progress() const {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/standins/UIBannerStrip.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ bool IsPartOf(const Engine::GameObject& part, const Engine::GameObject& whole) {
 std::optional<std::string> ScreenReader::TopScreen() {
     const std::vector<Engine::Canvas*> canvases = Engine::Canvas::Sorted();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-        if (IsScreenCanvas(**canvas) && !(*canvas)->Draw().commands.empty())
+        if (IsScreenCanvas(**canvas) && !(*canvas)->Draw().commands.empty() &&
+            (*canvas)->GameObject().Name() != Game::UI::UIBannerStrip::ScreenName)
             return (*canvas)->GameObject().Name();
     return std::nullopt;
 }
