@@ -58,15 +58,16 @@ wait_for() {
   return 1
 }
 
-# One gesture of the rehearsal at a finger's pace: it comes to rest on its spot, presses, moves and lets go. A press
-# that arrives with the move to its spot reaches the game as made where the pointer was before.
+# One gesture of the rehearsal at a finger's pace. The game reads a frame's pointer once, so a press, a move or a
+# release that arrives in the frame of the one before it loses that one's step; each gets time to be seen alone.
 replay() {
   local kind x y
   while read -r kind x y; do
+    xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"
     case "$kind" in
-    press) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"; sleep 0.2; xdotool mousedown 1; sleep 0.1 ;;
-    move) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"; sleep 0.03 ;;
-    release) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}" mouseup 1 ;;
+    press) sleep 0.2; xdotool mousedown 1; sleep 0.2 ;;
+    move) sleep 0.05 ;;
+    release) sleep 0.2; xdotool mouseup 1 ;;
     esac
   done
 }
