@@ -5,6 +5,7 @@
 // Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
 // --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
 #include "app/CommandLine.h"
+#include "engine/host/DriverLeakSuppression.h"
 #include "playtest/driver/Commands.h"
 
 #include <CLI/CLI.hpp>
