@@ -92,5 +92,21 @@ TEST_F(Road, EveryTextOfTheFirstLevelIsThereInEachLanguage) {
     }
 }
 
+TEST_F(Road, AMissingStageFailsTheRunNamingTheFileTheStateAndTheScreen) {
+    const fs::path assets = options.dataDir.parent_path() / (options.dataDir.filename().string() + "-assets");
+    fs::copy(*options.assets, assets, fs::copy_options::recursive);
+    fs::remove(assets / "Levels" / "Stages" / "1-1.bytes");
+    options.assets = assets;
+    const Playtest::LevelsOutcome played = Playtest::PlayLevels(options, 1);
+    fs::remove_all(assets);
+    EXPECT_FALSE(played.ok);
+    ASSERT_FALSE(played.problems.empty());
+    const std::string& first = played.problems.front();
+    EXPECT_NE(first.find("1-1"), std::string::npos) << first;
+    EXPECT_NE(first.find("state LoadLevel"), std::string::npos) << first;
+    EXPECT_NE(first.find("screen "), std::string::npos) << first;
+    EXPECT_EQ(played.level, 1) << "nothing was saved";
+}
+
 } // namespace
 } // namespace Testing
