@@ -47,8 +47,11 @@ private:
     int _restFrames = 0;
     bool _releaseNext = false;
     glm::vec2 _pressed{0};
-    Engine::Ref<Game::UI::UIAppButton> _lastTapped;
-    double _lastTapAt = -PatienceSeconds;
+    struct RecentTap {
+        Engine::Ref<Game::UI::UIAppButton> button;
+        double at = 0;
+    };
+    std::vector<RecentTap> _recentTaps;
     int _taps = 0;
     std::vector<std::string> _tapped;
     std::string _lastProgress;
