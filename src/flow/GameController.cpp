@@ -109,6 +109,9 @@ Engine::Task<> GameController::MainLoop(GameController* self, State first, Token
             self->_state = state;
             if (ct.IsCancellationRequested())
                 break;
+            // A development build tells each state, so that scripts driving the window can follow the game.
+            if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
+                Engine::Log::Info(fmt::format("GameController: state {}", StateName(state)));
             const State next = co_await self->ExecState(state, ct);
             if (next == State::None)
                 break;

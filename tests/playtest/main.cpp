@@ -5,6 +5,7 @@
 // Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
 // --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
 #include "app/CommandLine.h"
+#include "engine/host/DriverLeakSuppression.h"
 #include "playtest/driver/Commands.h"
 
 #include <CLI/CLI.hpp>
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     if (*levels) {
         const Playtest::LevelsOutcome outcome = Playtest::PlayLevels(
             options, count, pointerLog.empty() ? std::nullopt : std::optional<fs::path>(pointerLog));
+        for (const std::string& tap : outcome.tapped)
+            std::printf("playtest levels: tapped %s\n", tap.c_str());
         std::printf("playtest levels: from level %d to level %d, %d coins, %zu taps\n", outcome.fromLevel,
                     outcome.level, outcome.coins, outcome.tapped.size());
         status = Report(outcome.ok, outcome.problems);

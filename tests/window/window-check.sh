@@ -40,7 +40,7 @@ read -r -t 15 -u "$numbers" number || { cat "$out/xvfb.log"; fail "Xvfb did not 
 export DISPLAY=":$number"
 unset SDL_VIDEODRIVER
 
-timeout 100 "$program" --data-dir "$data" --size "$size" </dev/null >"$out/stdout.log" 2>"$out/stderr.log" &
+timeout 100 "$program" --dev --data-dir "$data" --size "$size" </dev/null >"$out/stdout.log" 2>"$out/stderr.log" &
 game_pid=$!
 
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | head -1) ||
@@ -58,34 +58,33 @@ wait_for() {
   return 1
 }
 
-# One gesture of the rehearsal at a finger's pace: it comes to rest on its spot, presses, moves and lets go. A press
-# that arrives with the move to its spot reaches the game as made where the pointer was before.
+# One gesture of the rehearsal at a finger's pace. The game reads a frame's pointer once, so a press, a move or a
+# release that arrives in the frame of the one before it loses that one's step; each gets time to be seen alone.
 replay() {
   local kind x y
   while read -r kind x y; do
+    xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"
     case "$kind" in
-    press) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"; sleep 0.2; xdotool mousedown 1; sleep 0.1 ;;
-    move) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}"; sleep 0.03 ;;
-    release) xdotool mousemove --window "$window" "${x%.*}" "${y%.*}" mouseup 1 ;;
+    press) sleep 0.2; xdotool mousedown 1; sleep 0.2 ;;
+    move) sleep 0.05 ;;
+    release) sleep 0.2; xdotool mouseup 1 ;;
     esac
   done
 }
 
-# Splits the rehearsal into gestures, each led by the state it was made in: "STATE\tpress x y;move x y;...".
-gestures=$(awk '{ line = $2 " " $3 " " $4
+# Splits the rehearsal into gestures, each led by the state it was made in ("STATE\tpress x y;move x y;..."), up to
+# the first one made on the result: the stage is cleared by then.
+gestures=$(awk '$1 == "Result" && $2 == "press" { exit }
+                { line = $2 " " $3 " " $4
                   if ($2 == "press") { if (g != "") print g; g = $1 "\t" line } else g = g ";" line }
                 END { if (g != "") print g }' "$out/pointer.log")
 [ -n "$gestures" ] || fail "the rehearsal made no gesture"
 
-# Home taps start the level; every gesture made in play is made once the stage is in play.
+# Each gesture is made once the game has told the state it was made in (a development build tells each state),
+# and the screen has had a moment to open.
 while IFS=$'\t' read -r state moves; do
-  case "$state" in
-  Game)
-    wait_for "$out/stderr.log" 'GameAsync' 30 || fail "the first stage did not start"
-    sleep 0.5
-    ;;
-  *) sleep 2 ;;
-  esac
+  wait_for "$out/stderr.log" "GameController: state $state\$" 30 || fail "the game never reached the state $state"
+  sleep 1.5
   tr ';' '\n' <<<"$moves" | replay
   sleep 0.6 # the room settles, as the rehearsal let it
 done <<<"$gestures"

@@ -8,19 +8,24 @@ namespace {
 
 using State = Game::GameController::State;
 
-// Most wanted first: go on from a result or a gift without an advertisement, answer a dialog, start the next level,
-// and close whatever else opens (an advertisement stand-in, an offer) without buying.
-constexpr std::string_view Plain[] = {"Next", "Claim", "Ok", "RateNow", "Play", "Skip", "Close", "NoThanks"};
+// Most wanted first: go on from a result or a gift without an advertisement, answer a dialog or a system prompt,
+// start the next level, and close whatever else opens (an advertisement stand-in, an offer, a store sheet) without
+// buying.
+constexpr std::string_view Plain[] = {"Next", "Claim", "Ok",     "RateNow",  "Allow", "Play",
+                                      "Skip", "Close", "Cancel", "NoThanks", "Deny"};
 
 struct Forced {
     State state;
     std::string_view button;
 };
-// What a booster tutorial makes the player press.
+// What a booster tutorial makes the player press, and the purchase it may ask to confirm.
 constexpr Forced ForcedByTutorial[] = {
-    {State::HintTutorial, "Hint"},
-    {State::PaintTutorial, "Paint"},
-    {State::TimeBoosterTutorial, "TimeBooster"},
+    {State::HintTutorial, "HintButton"},
+    {State::PaintTutorial, "PaintButton"},
+    {State::TimeBoosterTutorial, "TimeBoosterButton"},
+    {State::HintTutorial, "Buy"},
+    {State::PaintTutorial, "Buy"},
+    {State::TimeBoosterTutorial, "Buy"},
 };
 
 std::optional<SeenButton> Named(const std::vector<SeenButton>& seen, std::string_view name) {

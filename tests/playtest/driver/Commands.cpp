@@ -67,14 +67,14 @@ std::string Plain(std::string_view name) {
     return plain;
 }
 
-// What a picture shows: the state of the game and the screen on top, if any draws over the board.
+// What a picture shows: the boot, else the screen on top, else the state of the board under no screen.
 std::string Showing() {
     const Game::GameController* controller = Session::Controller();
-    std::string showing =
-        controller ? Plain(Game::GameController::StateName(controller->CurrentState())) : std::string("boot");
+    if (!controller)
+        return "boot";
     if (const std::optional<std::string> screen = ScreenReader::TopScreen())
-        showing += "-" + Plain(*screen);
-    return showing;
+        return Plain(*screen);
+    return Plain(Game::GameController::StateName(controller->CurrentState()));
 }
 
 } // namespace

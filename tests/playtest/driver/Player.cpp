@@ -66,7 +66,14 @@ bool Player::PlayStage(Game::GameController& controller) {
 }
 
 void Player::TapButtons(State state) {
-    const std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state);
+    std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state);
+    // A button just tapped is given time to answer (a count-up, a flight of coins, a prompt of its own) before it
+    // is tapped again.
+    const double now = _session.Seconds();
+    std::erase_if(_recentTaps, [now](const RecentTap& tap) { return !tap.button || now - tap.at >= PatienceSeconds; });
+    if (picked && std::ranges::any_of(_recentTaps,
+                                      [&](const RecentTap& tap) { return tap.button.Get() == picked->button.Get(); }))
+        picked.reset();
     if (!picked) {
         _target.reset();
         return;
@@ -82,8 +89,9 @@ void Player::TapButtons(State state) {
     _releaseNext = true;
     _target.reset();
     _restFrames = 0;
+    _recentTaps.push_back({picked->button, now});
     ++_taps;
-    _tapped.push_back(picked->screen + "/" + picked->name);
+    _tapped.push_back(fmt::format("{}/{} at {:.2f} s", picked->screen, picked->name, _session.Seconds()));
 }
 
 std::string Player::Progress() const {

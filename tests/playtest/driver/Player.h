@@ -22,13 +22,15 @@ public:
     static constexpr int RestFrames = 3;
     // Game seconds before a stage that could not be played is tried again (a dialog may have covered it).
     static constexpr double RetrySeconds = 1;
+    // Game seconds a tapped button is given to answer before it is tapped again.
+    static constexpr double PatienceSeconds = 2;
 
     explicit Player(Session& session) : _session(session) {}
 
     // Acts for this frame; false once a stall has been recorded as a problem.
     bool Tick();
     int Taps() const { return _taps; }
-    // Every button tapped, as "screen/button", in order.
+    // Every button tapped, as "screen/button at game time", in order.
     const std::vector<std::string>& Tapped() const { return _tapped; }
 
 private:
@@ -45,6 +47,11 @@ private:
     int _restFrames = 0;
     bool _releaseNext = false;
     glm::vec2 _pressed{0};
+    struct RecentTap {
+        Engine::Ref<Game::UI::UIAppButton> button;
+        double at = 0;
+    };
+    std::vector<RecentTap> _recentTaps;
     int _taps = 0;
     std::vector<std::string> _tapped;
     std::string _lastProgress;

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/standins/UIBannerStrip.h"
+#include "ui/widgets/UICoin.h"
 
 #include <algorithm>
 
@@ -15,6 +17,12 @@ namespace {
 
 bool IsScreenCanvas(const Engine::Canvas& canvas) {
     return &canvas.RootCanvas() == &canvas && canvas.Mode() == Engine::CanvasMode::ScreenSpace;
+}
+
+// The banner strip and the coin counter lie over every screen; neither names one.
+bool IsOverEveryScreen(const Engine::Canvas& canvas) {
+    const std::string& name = canvas.GameObject().Name();
+    return name == Game::UI::UIBannerStrip::ScreenName || name == Game::UI::UICoin::ScreenName;
 }
 
 bool OnScreen(glm::vec2 point) {
@@ -34,7 +42,7 @@ bool IsPartOf(const Engine::GameObject& part, const Engine::GameObject& whole) {
 std::optional<std::string> ScreenReader::TopScreen() {
     const std::vector<Engine::Canvas*> canvases = Engine::Canvas::Sorted();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-        if (IsScreenCanvas(**canvas) && !(*canvas)->Draw().commands.empty())
+        if (IsScreenCanvas(**canvas) && !(*canvas)->Draw().commands.empty() && !IsOverEveryScreen(**canvas))
             return (*canvas)->GameObject().Name();
     return std::nullopt;
 }

@@ -22,7 +22,8 @@ struct SeenButton {
 
 class ScreenReader {
 public:
-    // The name of the topmost screen canvas that draws anything; none when nothing is drawn.
+    // The name of the topmost screen canvas that draws anything, the banner strip and the coin counter that lie over
+    // every screen aside; none when nothing is drawn.
     static std::optional<std::string> TopScreen();
     // Every button a press would reach now.
     static std::vector<SeenButton> Buttons();

@@ -138,17 +138,16 @@ bool Session::ShootNextFrame(const fs::path& file) {
 
 void Session::AddProblem(std::string problem) { _problems.push_back(std::move(problem)); }
 
+// Only a shot is drawn; every other frame just lays out the canvases.
 void Session::Draw() {
-    if (!_drawer) {
+    if (!_drawer || !_shot) {
         Engine::Canvas::BuildAll();
         return;
     }
     _drawer->Draw(_options.size);
-    if (_shot) {
-        if (!_drawer->Renderer().Capture(_shot->string()))
-            AddProblem("cannot write " + _shot->string());
-        _shot.reset();
-    }
+    if (!_drawer->Renderer().Capture(_shot->string()))
+        AddProblem("cannot write " + _shot->string());
+    _shot.reset();
 }
 
 void Session::OnLogLine(bool error, std::string_view line) {

@@ -1,9 +1,9 @@
 #pragma once
 // Session: the real game booted in-process on the headless host, as the program boots it (its data folder prepared
 // and locked, its assets, fonts and start hooks), on a virtual clock. Frames run one at a time; the canvases are
-// laid out every frame so that hit tests see what a player would see, and pictures are drawn only when a shot is
-// asked for. Every logged error and every missing text is kept as a problem, which the commands fail on.
-// Misuse: two sessions at once (one headless host and one game per process); reading the game after Stop.
+// laid out every frame so that hit tests see what a player would see, and a frame is drawn only for a shot. Every
+// logged error and every missing text is kept as a problem, which the commands fail on. Misuse: two sessions at once
+// (one headless host and one game per process); reading the game after Stop.
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
