@@ -57,12 +57,13 @@ std::shared_ptr<const Engine::AnimatorController> StageClear() {
         layer.defaultState = "Hidden";
         layer.states = {
             State("Hidden", 0, false, {{StageBanner, AnimatedProperty::Active, {Key(0, 0)}}}),
-            State("Play", 1.4f, false,
-                  {{StageBanner, AnimatedProperty::Active, {Key(0, 1), Key(1.4f, 0)}},
-                   {StageBanner, AnimatedProperty::Alpha, {Key(0, 0), Key(0.12f, 1), Key(1.1f, 1), Key(1.4f, 0)}},
+            // Over within the flows' one-second clear moment, so it never lies under the result or the slide.
+            State("Play", 0.95f, false,
+                  {{StageBanner, AnimatedProperty::Active, {Key(0, 1), Key(0.95f, 0)}},
+                   {StageBanner, AnimatedProperty::Alpha, {Key(0, 0), Key(0.12f, 1), Key(0.7f, 1), Key(0.95f, 0)}},
                    {StageBanner,
                     AnimatedProperty::Scale,
-                    {Key(0, 0.6f), Key(0.2f, 1.08f), Key(0.3f, 1), Key(1.1f, 1), Key(1.4f, 0.9f)}}}),
+                    {Key(0, 0.6f), Key(0.2f, 1.08f), Key(0.3f, 1), Key(0.7f, 1), Key(0.95f, 0.9f)}}}),
         };
         layer.transitions = {{"", "Play", "Play", std::nullopt}, {"Play", "Hidden", std::nullopt, 1.0f}};
         return Controller(std::move(layer));

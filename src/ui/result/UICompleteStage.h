@@ -1,6 +1,6 @@
 #pragma once
 // UICompleteStage: the "Stage clear!" ribbon the next-stage flow plays between stages. Play shows it, pops it in,
-// holds it and fades it out (the state "Play", 1.4 s); it ends inactive by itself and never takes pointers.
+// holds it and fades it out (the state "Play", 0.95 s); it ends inactive by itself and never takes pointers.
 #include "data/singleton/SingletonComponent.h"
 #include "engine/canvas/animation/Animator.h"
 #include "engine/core/Ref.h"
