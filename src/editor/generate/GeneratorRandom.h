@@ -1,0 +1,28 @@
+#pragma once
+// GeneratorRandom: the random source the stage generators draw from. The same seed gives the same numbers on every
+// machine (a Mersenne twister with our own bounded draws, not the library's distributions), so a seed names a stage.
+// Fork() makes an independent child for one operation while keeping the whole run repeatable.
+// Misuse: Below(0) or an empty Range; both return the lower bound instead of drawing.
+#include <cstdint>
+#include <random>
+
+namespace StageEdit {
+
+class GeneratorRandom {
+public:
+    explicit GeneratorRandom(std::uint32_t seed) : _engine(seed) {}
+
+    // Uniform in [0, n).
+    int Below(int n);
+    // Uniform in [lo, hi).
+    int Range(int lo, int hi) { return lo + Below(hi - lo); }
+    // Uniform non-negative 32-bit integer.
+    int Any() { return static_cast<int>(_engine() >> 1); }
+    // A new source seeded from this one.
+    GeneratorRandom Fork() { return GeneratorRandom(static_cast<std::uint32_t>(_engine())); }
+
+private:
+    std::mt19937 _engine;
+};
+
+} // namespace StageEdit
