@@ -49,7 +49,7 @@ std::optional<LevelMaster> StageGeneratorV2::GenerateBlocks(int blockCount) {
                     Engine::Log::Error("No adjacent positions available.");
                     return level;
                 }
-                anchor = candidates[static_cast<std::size_t>(g.Below(static_cast<int>(candidates.size())))];
+                anchor = g.Pick(candidates);
             }
             const std::optional<BlockInfo> shape = GenerateRandomBlockInfo();
             ++tries;
@@ -88,8 +88,7 @@ std::optional<StageGeneratorV2::BlockInfo> StageGeneratorV2::GenerateRandomBlock
             Engine::Log::Error("Block Generated failed.");
             return std::nullopt;
         }
-        const Coordinate next =
-            current.GetNeighbor(Game::DirectionUtils::Directions[static_cast<std::size_t>(s.Below(4))]);
+        const Coordinate next = current.GetNeighbor(s.Pick(Game::DirectionUtils::Directions));
         if (Contains(cells, next))
             continue;
         cells.push_back(next);

@@ -143,7 +143,7 @@ void StageGeneratorV2::ApplyDiagonal(BlockCellMaster& cell, BlockMaster& block,
     if (candidates.empty())
         return;
 
-    const Diagonal kept = candidates[static_cast<std::size_t>(a.Below(static_cast<int>(candidates.size())))];
+    const Diagonal kept = a.Pick(candidates);
     const Diagonal away = OppositeOf(kept);
     const std::array<Direction, 2> awaySides = SidesOf(away);
     cell.Diagonal = static_cast<std::int32_t>(kept);
@@ -163,7 +163,7 @@ void StageGeneratorV2::ApplyDiagonal(BlockCellMaster& cell, BlockMaster& block,
     BlockCellMaster half{.I = cell.I, .J = cell.J, .Diagonal = static_cast<std::int32_t>(away)};
     for (Direction dir : awaySides)
         CellSides::Side(half, dir) = wall;
-    const BlockCellMaster* target = outer[static_cast<std::size_t>(a.Below(static_cast<int>(outer.size())))].second;
+    const BlockCellMaster* target = a.Pick(outer).second;
     auto targetBlock = std::find_if(allBlocks.begin(), allBlocks.end(),
                                     [&](const BlockMaster& b) { return CellSides::Holds(b, target); });
     if (targetBlock == allBlocks.end()) {

@@ -105,7 +105,7 @@ std::vector<Pair> OnePairPerNeighbour(const std::vector<Pair>& pairs, GeneratorR
     }
     std::vector<Pair> chosen;
     for (const std::vector<Pair>& group : groups)
-        chosen.push_back(group[static_cast<std::size_t>(r.Below(static_cast<int>(group.size())))]);
+        chosen.push_back(r.Pick(group));
     return chosen;
 }
 
@@ -130,15 +130,14 @@ void StageGeneratorV2::AttachDoors(LevelMaster& levelMaster) {
         if (block.Cells->size() == 2)
             twoCellBlocks.push_back(&block);
     if (!twoCellBlocks.empty() && r.Below(3) == 2) {
-        entrance = twoCellBlocks[static_cast<std::size_t>(r.Below(static_cast<int>(twoCellBlocks.size())))];
+        entrance = r.Pick(twoCellBlocks);
     } else {
         const std::vector<EntranceCandidate> candidates = EntranceCandidates(levelMaster);
         if (candidates.empty()) {
             Engine::Log::Error("AttachDoors failed. No space to create EntranceInside.");
             return;
         }
-        const EntranceCandidate& chosen =
-            candidates[static_cast<std::size_t>(r.Below(static_cast<int>(candidates.size())))];
+        const EntranceCandidate& chosen = r.Pick(candidates);
         entrance = chosen.Block;
         SetSide(*chosen.First, chosen.Dir, SideType::EntranceInsideL);
         SetSide(*chosen.Second, chosen.Dir, SideType::EntranceInsideR);
@@ -155,7 +154,7 @@ void StageGeneratorV2::AttachDoors(LevelMaster& levelMaster) {
             return std::any_of(own.begin(), own.end(), [&](const Pair& p) { return ShareBlock(door, p); });
         });
         if (nearDoor)
-            AddOnce(doors, own[static_cast<std::size_t>(r.Below(static_cast<int>(own.size())))]);
+            AddOnce(doors, r.Pick(own));
         else
             for (const Pair& pair : GetRandomPath(*entrance, x, candidates))
                 AddOnce(doors, pair);
@@ -198,7 +197,7 @@ std::vector<Pair> StageGeneratorV2::GetRandomPath(const BlockMaster& startBlock,
             current = &startBlock;
             continue;
         }
-        const Pair& step = *options[static_cast<std::size_t>(p.Below(static_cast<int>(options.size())))];
+        const Pair& step = *p.Pick(options);
         current = step.Cell1Block == current ? step.Cell2Block : step.Cell1Block;
         visited.push_back(current);
         AddOnce(path, step);

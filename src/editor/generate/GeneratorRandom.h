@@ -2,7 +2,8 @@
 // GeneratorRandom: the random source the stage generators draw from. The same seed gives the same numbers on every
 // machine (a Mersenne twister with our own bounded draws, not the library's distributions), so a seed names a stage.
 // Fork() makes an independent child for one operation while keeping the whole run repeatable.
-// Misuse: Below(0) or an empty Range; both return the lower bound instead of drawing.
+// Misuse: Below(0) or an empty Range return the lower bound instead of drawing; Pick on an empty list is undefined.
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -16,6 +17,11 @@ public:
     int Below(int n);
     // Uniform in [lo, hi).
     int Range(int lo, int hi) { return lo + Below(hi - lo); }
+    // The element at a uniform index; the list must not be empty.
+    template <typename List>
+    auto& Pick(List& list) {
+        return list[static_cast<std::size_t>(Below(static_cast<int>(list.size())))];
+    }
     // Uniform non-negative 32-bit integer.
     int Any() { return static_cast<int>(_engine() >> 1); }
     // A new source seeded from this one.

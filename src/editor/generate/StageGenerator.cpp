@@ -51,8 +51,7 @@ LevelMaster StageGenerator::Generate(int iSize, int jSize, int blockSizeMin, int
                 free.push_back(c);
         if (free.empty())
             break;
-        std::vector<Coordinate> cells = {
-            free[static_cast<std::size_t>(_random.Range(0, static_cast<int>(free.size())))]};
+        std::vector<Coordinate> cells = {_random.Pick(free)};
         Coordinate growth = cells.front();
         const int target = _random.Range(blockSizeMin, blockSizeMax + 1);
         while (static_cast<int>(cells.size()) < target) {
@@ -64,9 +63,8 @@ LevelMaster StageGenerator::Generate(int iSize, int jSize, int blockSizeMin, int
             }
             if (possible.empty())
                 break;
-            cells.push_back(growth.GetNeighbor(
-                possible[static_cast<std::size_t>(_random.Range(0, static_cast<int>(possible.size())))]));
-            growth = cells[static_cast<std::size_t>(_random.Range(0, static_cast<int>(cells.size())))];
+            cells.push_back(growth.GetNeighbor(_random.Pick(possible)));
+            growth = _random.Pick(cells);
         }
 
         BlockMaster block;

@@ -6,7 +6,8 @@
 // seed gives the same stage.
 // Limits are reported as error lines in the log, never as exceptions. The result is raw: nameless, and its rooms
 // need not start at (0, 0); ShiftToOrigin (LevelOrigin.h) it before it is played or saved.
-// Misuse: keeping a NeighborPairInfo past a change to the record's cell lists (it points into them).
+// Misuse: keeping a NeighborPairInfo or a cell snapshot past a change to the record's cell lists (they point into
+// them).
 #include "data/grid/CellVocabulary.h"
 #include "data/grid/Coordinate.h"
 #include "data/grid/Direction.h"
@@ -79,7 +80,9 @@ public:
     void ReplaceSeparateDoor(Game::Master::LevelMaster& levelMaster, float probability);
 
     static bool HasDoor(const Game::Master::BlockCellMaster& cell);
-    // Cuts one cell, if it has a diagonal that keeps its room in one piece; allCells is the step's snapshot.
+    // Cuts one cell, if it has a diagonal that keeps its room in one piece; allCells is the step's snapshot. A room
+    // may receive the cut-away half, so each room's cell list must have room for one more cell, or the snapshot's
+    // pointers dangle (ApplyDiagonalAndRound reserves it).
     void ApplyDiagonal(Game::Master::BlockCellMaster& cell, Game::Master::BlockMaster& block,
                        const std::vector<Game::Master::BlockCellMaster*>& allCells,
                        std::vector<Game::Master::BlockMaster>& allBlocks);
