@@ -1,0 +1,82 @@
+#include "editor/generate/LevelOrigin.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace StageEdit {
+namespace {
+
+using namespace Game::Master;
+
+template <typename T, typename F>
+void ForEach(MasterList<T>& list, F f) {
+    if (list)
+        std::for_each(list->begin(), list->end(), f);
+}
+
+} // namespace
+
+Game::Coordinate LevelOrigin(const LevelMaster& level) {
+    int minI = std::numeric_limits<int>::max();
+    int minJ = minI;
+    for (const BlockMaster& block : level.Blocks.value_or(std::vector<BlockMaster>{}))
+        for (const BlockCellMaster& cell : block.Cells.value_or(std::vector<BlockCellMaster>{})) {
+            minI = std::min(minI, cell.I);
+            minJ = std::min(minJ, cell.J);
+        }
+    if (minI == std::numeric_limits<int>::max())
+        return {0, 0};
+    return {minI, minJ};
+}
+
+void ShiftToOrigin(LevelMaster& level) {
+    const Game::Coordinate origin = LevelOrigin(level);
+    if (origin == Game::Coordinate(0, 0))
+        return;
+    const int di = origin.I();
+    const int dj = origin.J();
+    const glm::vec3 offset(static_cast<float>(di), 0, static_cast<float>(dj));
+
+    // Entrances are matched to the squares of the real rooms before those move.
+    auto onRoom = [&](const EntranceMaster& e) {
+        for (const BlockMaster& block : level.Blocks.value_or(std::vector<BlockMaster>{}))
+            for (const BlockCellMaster& cell : block.Cells.value_or(std::vector<BlockCellMaster>{}))
+                if (cell.I == e.I && cell.J == e.J)
+                    return true;
+        return false;
+    };
+    for (MasterList<EntranceMaster>* list : {&level.Entrances, &level.EntranceInsideLs, &level.EntranceInsideRs})
+        ForEach(*list, [&](EntranceMaster& e) {
+            if (onRoom(e)) {
+                e.I -= di;
+                e.J -= dj;
+            }
+        });
+
+    ForEach(level.Blocks, [&](BlockMaster& block) {
+        ForEach(block.Cells, [&](BlockCellMaster& cell) {
+            cell.I -= di;
+            cell.J -= dj;
+        });
+        ForEach(block.Props, [&](PropsMaster& prop) {
+            prop.I -= di;
+            prop.J -= dj;
+        });
+        if (block.BlockName)
+            block.BlockName->Position -= offset;
+        ForEach(block.Gimmicks, [&](GimmickMaster& gimmick) { gimmick.Position -= offset; });
+    });
+    ForEach(level.OtherProps, [&](PropsMaster& prop) {
+        prop.I -= di;
+        prop.J -= dj;
+    });
+    ForEach(level.GridLocks, [&](GridLockMaster& lock) {
+        ForEach(lock.Cells, [&](GridLockCellMaster& cell) {
+            cell.I -= di;
+            cell.J -= dj;
+        });
+        lock.Position -= offset;
+    });
+}
+
+} // namespace StageEdit
