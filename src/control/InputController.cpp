@@ -68,6 +68,8 @@ void InputController::UpdateMoveBlock(IBlockControl& field) {
     if (Pressed()) {
         EnableScrollBlock ? PressStrip(field) : PressBoard(field);
     } else if (Released()) {
+        // A finger that lifts as it moves drops the room where it lifted, not one step behind.
+        HoldBoard(field);
         if (!EnableScrollBlock)
             field.OnRotateButtonEnd();
         field.OnBlockMoveEnd();

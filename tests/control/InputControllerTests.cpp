@@ -61,6 +61,20 @@ TEST_F(PointerInput, TheRoomFollowsThePointerOnTheFrameItMovesAndADropThatFitsFi
     EXPECT_EQ(stage.CurrentMovingBlock(), nullptr);
 }
 
+TEST_F(PointerInput, AReleaseInTheFrameOfTheLastMoveDropsTheRoomWhereThePointerLifts) {
+    Game::Stage& stage = Play(Row());
+    Game::Block& room = BlockOf(stage, 0);
+    PressAt(CellOf(room));
+    MoveTo(World(pointer) + glm::vec3(0.3f, 0, 0.3f));
+    const glm::vec3 to = stage.Grid().ConvertToWorldPosition({2, 0});
+    const glm::vec3 from = CellOf(room);
+    pointer = Screen(World(pointer) + glm::vec3(to.x - from.x, 0, to.z - from.z));
+    host->Move(pointer);
+    Release();
+    EXPECT_TRUE(room.IsFixed());
+    EXPECT_EQ(room.BlockCells()[0]->Coordinate(), Game::Coordinate(2, 0));
+}
+
 TEST_F(PointerInput, ADropThatDoesNotFitSendsTheRoomBackToItsSlot) {
     Game::Stage& stage = Play(Row());
     Game::Block& first = BlockOf(stage, 0);
