@@ -1,9 +1,9 @@
 #pragma once
 // BlockCellPart: one renderable piece of a block cell. It knows nothing about sides: it colours the renderers
-// below it by material name ("Floor", "Wall", "GlassBody", "GlassEdge", "GridBase" for the body, "BlockEdge" for
-// the outline) and keeps three optional overrides. Renderers tagged "ErrorOnly" show only in the error state;
-// those tagged "IgnoreError" keep their colour then. Misuse: adding renderers after the piece woke (they are
-// gathered once).
+// below it by material name ("Floor", "Wall", "GlassBody", "GlassEdge", "GridBase" for the body, "Plank" and
+// "DoorLeaf" for a shade of the floor's colour, "BlockEdge" for the outline) and keeps three optional overrides.
+// Renderers tagged "ErrorOnly" show only in the error state; those tagged "IgnoreError" keep their colour then. Misuse:
+// adding renderers after the piece woke (they are gathered once).
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
@@ -21,6 +21,10 @@ public:
     // The piece's own switch, not its visibility in the hierarchy.
     bool IsActive() const;
     void SetActive(bool active);
+
+    // The shades planks and door leaves take of their floor's colour, whatever colour that is.
+    static glm::vec4 PlankColor(glm::vec4 floor);
+    static glm::vec4 LeafColor(glm::vec4 floor);
 
     void ChangeFloorColor(Type type);
     void ChangeEdgeColor(Type type);

@@ -26,7 +26,7 @@ namespace {
 using Game::Diagonal;
 using Game::GimmickType;
 
-constexpr glm::ivec2 Screen{540, 960};
+constexpr glm::ivec2 Screen{1080, 1920};
 
 class BoardRender : public BoardFixture {
 protected:

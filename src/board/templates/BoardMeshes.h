@@ -9,6 +9,8 @@ namespace Game::BoardMeshes {
 // Block cells
 const Engine::SharedMesh& CellFloor();        // the square floor
 const Engine::SharedMesh& CellPlanks();       // faint planks over it
+const Engine::SharedMesh& HalfPlanks();       // over the UR triangle
+const Engine::SharedMesh& RoundPlanks();      // over the UR rounded body
 const Engine::SharedMesh& Wall();             // a thick wall along the Up side, overlapping at both corners
 const Engine::SharedMesh& DoorOutsideLeaf();  // the quarter disc that sticks out past the side
 const Engine::SharedMesh& DoorOutsideWall();  // the wall beside the opening, with the leaf's outline

@@ -13,6 +13,7 @@
 #include "board/gimmicks/BlockName.h"
 #include "board/gimmicks/BlockRotationAxis.h"
 #include "board/templates/BoardMeshes.h"
+#include "board/templates/RoomNameFit.h"
 #include "board/templates/TrayLegibility.h"
 #include "board/templates/UnlockEffect.h"
 #include "engine/canvas/Canvas.h"
@@ -40,7 +41,7 @@ constexpr glm::vec4 Card{1.0f, 0.984f, 0.953f, 1};
 constexpr glm::vec4 Coin{1.0f, 0.761f, 0.239f, 1};
 constexpr glm::vec4 Warn{0.941f, 0.408f, 0.353f, 1};
 constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
-constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
+constexpr glm::vec4 Info{0.337f, 0.659f, 0.910f, 1};
 constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
 constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
 constexpr glm::vec4 LockedGround{0.62f, 0.72f, 0.52f, 1};
@@ -95,9 +96,6 @@ void Pressable(GameObject& piece, const SharedMesh& floor, const char* layer, bo
 }
 
 void BuildBlockCell(GameObject& root) {
-    static const SharedMesh partition = Joined(M::PartitionLeaves(), M::PartitionWall());
-    static const SharedMesh entranceL = Joined(M::EntranceLeaf(), M::EntranceWall());
-    static const SharedMesh entranceR = Joined(M::EntranceLeafMirrored(), M::EntranceWallMirrored());
     static const SharedMesh socket = Joined(M::DoorInsideWall(), M::DoorInsideSocket());
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<BlockCell>();
@@ -112,33 +110,42 @@ void BuildBlockCell(GameObject& root) {
         Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
         GameObject& outside = side(SideType::DoorOutside);
         Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
-        Renderer(outside, M::DoorOutsideLeaf(), "DoorFloor", c.BlockColor, {0, 0.001f, 0});
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor), {0, 0.001f, 0});
         GameObject& inside = side(SideType::DoorInside);
         Renderer(inside, socket, "BlockEdge", c.BorderColor);
         // The floor it brings keeps its planks running across, whichever side the door is on.
         Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor, {}, -yaw);
-        Renderer(inside, M::CellPlanks(), "Planks", Plank, {}, -yaw);
+        Renderer(inside, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {}, -yaw);
         Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0});
         Pressable(inside, M::CellFloor(), "Block", true);
-        Renderer(side(SideType::DoorPartition), partition, "BlockEdge", c.BorderColor);
-        Renderer(side(SideType::EntranceInsideL), entranceL, "BlockEdge", c.BorderColor);
+        GameObject& partition = side(SideType::DoorPartition);
+        Renderer(partition, M::PartitionWall(), "BlockEdge", c.BorderColor);
+        Renderer(partition, M::PartitionLeaves(), "PartitionLeaf", Info, {0, 0.001f, 0});
+        GameObject& entranceL = side(SideType::EntranceInsideL);
+        Renderer(entranceL, M::EntranceWall(), "BlockEdge", c.BorderColor);
+        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor), {0, 0.001f, 0});
         // The right half mirrors the left, hinged at the other corner.
-        Renderer(side(SideType::EntranceInsideR), entranceR, "BlockEdge", c.BorderColor);
+        GameObject& entranceR = side(SideType::EntranceInsideR);
+        Renderer(entranceR, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor);
+        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor),
+                 {0, 0.001f, 0});
     }
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
-    Renderer(floor, M::CellPlanks(), "Planks", Plank, {0, 0.0001f, 0});
+    Renderer(floor, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {0, 0.0001f, 0});
     Pressable(floor, M::CellFloor(), "Block", true);
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
         half.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(half, M::HalfFloor(), "Floor", c.BlockColor);
+        Renderer(half, M::HalfPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {0, 0.0001f, 0});
         Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
         Pressable(half, M::HalfFloor(), "Block", false);
         GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
         round.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(round, M::RoundFloor(), "Floor", c.BlockColor);
+        Renderer(round, M::RoundPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {0, 0.0001f, 0});
         Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
         Pressable(round, M::RoundFloor(), "Block", false);
     }
@@ -241,19 +248,16 @@ void ShowCount(Counter& counter, Engine::Label& label) {
     });
 }
 
+// Seen straight from above the board is a drawing: nothing casts the sun's shadow (it would smudge the grid under
+// a lifted room, which brings a shadow of its own), and ink and paper are flat.
 void RegisterMaterials() {
-    for (const char* name : {"BlockEdge", "SocketBlockEdge", "GridDoorLine", "LockOutline", "BadgeRing"})
-        Engine::Materials::Register({.name = name, .lit = false, .castsShadows = true});
-    for (const char* name : {"Floor", "DoorFloor", "InsideFloor", "Planks", "GridBase", "Badge", "BadgeIcon", "BoxBody",
-                             "BombBody", "Burst", "LabelCard", "Pin"})
-        Engine::Materials::Register({.name = name});
-    Engine::Materials::Register({.name = "Socket", .castsShadows = false});
-    Engine::Materials::Register({.name = "GridBase", .castsShadows = false});
-    Engine::Materials::Register({.name = "GridDoorLine", .lit = false, .castsShadows = false});
-    Engine::Materials::Register({.name = "LockOutline", .lit = false, .castsShadows = false});
-    Engine::Materials::Register({.name = "LockShade", .castsShadows = false});
-    Engine::Materials::Register({.name = "TrayCard", .lit = false, .castsShadows = false});
-    Engine::Materials::Register({.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}});
+    for (const char* name : {"BlockEdge", "GridDoorLine", "LockOutline", "BadgeRing", "TrayCard", "LiftShadow"})
+        Engine::Materials::Register({.name = name, .lit = false, .castsShadows = false});
+    for (const char* name : {"Floor", "DoorLeaf", "InsideFloor", "Planks", "PartitionLeaf", "GridBase", "Socket",
+                             "LockShade", "Badge", "BadgeIcon", "BoxBody", "BombBody", "Burst", "LabelCard", "Pin"})
+        Engine::Materials::Register({.name = name, .castsShadows = false});
+    Engine::Materials::Register(
+        {.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}, .castsShadows = false});
 }
 
 } // namespace
@@ -318,25 +322,14 @@ void Register() {
         auto& name = root.AddComponent<BlockName>();
         Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink, {0, 0.3f, 0});
         Engine::Ref<Engine::Label> text(label);
-        Engine::Ref<Engine::RectTransform> box(
-            label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
         name.SetTextView([text](const std::string& shown) {
             if (text)
                 text->SetText(shown);
         });
-        // In the tray the letters grow but the box keeps the room's width, so a long name shrinks to fit it.
-        auto factor = std::make_shared<float>(1.0f);
-        auto fit = [box, factor](float w, float h) {
-            if (box)
-                box->SetSizeDelta(glm::vec2(w / *factor, h) * 100.0f);
-        };
-        name.SetSizeView(fit);
-        Engine::Ref<BlockName> named(name);
-        root.AddComponent<TrayLegibility>().SetOnFactor([fit, factor, named](float f) {
-            *factor = f;
-            if (named && named->Width() > 0)
-                fit(named->Width(), named->Height());
-        });
+        // In the tray the letters grow, and the box is whatever the room's floor leaves them.
+        root.AddComponent<TrayLegibility>();
+        root.AddComponent<RoomNameFit>().SetLabel(
+            label, *label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
     });
     Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
         root.AddComponent<BlockSecretName>();
