@@ -378,24 +378,17 @@ const SharedMesh& LockEdgeDown() {
     return mesh;
 }
 
-const SharedMesh& Disc() {
-    static const SharedMesh mesh = Share(P::Cylinder(0.3f, 0.05f, 0.02f, 28));
+const SharedMesh& PadlockBody() {
+    static const SharedMesh mesh = Share(P::RoundedSlab(PadlockBodySize, 0.05f, 0.09f, 0.015f));
     return mesh;
 }
 
-const SharedMesh& Ring() {
+const SharedMesh& PadlockOutline() {
     static const SharedMesh mesh = [] {
-        MeshData m;
-        Arc(m, {0, 0}, 0.3f, 0, 2 * Pi, 24, 0.05f, 0.06f);
-        return Share(std::move(m));
-    }();
-    return mesh;
-}
-
-const SharedMesh& Padlock() {
-    static const SharedMesh mesh = [] {
-        MeshData m = P::RoundedSlab({0.34f, 0.26f}, 0.06f, 0.06f, 0.02f);
-        Arc(m, {0, 0.13f}, 0.11f, 0, Pi, 8, 0.055f, 0.05f);
+        // The body's ink rim and the shackle over it, one flat shape under the body.
+        constexpr float rim = 0.05f;
+        MeshData m = P::RoundedSlab(PadlockBodySize + glm::vec2(2 * rim), 0.04f, 0.09f + rim, 0);
+        Arc(m, {0, PadlockBodySize.y / 2}, 0.15f, 0, Pi, 12, 0.075f, 0.04f);
         return Share(std::move(m));
     }();
     return mesh;

@@ -45,9 +45,10 @@ const Engine::SharedMesh& LockShade();
 const Engine::SharedMesh& LockCorner();
 const Engine::SharedMesh& LockEdgeLeft();
 const Engine::SharedMesh& LockEdgeDown();
-const Engine::SharedMesh& Disc(); // a badge under counters
-const Engine::SharedMesh& Ring();
-const Engine::SharedMesh& Padlock();
+// The padlock that carries a lock's or a box's count on its body; the outline is the rim and the shackle.
+inline constexpr glm::vec2 PadlockBodySize{0.5f, 0.4f};
+const Engine::SharedMesh& PadlockBody();
+const Engine::SharedMesh& PadlockOutline();
 const Engine::SharedMesh& BoxBody();
 const Engine::SharedMesh& BombBody();
 const Engine::SharedMesh& Burst();

@@ -13,6 +13,7 @@
 #include "board/gimmicks/BlockName.h"
 #include "board/gimmicks/BlockRotationAxis.h"
 #include "board/templates/BoardMeshes.h"
+#include "board/templates/LiftShadow.h"
 #include "board/templates/RoomNameFit.h"
 #include "board/templates/TrayLegibility.h"
 #include "board/templates/UnlockEffect.h"
@@ -95,6 +96,18 @@ void Pressable(GameObject& piece, const SharedMesh& floor, const char* layer, bo
     piece.AddComponent<Engine::MeshCollider>().SetTriangles(floor->positions, floor->indices);
 }
 
+void AddLiftShadow(GameObject& root) {
+    const glm::vec4 shade{glm::vec3(Ink), 0.16f};
+    GameObject& shadow = root.Scene().CreateObject("Shadow", &root.Transform());
+    auto shape = [&](const char* name, const SharedMesh& mesh) {
+        GameObject& piece = root.Scene().CreateObject(name, &shadow.Transform());
+        Renderer(piece, mesh, "LiftShadow", shade);
+        return std::ref(piece);
+    };
+    root.AddComponent<LiftShadow>().SetShapes(shadow, shape("Square", M::CellFloor()), shape("Half", M::HalfFloor()),
+                                              shape("Round", M::RoundFloor()));
+}
+
 void BuildBlockCell(GameObject& root) {
     static const SharedMesh socket = Joined(M::DoorInsideWall(), M::DoorInsideSocket());
     const Parameters::Color& c = ParameterManager::Colors();
@@ -149,6 +162,7 @@ void BuildBlockCell(GameObject& root) {
         Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
         Pressable(round, M::RoundFloor(), "Block", false);
     }
+    AddLiftShadow(root);
 }
 
 void BuildGridCell(GameObject& root) {
@@ -231,12 +245,12 @@ Engine::Label& WorldText(GameObject& parent, glm::vec2 size, float fontSize, glm
     return label;
 }
 
-// A round badge with an icon and the count beside it, legible at the smallest tray scale.
-Engine::Label& CounterBadge(GameObject& root, glm::vec4 badge, const SharedMesh& icon, glm::vec4 iconColor) {
-    Renderer(root, M::Disc(), "Badge", badge, {0, 0.3f, 0});
-    Renderer(root, M::Ring(), "BadgeRing", Ink, {0, 0.3f, 0});
-    Renderer(root, icon, "BadgeIcon", iconColor, {0, 0.36f, 0.1f}).Transform().SetLocalScale(glm::vec3(0.6f));
-    return WorldText(root, {0.6f, 0.3f}, 30, Ink, {0, 0.42f, -0.08f});
+// A padlock with the count on its body in ink, legible at the smallest tray scale.
+Engine::Label& PadlockBadge(GameObject& root, glm::vec4 body) {
+    constexpr float shackle = 0.09f; // the body sits this far below the badge's centre, so lock and shackle centre
+    Renderer(root, M::PadlockOutline(), "BadgeRing", Ink, {0, 0.3f, -shackle});
+    Renderer(root, M::PadlockBody(), "Badge", body, {0, 0.33f, -shackle});
+    return WorldText(root, M::PadlockBodySize, 30, Ink, {0, 0.4f, -shackle});
 }
 
 template <typename Counter>
@@ -251,13 +265,14 @@ void ShowCount(Counter& counter, Engine::Label& label) {
 // Seen straight from above the board is a drawing: nothing casts the sun's shadow (it would smudge the grid under
 // a lifted room, which brings a shadow of its own), and ink and paper are flat.
 void RegisterMaterials() {
-    for (const char* name : {"BlockEdge", "GridDoorLine", "LockOutline", "BadgeRing", "TrayCard", "LiftShadow"})
+    for (const char* name : {"BlockEdge", "GridDoorLine", "LockOutline", "BadgeRing", "TrayCard"})
         Engine::Materials::Register({.name = name, .lit = false, .castsShadows = false});
     for (const char* name : {"Floor", "DoorLeaf", "InsideFloor", "Planks", "PartitionLeaf", "GridBase", "Socket",
-                             "LockShade", "Badge", "BadgeIcon", "BoxBody", "BombBody", "Burst", "LabelCard", "Pin"})
+                             "LockShade", "Badge", "BoxBody", "BombBody", "Burst", "LabelCard", "Pin"})
         Engine::Materials::Register({.name = name, .castsShadows = false});
     Engine::Materials::Register(
         {.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}, .castsShadows = false});
+    Engine::Materials::Register({.name = "LiftShadow", .lit = false, .transparent = true, .castsShadows = false});
 }
 
 } // namespace
@@ -268,11 +283,10 @@ void Register() {
     Engine::Templates::Register(a.BlockCellPrefab, BuildBlockCell);
     Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
     Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
-    Engine::Templates::Register(a.GridLock, [](GameObject& root) {
-        ShowCount(root.AddComponent<GridLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
-    });
+    Engine::Templates::Register(
+        a.GridLock, [](GameObject& root) { ShowCount(root.AddComponent<GridLock>(), PadlockBadge(root, Coin)); });
     Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
-        ShowCount(root.AddComponent<BlockLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
+        ShowCount(root.AddComponent<BlockLock>(), PadlockBadge(root, Coin));
         root.AddComponent<TrayLegibility>();
     });
     Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
@@ -282,7 +296,7 @@ void Register() {
         Pressable(root, M::BoxBody(), "Block", true);
         GameObject& badge = root.Scene().CreateObject("Badge", &root.Transform());
         badge.Transform().SetLocalPosition({0, 0.1f, 0});
-        ShowCount(box, CounterBadge(badge, Card, M::Padlock(), Ink));
+        ShowCount(box, PadlockBadge(badge, Card));
         badge.AddComponent<TrayLegibility>();
     });
     Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
