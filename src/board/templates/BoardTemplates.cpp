@@ -97,7 +97,7 @@ void Pressable(GameObject& piece, const SharedMesh& floor, const char* layer, bo
 }
 
 void AddLiftShadow(GameObject& root) {
-    const glm::vec4 shade{glm::vec3(Ink), 0.16f};
+    const glm::vec4 shade{glm::vec3(Ink), 0.18f};
     GameObject& shadow = root.Scene().CreateObject("Shadow", &root.Transform());
     auto shape = [&](const char* name, const SharedMesh& mesh) {
         GameObject& piece = root.Scene().CreateObject(name, &shadow.Transform());

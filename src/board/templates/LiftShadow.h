@@ -19,7 +19,7 @@ class LiftShadow : public Engine::Component {
 public:
     // Down and right of the room, in world units at full size, and the height of the board it falls on: over the
     // grid's squares and under the floors of rooms resting there.
-    static constexpr glm::vec2 Offset{0.1f, -0.14f};
+    static constexpr glm::vec2 Offset{0.16f, -0.2f};
     static constexpr float BoardHeight = 0.035f;
 
     // The shadow's three shapes, each a child of the shadow object, made for the UR corner and turned to the cell's.
