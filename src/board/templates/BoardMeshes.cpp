@@ -316,10 +316,12 @@ const SharedMesh& GridRound() {
 const SharedMesh& GridDoor() {
     static const SharedMesh mesh = [] {
         MeshData m;
+        // Standing a hair above its fill, so the dashes lie on it.
         const glm::vec2 hinge{-Opening / 2, Half};
-        DashedArc(m, hinge, Opening, 0, Pi / 2, 7, 0);
-        DashedLine(m, hinge, hinge + glm::vec2(0, Opening), 4, 0);
-        DashedLine(m, hinge, hinge + glm::vec2(Opening, 0), 4, 0);
+        constexpr float y = 0.002f;
+        DashedArc(m, hinge, Opening, 0, Pi / 2, 7, y);
+        DashedLine(m, hinge, hinge + glm::vec2(0, Opening), 4, y);
+        DashedLine(m, hinge, hinge + glm::vec2(Opening, 0), 4, y);
         return Share(std::move(m));
     }();
     return mesh;

@@ -50,9 +50,9 @@ constexpr glm::vec4 Tray{0.937f, 0.902f, 0.843f, 1}; // a shade darker than the 
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
-    // The first unmoved renderer goes on the piece itself: a stage has thousands of pieces, and every object
-    // costs its creation.
-    const bool onParent = !parent.GetComponent<Engine::MeshRenderer>() && position == glm::vec3(0) && yaw == 0;
+    // Unmoved renderers go on the piece itself: a stage has thousands of pieces, and every object costs its
+    // creation.
+    const bool onParent = position == glm::vec3(0) && yaw == 0;
     GameObject& object = onParent ? parent : parent.Scene().CreateObject(material, &parent.Transform());
     if (!onParent) {
         object.Transform().SetLocalPosition(position);
@@ -96,18 +96,6 @@ void Pressable(GameObject& piece, const SharedMesh& floor, const char* layer, bo
     piece.AddComponent<Engine::MeshCollider>().SetTriangles(floor->positions, floor->indices);
 }
 
-void AddLiftShadow(GameObject& root) {
-    const glm::vec4 shade{glm::vec3(Ink), 0.18f};
-    GameObject& shadow = root.Scene().CreateObject("Shadow", &root.Transform());
-    auto shape = [&](const char* name, const SharedMesh& mesh) {
-        GameObject& piece = root.Scene().CreateObject(name, &shadow.Transform());
-        Renderer(piece, mesh, "LiftShadow", shade);
-        return std::ref(piece);
-    };
-    root.AddComponent<LiftShadow>().SetShapes(shadow, shape("Square", M::CellFloor()), shape("Half", M::HalfFloor()),
-                                              shape("Round", M::RoundFloor()));
-}
-
 void BuildBlockCell(GameObject& root) {
     static const SharedMesh socket = Joined(M::DoorInsideWall(), M::DoorInsideSocket());
     const Parameters::Color& c = ParameterManager::Colors();
@@ -123,7 +111,7 @@ void BuildBlockCell(GameObject& root) {
         Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
         GameObject& outside = side(SideType::DoorOutside);
         Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
-        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor), {0, 0.001f, 0});
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor));
         GameObject& inside = side(SideType::DoorInside);
         Renderer(inside, socket, "BlockEdge", c.BorderColor);
         // The floor it brings keeps its planks running across, whichever side the door is on.
@@ -133,36 +121,39 @@ void BuildBlockCell(GameObject& root) {
         Pressable(inside, M::CellFloor(), "Block", true);
         GameObject& partition = side(SideType::DoorPartition);
         Renderer(partition, M::PartitionWall(), "BlockEdge", c.BorderColor);
-        Renderer(partition, M::PartitionLeaves(), "PartitionLeaf", Info, {0, 0.001f, 0});
+        Renderer(partition, M::PartitionLeaves(), "PartitionLeaf", Info);
         GameObject& entranceL = side(SideType::EntranceInsideL);
         Renderer(entranceL, M::EntranceWall(), "BlockEdge", c.BorderColor);
-        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor), {0, 0.001f, 0});
+        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor));
         // The right half mirrors the left, hinged at the other corner.
         GameObject& entranceR = side(SideType::EntranceInsideR);
         Renderer(entranceR, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor);
-        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor),
-                 {0, 0.001f, 0});
+        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor));
     }
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
-    Renderer(floor, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {0, 0.0001f, 0});
+    Renderer(floor, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor));
     Pressable(floor, M::CellFloor(), "Block", true);
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
         half.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(half, M::HalfFloor(), "Floor", c.BlockColor);
-        Renderer(half, M::HalfPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {0, 0.0001f, 0});
-        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        Renderer(half, M::HalfPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor));
+        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor);
         Pressable(half, M::HalfFloor(), "Block", false);
         GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
         round.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(round, M::RoundFloor(), "Floor", c.BlockColor);
-        Renderer(round, M::RoundPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {0, 0.0001f, 0});
-        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        Renderer(round, M::RoundPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor));
+        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor);
         Pressable(round, M::RoundFloor(), "Block", false);
     }
-    AddLiftShadow(root);
+    root.AddComponent<LiftShadow>().SetLook({.square = M::CellFloor(),
+                                             .half = M::HalfFloor(),
+                                             .round = M::RoundFloor(),
+                                             .material = "LiftShadow",
+                                             .color = {glm::vec3(Ink), 0.18f}});
 }
 
 void BuildGridCell(GameObject& root) {
@@ -181,7 +172,7 @@ void BuildGridCell(GameObject& root) {
     for (Direction dir : DirectionUtils::Directions) {
         GameObject& door = turned("Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
         Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
-        Renderer(door, M::GridDoor(), "GridDoorLine", Ink, {0, 0.001f, 0});
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink);
     }
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);

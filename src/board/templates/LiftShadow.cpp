@@ -1,16 +1,11 @@
 #include "board/templates/LiftShadow.h"
 
 #include "board/Block.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace Game {
-
-void LiftShadow::SetShapes(Engine::GameObject& shadow, Engine::GameObject& square, Engine::GameObject& half,
-                           Engine::GameObject& round) {
-    _shadow = shadow;
-    _shapes = {square, half, round};
-    shadow.SetActive(false);
-}
 
 void LiftShadow::LateUpdate() {
     const Engine::Transform* parent = Transform().Parent();
@@ -18,7 +13,7 @@ void LiftShadow::LateUpdate() {
     const bool lifted = block && block->IsMoving();
     if (lifted != _shown)
         Show(lifted);
-    if (!lifted || !_shadow)
+    if (!lifted)
         return;
     const glm::vec3 at = Transform().Position();
     const float scale = parent->LossyScale().x;
@@ -27,22 +22,33 @@ void LiftShadow::LateUpdate() {
 
 void LiftShadow::Show(bool lifted) {
     _shown = lifted;
-    if (!_shadow)
-        return;
-    _shadow->SetActive(lifted);
-    if (!lifted)
-        return;
+    if (lifted && !_shadow)
+        _shadow = Make();
+    if (_shadow)
+        _shadow->SetActive(lifted);
+}
+
+Engine::GameObject& LiftShadow::Make() {
     const BlockCell* cell = GameObject().GetComponent<BlockCell>();
     const Diagonal diagonal = cell ? cell->LocalDiagonal() : Diagonal::None;
     const Round round = cell ? cell->LocalRound() : Round::None;
-    const int corner = diagonal != Diagonal::None ? static_cast<int>(diagonal) : static_cast<int>(round);
-    const std::size_t shape = diagonal != Diagonal::None ? 1 : round != Round::None ? 2 : 0;
-    for (std::size_t k = 0; k < _shapes.size(); ++k)
-        if (_shapes[k])
-            _shapes[k]->SetActive(k == shape);
-    // The shapes are made for the UR corner; each further corner is a quarter turn on.
-    if (shape != 0 && _shapes[shape])
-        _shapes[shape]->Transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(corner - 1), 0});
+    Engine::GameObject& shadow = GameObject().Scene().CreateObject("Shadow", &Transform());
+    auto& renderer = shadow.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMaterialName(_look.material);
+    renderer.SetColor(_look.color);
+    // The cut corner and the curve are made for the UR corner; each further corner is a quarter turn on.
+    int corner = 0;
+    if (diagonal != Diagonal::None) {
+        renderer.SetMesh(_look.half);
+        corner = static_cast<int>(diagonal) - 1;
+    } else if (round != Round::None) {
+        renderer.SetMesh(_look.round);
+        corner = static_cast<int>(round) - 1;
+    } else {
+        renderer.SetMesh(_look.square);
+    }
+    shadow.Transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(corner), 0});
+    return shadow;
 }
 
 } // namespace Game

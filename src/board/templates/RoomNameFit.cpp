@@ -170,7 +170,7 @@ std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 al
     if (!floor.Open(p))
         return std::nullopt;
     const float halfHeight = std::min(floor.Extent(p, up), floor.Extent(p, -up)) - Margin;
-    if (halfHeight < 0.1f)
+    if (halfHeight < 0.05f)
         return std::nullopt;
     const float height = std::min(2 * halfHeight, MaxHeight);
     float halfWidth = Reach;
@@ -179,7 +179,7 @@ std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 al
         halfWidth = std::min({halfWidth, floor.Extent(q, along), floor.Extent(q, -along)});
     }
     halfWidth -= Margin;
-    if (halfWidth < 0.1f)
+    if (halfWidth < 0.05f)
         return std::nullopt;
     return Placement{p, {2 * halfWidth, height}, 0};
 }
