@@ -278,8 +278,8 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
 
     const glm::vec2 start = floor.Local(Flat(home));
     std::optional<Placement> best;
-    for (float across : Offsets(0.25f, 2))
-        for (float offset : Offsets(0.08f, 8)) {
+    for (float across : Offsets(0.25f, 5)) {
+        for (float offset : Offsets(0.1f, 10)) {
             const glm::vec2 shift = across * along + offset * up;
             std::optional<Placement> placement = BoxAt(floor, start + shift, along, up);
             if (!placement)
@@ -290,6 +290,10 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
             if (!best || placement->setAt > best->setAt)
                 best = placement;
         }
+        // Most names are set full size near where they were put; only a crowded room needs the whole search.
+        if (best && best->setAt > 0.9f)
+            break;
+    }
     if (!best)
         best = Placement{start, {0.8f, 0.4f}, 0};
     const glm::vec2 at = floor.World(best->centre);
