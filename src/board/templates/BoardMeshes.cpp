@@ -71,9 +71,9 @@ void Arc(MeshData& mesh, glm::vec2 centre, float radius, float a0, float a1, int
 }
 
 // The quarter disc of an outside door on the Up side: corner at the hinge (-0.3, 0.5), sweeping out past the side.
-std::vector<glm::vec2> DoorOutline(glm::vec2 hinge, float sx, float sz) {
+std::vector<glm::vec2> DoorOutline(glm::vec2 hinge, float sx, float sz, float radius = Opening) {
     std::vector<glm::vec2> outline;
-    for (glm::vec2 p : P::QuarterDiscOutline(Opening, 14))
+    for (glm::vec2 p : P::QuarterDiscOutline(radius, 14))
         outline.push_back(hinge + glm::vec2(p.x * sx, p.y * sz));
     if (sx * sz < 0)
         std::reverse(outline.begin(), outline.end());
@@ -190,15 +190,9 @@ const SharedMesh& PartitionWall() {
 const SharedMesh& EntranceLeaf() {
     static const SharedMesh mesh = [] {
         // The left half of a double door as seen from inside looking out: hinged at this cell's outer corner, the
-        // leaf stands ajar, reaching to the seam where its partner meets it.
+        // leaf swings out as a quarter disc that reaches the seam where its partner meets it.
         const glm::vec2 hinge{-Half + 0.06f, Half};
-        const float reach = 2 * Half - 0.06f;
-        std::vector<glm::vec2> sector{hinge};
-        for (int k = 0; k <= 8; ++k) {
-            const float a = (Pi / 5) * static_cast<float>(k) / 8;
-            sector.push_back(hinge + reach * glm::vec2(std::cos(a), std::sin(a)));
-        }
-        return Share(P::Extrude(sector, FloorHeight * 1.5f, 0.01f, 1));
+        return Share(P::Extrude(DoorOutline(hinge, 1, 1, 2 * Half - 0.06f), FloorHeight * 1.5f, 0.01f, 1));
     }();
     return mesh;
 }

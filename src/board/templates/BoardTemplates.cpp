@@ -340,6 +340,8 @@ void Register() {
         root.AddComponent<BlockSecretName>();
         root.AddComponent<TrayLegibility>();
         Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
+        // The name is a secret until the stage is solved.
+        WorldText(root, {1.1f, 0.36f}, 30, Card, {0, 0.23f, 0}).SetText("? ? ?");
     });
     Engine::Templates::Register(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
     Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
