@@ -297,9 +297,6 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     if (!best)
         best = Placement{start, {0.8f, 0.4f}, 0};
     const glm::vec2 at = floor.World(best->centre);
-    fprintf(stderr, "FIT %s scale %.2f start %.2f,%.2f best %.2f,%.2f box %.2fx%.2f setAt %.2f natural %.2fx%.2f\n",
-            text.c_str(), scale, start.x, start.y, best->centre.x, best->centre.y, best->box.x, best->box.y,
-            best->setAt, natural.x, natural.y);
     Transform().SetPosition({at.x, home.y, at.y});
     _box->SetSizeDelta(best->box / cellsPerCanvasUnit);
     _label->SetText(best->twoLines ? OnTwoLines(text) : text);
