@@ -28,8 +28,6 @@ void BlockCellPart::Awake() {
 
 glm::vec4 BlockCellPart::PlankColor(glm::vec4 floor) { return {glm::vec3(floor) * 0.965f, floor.a}; }
 
-glm::vec4 BlockCellPart::LeafColor(glm::vec4 floor) { return {glm::vec3(floor) * 0.9f, floor.a}; }
-
 bool BlockCellPart::IsActive() const { return GameObject().ActiveSelf(); }
 
 void BlockCellPart::SetActive(bool active) { GameObject().SetActive(active); }
@@ -64,7 +62,7 @@ void BlockCellPart::ChangeFloorColor(Type type) {
             glm::vec4 resting;
             glm::vec4 (*shade)(glm::vec4);
         } roles[] = {
-            {"Plank", GetDefaultBlockColor(), PlankColor}, {"DoorLeaf", GetDefaultBlockColor(), LeafColor},
+            {"Plank", GetDefaultBlockColor(), PlankColor}, {"DoorLeaf", LeafColor, Unshaded},
             {"Floor", GetDefaultBlockColor(), Unshaded},   {"Wall", colors.GridColor, Unshaded},
             {"GlassBody", colors.GlassColor, Unshaded},    {"GlassEdge", colors.BorderColor, Unshaded},
             {"GridBase", colors.GridColor, Unshaded},

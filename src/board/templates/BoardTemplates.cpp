@@ -111,7 +111,7 @@ void BuildBlockCell(GameObject& root) {
         Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
         GameObject& outside = side(SideType::DoorOutside);
         Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
-        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor));
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor);
         GameObject& inside = side(SideType::DoorInside);
         Renderer(inside, socket, "BlockEdge", c.BorderColor);
         // The floor it brings keeps its planks running across, whichever side the door is on.
@@ -124,11 +124,11 @@ void BuildBlockCell(GameObject& root) {
         Renderer(partition, M::PartitionLeaves(), "PartitionLeaf", Info);
         GameObject& entranceL = side(SideType::EntranceInsideL);
         Renderer(entranceL, M::EntranceWall(), "BlockEdge", c.BorderColor);
-        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor));
+        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor);
         // The right half mirrors the left, hinged at the other corner.
         GameObject& entranceR = side(SideType::EntranceInsideR);
         Renderer(entranceR, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor);
-        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor(c.BlockColor));
+        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor);
     }
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
