@@ -33,7 +33,7 @@ bool HasSideWall(const BlockCell& c, Direction side) {
 
 } // namespace
 
-OpenFloor::OpenFloor(const Block& block) {
+OpenFloor::OpenFloor(const Block& block, bool sockets) {
     _cell = block.Transform().LossyScale().x;
     if (block.BlockCells().empty() || _cell <= 0)
         return;
@@ -44,7 +44,7 @@ OpenFloor::OpenFloor(const Block& block) {
         for (Direction side : DirectionUtils::Directions) {
             // An inside door's socket on the Up side is the quarter disc hinged at (0.3, 0.5) that sweeps into the
             // room.
-            if (c->HasDoorInside(side))
+            if (sockets && c->HasDoorInside(side))
                 _holes.push_back(
                     {centre + Turned({0.3f, 0.5f}, side), SocketRadius, Turned({-1, 0}, side), Turned({0, -1}, side)});
             // Walls inside the room's outline (a cut corner's own sides) close the floor too.

@@ -19,6 +19,7 @@ constexpr float CanvasUnitsPerUnit = 100; // the name's world-space canvas
 constexpr float Margin = 0.06f;           // from a wall to the letters, in cells
 constexpr float BadgeRadius = 0.4f;       // a counter badge or the turning pin at full size, in cells
 constexpr float MaxHeight = 0.9f;         // two lines at most, in cells
+constexpr float Legible = 0.55f;          // the least share of full size a name is read at with ease
 
 glm::vec2 Flat(glm::vec3 v) { return {v.x, v.z}; }
 
@@ -90,6 +91,29 @@ std::string OnTwoLines(std::string text) {
     return text;
 }
 
+// The place near start where the name can be set largest, searched across and along its reading direction.
+std::optional<Placement> BestPlace(const OpenFloor& floor, glm::vec2 start, glm::vec2 along, glm::vec2 up,
+                                   glm::vec2 natural, bool breakable) {
+    std::optional<Placement> best;
+    for (float across : Offsets(0.25f, 5)) {
+        for (float offset : Offsets(0.1f, 10)) {
+            const glm::vec2 shift = across * along + offset * up;
+            std::optional<Placement> placement = BoxAt(floor, start + shift, along, up);
+            if (!placement)
+                continue;
+            // A name stays where it was put unless moving it lets it grow noticeably.
+            Measure(*placement, natural, breakable);
+            placement->setAt -= 0.15f * glm::length(shift);
+            if (!best || placement->setAt > best->setAt)
+                best = placement;
+        }
+        // Most names are set full size near where they were put; only a crowded room needs the whole search.
+        if (best && best->setAt > 0.9f)
+            break;
+    }
+    return best;
+}
+
 } // namespace
 
 void RoomNameFit::SetLabel(Engine::Label& label, Engine::RectTransform& box) {
@@ -144,11 +168,6 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
         return;
     const float factor = TrayLegibility::Factor(scale);
     const glm::vec3 home = Transform().Parent()->TransformPoint(_home);
-    OpenFloor floor(block);
-    for (const Engine::Transform* child : block.Transform().Children())
-        if (IsBadge(*child))
-            floor.AddHole(Flat(child->Position()), BadgeRadius * factor);
-
     const float yaw = glm::radians(yawDegrees);
     const glm::vec2 along{std::cos(yaw), -std::sin(yaw)};
     const glm::vec2 up{std::sin(yaw), std::cos(yaw)};
@@ -158,26 +177,24 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     const glm::vec2 natural = NaturalSize(text) * cellsPerCanvasUnit;
     const bool breakable = text.find(' ') != std::string::npos;
 
-    const glm::vec2 start = floor.Local(Flat(home));
-    std::optional<Placement> best;
-    for (float across : Offsets(0.25f, 5)) {
-        for (float offset : Offsets(0.1f, 10)) {
-            const glm::vec2 shift = across * along + offset * up;
-            std::optional<Placement> placement = BoxAt(floor, start + shift, along, up);
-            if (!placement)
-                continue;
-            // A name stays where it was put unless moving it lets it grow noticeably.
-            Measure(*placement, natural, breakable);
-            placement->setAt -= 0.15f * glm::length(shift);
-            if (!best || placement->setAt > best->setAt)
-                best = placement;
-        }
-        // Most names are set full size near where they were put; only a crowded room needs the whole search.
-        if (best && best->setAt > 0.9f)
-            break;
+    // A name would rather lie over a door's socket than be too small to read in a tiny room; badges it never hides.
+    auto floorOf = [&](bool sockets) {
+        OpenFloor floor(block, sockets);
+        for (const Engine::Transform* child : block.Transform().Children())
+            if (IsBadge(*child))
+                floor.AddHole(Flat(child->Position()), BadgeRadius * factor);
+        return floor;
+    };
+    OpenFloor floor = floorOf(true);
+    std::optional<Placement> best = BestPlace(floor, floor.Local(Flat(home)), along, up, natural, breakable);
+    if (!best || best->setAt < Legible) {
+        OpenFloor crowded = floorOf(false);
+        std::optional<Placement> over = BestPlace(crowded, floor.Local(Flat(home)), along, up, natural, breakable);
+        if (over && (!best || over->setAt > best->setAt))
+            best = over;
     }
     if (!best)
-        best = Placement{start, {0.8f, 0.4f}, 0};
+        best = Placement{floor.Local(Flat(home)), {0.8f, 0.4f}, 0};
     const glm::vec2 at = floor.World(best->centre);
     Transform().SetPosition({at.x, home.y, at.y});
     _box->SetSizeDelta(best->box / cellsPerCanvasUnit);
