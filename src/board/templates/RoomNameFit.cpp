@@ -17,7 +17,6 @@ namespace {
 
 constexpr float CanvasUnitsPerUnit = 100; // the name's world-space canvas
 constexpr float Margin = 0.06f;           // from a wall to the letters, in cells
-constexpr float BadgeRadius = 0.4f;       // a counter badge or the turning pin at full size, in cells
 constexpr float MaxHeight = 0.9f;         // two lines at most, in cells
 constexpr float Legible = 0.55f;          // the least share of full size a name is read at with ease
 
@@ -33,11 +32,15 @@ std::vector<float> Offsets(float step, int count) {
     return offsets;
 }
 
-// What stands on the floor that a name must keep clear of: counters and the turning pin.
-bool IsBadge(const Engine::Transform& child) {
+// What stands on the floor that a name must keep clear of, and how far it reaches at full size, in cells: the
+// padlock and the bomb of a counter, and the turning pin with its arrow.
+float BadgeRadius(const Engine::Transform& child) {
     const Engine::GameObject& object = child.GameObject();
-    return object.ActiveSelf() && (object.GetComponent<BlockLock>() || object.GetComponent<BlockBomb>() ||
-                                   object.GetComponent<BlockRotationAxis>());
+    if (!object.ActiveSelf())
+        return 0;
+    if (object.GetComponent<BlockLock>() || object.GetComponent<BlockBomb>())
+        return 0.4f;
+    return object.GetComponent<BlockRotationAxis>() ? 0.34f : 0;
 }
 
 struct Placement {
@@ -136,7 +139,7 @@ RoomNameFit::Pose RoomNameFit::CurrentPose(const Block& block) const {
     const glm::quat r = block.Transform().Rotation();
     int badges = 0;
     for (const Engine::Transform* child : block.Transform().Children())
-        badges += IsBadge(*child) ? 1 : 0;
+        badges += BadgeRadius(*child) > 0 ? 1 : 0;
     return {
         {r.x, r.y, r.z, r.w}, block.Transform().LossyScale().x, Transform().EulerAngles().y, _label->Text(), badges};
 }
@@ -181,8 +184,8 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     auto floorOf = [&](bool sockets) {
         OpenFloor floor(block, sockets);
         for (const Engine::Transform* child : block.Transform().Children())
-            if (IsBadge(*child))
-                floor.AddHole(Flat(child->Position()), BadgeRadius * factor);
+            if (const float radius = BadgeRadius(*child); radius > 0)
+                floor.AddHole(Flat(child->Position()), radius * factor);
         return floor;
     };
     OpenFloor floor = floorOf(true);
