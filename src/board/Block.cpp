@@ -265,6 +265,24 @@ void Block::FixBlockNameYRotation() {
             AdjustRotationToNearestAngle(cover->Transform());
             break;
         }
+    // Only a room one square wide reads its name upright; turned, a wider room reads it across again.
+    if (!IsOneSquareWide()) {
+        ReadAcross(_blockNameObject->Transform());
+        for (BlockSecretName* cover : GameObject().GetComponentsInChildren<BlockSecretName>())
+            ReadAcross(cover->Transform());
+    }
+}
+
+bool Block::IsOneSquareWide() const {
+    const float x = _blockCells.front()->Position().x;
+    const float halfSquare = 0.5f * Transform().LossyScale().x;
+    return std::all_of(_blockCells.begin(), _blockCells.end(),
+                       [&](const BlockCell* cell) { return std::abs(cell->Position().x - x) < halfSquare; });
+}
+
+void Block::ReadAcross(Engine::Transform& target) {
+    const glm::vec3 e = target.EulerAngles();
+    target.SetEulerAngles({e.x, 0, e.z});
 }
 
 void Block::AdjustRotationToNearestAngle(Engine::Transform& target) {

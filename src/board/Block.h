@@ -113,6 +113,8 @@ private:
     void FinishTurn(std::function<void()> onEnd);
     void FixBlockNameYRotation();
     static void AdjustRotationToNearestAngle(Engine::Transform& target);
+    bool IsOneSquareWide() const;
+    static void ReadAcross(Engine::Transform& target);
     glm::vec3 BottomCentre(float scale) const;
     void HandleBombFixStateChange(bool countingTimer);
     void UpdateBombTimer();

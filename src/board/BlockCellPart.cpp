@@ -14,6 +14,8 @@ constexpr std::string_view IgnoreErrorTag = "IgnoreError";
 
 bool Contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
 
+glm::vec4 Unshaded(glm::vec4 color) { return color; }
+
 } // namespace
 
 void BlockCellPart::Awake() {
@@ -23,6 +25,8 @@ void BlockCellPart::Awake() {
             renderer->GameObject().SetActive(false);
     }
 }
+
+glm::vec4 BlockCellPart::PlankColor(glm::vec4 floor) { return {glm::vec3(floor) * 0.965f, floor.a}; }
 
 bool BlockCellPart::IsActive() const { return GameObject().ActiveSelf(); }
 
@@ -53,22 +57,25 @@ void BlockCellPart::ChangeFloorColor(Type type) {
             object.SetActive(type == Type::Error);
         const std::string& name = renderer->MaterialName();
         // The first keyword that the name holds decides; a name with none keeps its colour.
-        const std::array<std::pair<std::string_view, glm::vec4>, 5> roles = {{
-            {"Floor", GetDefaultBlockColor()},
-            {"Wall", colors.GridColor},
-            {"GlassBody", colors.GlassColor},
-            {"GlassEdge", colors.BorderColor},
-            {"GridBase", colors.GridColor},
-        }};
-        for (const auto& [word, resting] : roles) {
-            if (!Contains(name, word))
+        const struct {
+            std::string_view word;
+            glm::vec4 resting;
+            glm::vec4 (*shade)(glm::vec4);
+        } roles[] = {
+            {"Plank", GetDefaultBlockColor(), PlankColor}, {"DoorLeaf", LeafColor, Unshaded},
+            {"Floor", GetDefaultBlockColor(), Unshaded},   {"Wall", colors.GridColor, Unshaded},
+            {"GlassBody", colors.GlassColor, Unshaded},    {"GlassEdge", colors.BorderColor, Unshaded},
+            {"GridBase", colors.GridColor, Unshaded},
+        };
+        for (const auto& role : roles) {
+            if (!Contains(name, role.word))
                 continue;
+            glm::vec4 color = role.resting;
             if (type == Type::Select)
-                renderer->SetColor(colors.SelectColor);
+                color = colors.SelectColor;
             else if (type == Type::Error)
-                renderer->SetColor(colors.WarningColor);
-            else
-                renderer->SetColor(resting);
+                color = colors.WarningColor;
+            renderer->SetColor(role.shade(color));
             break;
         }
     }

@@ -26,7 +26,7 @@ namespace {
 using Game::Diagonal;
 using Game::GimmickType;
 
-constexpr glm::ivec2 Screen{540, 960};
+constexpr glm::ivec2 Screen{1080, 1920};
 
 class BoardRender : public BoardFixture {
 protected:
@@ -181,7 +181,10 @@ TEST_F(BoardRender, EveryStateOfAStage) {
     const glm::vec3 from = kitchen.IBlockCells()[0]->Position();
     stage->OnBlockMoving({target.x - from.x + 0.2f, 0, target.z - from.z + 0.15f});
     Shoot("lifted-preview");
-    stage->OnBlockMoving({0, 0, 2.0f}); // over the bedroom's squares: doors face walls
+    // Against the porch: the kitchen's socket meets the porch's wall.
+    const glm::vec3 besidePorch = stage->Grid().ConvertToWorldPosition({2, 4});
+    const glm::vec3 lifted = kitchen.IBlockCells()[0]->Position();
+    stage->OnBlockMoving({besidePorch.x - lifted.x, 0, besidePorch.z - lifted.z});
     Shoot("lifted-error");
     stage->OnBlockMoveCanceled();
 

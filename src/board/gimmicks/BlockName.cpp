@@ -31,8 +31,6 @@ void BlockName::Set(const std::string& text) {
 void BlockName::SetSize(float width, float height) {
     _width = width;
     _height = height;
-    if (_sizeView)
-        _sizeView(width, height);
 }
 
 } // namespace Game

@@ -20,8 +20,8 @@ public:
     const std::string& OriginalName() const { return _originalName; }
     const std::string& Text() const { return _text; }
     void SetTextView(std::function<void(const std::string&)> view) { _view = std::move(view); }
+    // The box the level gives the name; the view fits the letters to the room's floor itself.
     void SetSize(float width, float height);
-    void SetSizeView(std::function<void(float, float)> view) { _sizeView = std::move(view); }
     float Width() const { return _width; }
     float Height() const { return _height; }
 
@@ -29,7 +29,6 @@ private:
     std::string _originalName;
     std::string _text;
     std::function<void(const std::string&)> _view;
-    std::function<void(float, float)> _sizeView;
     float _width = 0;
     float _height = 0;
 };

@@ -23,6 +23,8 @@ constexpr float FloorHeight = 0.04f;
 constexpr float Opening = 0.6f; // door width; the hinge stands 0.3 left of the side's middle
 constexpr float LineWidth = 0.045f;
 constexpr float Pi = 3.14159265f;
+constexpr int PlanksPerCell = 6;
+constexpr float PlankLine = 0.014f;
 
 SharedMesh Share(MeshData mesh) { return std::make_shared<const MeshData>(std::move(mesh)); }
 
@@ -69,13 +71,28 @@ void Arc(MeshData& mesh, glm::vec2 centre, float radius, float a0, float a1, int
 }
 
 // The quarter disc of an outside door on the Up side: corner at the hinge (-0.3, 0.5), sweeping out past the side.
-std::vector<glm::vec2> DoorOutline(glm::vec2 hinge, float sx, float sz) {
+std::vector<glm::vec2> DoorOutline(glm::vec2 hinge, float sx, float sz, float radius = Opening) {
     std::vector<glm::vec2> outline;
-    for (glm::vec2 p : P::QuarterDiscOutline(Opening, 14))
+    for (glm::vec2 p : P::QuarterDiscOutline(radius, 14))
         outline.push_back(hinge + glm::vec2(p.x * sx, p.y * sz));
     if (sx * sz < 0)
         std::reverse(outline.begin(), outline.end());
     return outline;
+}
+
+// Faint planks across a cell's floor, evenly spaced so that they run on unbroken from cell to cell; each runs from
+// where the shape's floor starts at its depth to the cell's right edge.
+template <typename Start>
+SharedMesh Planks(Start start) {
+    MeshData mesh;
+    for (int k = 0; k < PlanksPerCell; ++k) {
+        const float z = -Half + (static_cast<float>(k) + 0.5f) / PlanksPerCell;
+        const float x0 = std::max(-Half, start(z));
+        if (x0 < Half - 0.05f)
+            mesh.Append(P::BeveledBox({Half - x0, 0.004f, PlankLine}, 0),
+                        At({(x0 + Half) / 2, FloorHeight + 0.002f, z}));
+    }
+    return Share(std::move(mesh));
 }
 
 // Wall pieces on both sides of an opening of the Up side from x0 to x1.
@@ -89,18 +106,29 @@ MeshData WallWithOpening(float x0, float x1) {
 
 } // namespace
 
+// Square and unbevelled, so the floors of one room meet without a seam and read as one floor.
 const SharedMesh& CellFloor() {
-    static const SharedMesh mesh = Share(P::RoundedSlab({1.0f, 1.0f}, FloorHeight, 0.02f, 0.01f));
+    static const SharedMesh mesh =
+        Share(P::Extrude({{-Half, -Half}, {Half, -Half}, {Half, Half}, {-Half, Half}}, FloorHeight, 0, 1));
     return mesh;
 }
 
 const SharedMesh& CellPlanks() {
-    static const SharedMesh mesh = [] {
-        MeshData m;
-        for (float z = -0.25f; z <= 0.26f; z += 0.25f)
-            m.Append(P::BeveledBox({0.84f, 0.006f, 0.012f}, 0), At({0, FloorHeight + 0.003f, z}));
-        return Share(std::move(m));
-    }();
+    static const SharedMesh mesh = Planks([](float) { return -Half; });
+    return mesh;
+}
+
+const SharedMesh& HalfPlanks() {
+    // Clear of the cut edge's wall, which leans across the square.
+    static const SharedMesh mesh = Planks([](float z) { return -z + WallThickness * 0.75f; });
+    return mesh;
+}
+
+const SharedMesh& RoundPlanks() {
+    static const SharedMesh mesh = Planks([](float z) {
+        const float dz = Half - z;
+        return Half - std::sqrt(std::max(0.0f, 1.0f - dz * dz)) + WallThickness * 0.55f;
+    });
     return mesh;
 }
 
@@ -121,13 +149,7 @@ const SharedMesh& DoorOutsideLeaf() {
 }
 
 const SharedMesh& DoorOutsideWall() {
-    static const SharedMesh mesh = [] {
-        MeshData m = WallWithOpening(-Opening / 2, Opening / 2);
-        // The leaf itself, drawn as a thin door line from the hinge, and its swing.
-        Bar(m, {-Opening / 2, Half}, {-Opening / 2, Half + Opening}, LineWidth * 1.4f, WallHeight * 0.7f);
-        Arc(m, {-Opening / 2, Half}, Opening, 0, Pi / 2, 10, LineWidth, 0.03f, FloorHeight);
-        return Share(std::move(m));
-    }();
+    static const SharedMesh mesh = Share(WallWithOpening(-Opening / 2, Opening / 2));
     return mesh;
 }
 
@@ -151,9 +173,10 @@ const SharedMesh& DoorInsideWall() {
 const SharedMesh& PartitionLeaves() {
     static const SharedMesh mesh = [] {
         MeshData m;
-        // Two leaves on parallel rails, overlapping in the middle of the opening.
-        Bar(m, {-Opening / 2, Half - 0.035f}, {0.04f, Half - 0.035f}, 0.05f, WallHeight * 0.8f);
-        Bar(m, {-0.04f, Half + 0.035f}, {Opening / 2, Half + 0.035f}, 0.05f, WallHeight * 0.8f);
+        // Two leaves on parallel rails, overlapping a little in the middle of the opening.
+        const float rail = WallThickness * 0.27f;
+        Bar(m, {-Opening / 2, Half - rail}, {0.05f, Half - rail}, WallThickness * 0.42f, WallHeight * 0.8f);
+        Bar(m, {-0.05f, Half + rail}, {Opening / 2, Half + rail}, WallThickness * 0.42f, WallHeight * 0.8f);
         return Share(std::move(m));
     }();
     return mesh;
@@ -166,14 +189,10 @@ const SharedMesh& PartitionWall() {
 
 const SharedMesh& EntranceLeaf() {
     static const SharedMesh mesh = [] {
-        MeshData m;
         // The left half of a double door as seen from inside looking out: hinged at this cell's outer corner, the
-        // leaf swings out to meet its partner at the seam between the two cells.
-        const glm::vec2 hinge{-Half, Half};
-        Bar(m, hinge, hinge + glm::vec2(0.9f * std::cos(Pi / 4), 0.9f * std::sin(Pi / 4)), LineWidth * 1.4f,
-            WallHeight * 0.7f);
-        Arc(m, hinge, 0.9f, Pi / 4, 0.0f, 8, LineWidth, 0.03f, FloorHeight);
-        return Share(std::move(m));
+        // leaf swings out as a quarter disc that reaches the seam where its partner meets it.
+        const glm::vec2 hinge{-Half + 0.06f, Half};
+        return Share(P::Extrude(DoorOutline(hinge, 1, 1, 2 * Half - 0.06f), FloorHeight * 1.5f, 0.01f, 1));
     }();
     return mesh;
 }
@@ -268,8 +287,9 @@ const SharedMesh& RoundWall() {
     return mesh;
 }
 
+// A hair smaller than the square, so the paper shows between squares as fine lines.
 const SharedMesh& GridFloor() {
-    static const SharedMesh mesh = Share(P::RoundedSlab({0.96f, 0.96f}, 0.03f, 0.06f, 0.01f));
+    static const SharedMesh mesh = Share(P::RoundedSlab({0.965f, 0.965f}, 0.03f, 0.025f, 0));
     return mesh;
 }
 
@@ -290,10 +310,12 @@ const SharedMesh& GridRound() {
 const SharedMesh& GridDoor() {
     static const SharedMesh mesh = [] {
         MeshData m;
+        // Standing a hair above its fill, so the dashes lie on it.
         const glm::vec2 hinge{-Opening / 2, Half};
-        DashedArc(m, hinge, Opening, 0, Pi / 2, 7, 0);
-        DashedLine(m, hinge, hinge + glm::vec2(0, Opening), 4, 0);
-        DashedLine(m, hinge, hinge + glm::vec2(Opening, 0), 4, 0);
+        constexpr float y = 0.002f;
+        DashedArc(m, hinge, Opening, 0, Pi / 2, 7, y);
+        DashedLine(m, hinge, hinge + glm::vec2(0, Opening), 4, y);
+        DashedLine(m, hinge, hinge + glm::vec2(Opening, 0), 4, y);
         return Share(std::move(m));
     }();
     return mesh;
@@ -352,24 +374,17 @@ const SharedMesh& LockEdgeDown() {
     return mesh;
 }
 
-const SharedMesh& Disc() {
-    static const SharedMesh mesh = Share(P::Cylinder(0.3f, 0.05f, 0.02f, 28));
+const SharedMesh& PadlockBody() {
+    static const SharedMesh mesh = Share(P::RoundedSlab(PadlockBodySize, 0.05f, 0.09f, 0.015f));
     return mesh;
 }
 
-const SharedMesh& Ring() {
+const SharedMesh& PadlockOutline() {
     static const SharedMesh mesh = [] {
-        MeshData m;
-        Arc(m, {0, 0}, 0.3f, 0, 2 * Pi, 24, 0.05f, 0.06f);
-        return Share(std::move(m));
-    }();
-    return mesh;
-}
-
-const SharedMesh& Padlock() {
-    static const SharedMesh mesh = [] {
-        MeshData m = P::RoundedSlab({0.34f, 0.26f}, 0.06f, 0.06f, 0.02f);
-        Arc(m, {0, 0.13f}, 0.11f, 0, Pi, 8, 0.055f, 0.05f);
+        // The body's ink rim and the shackle over it, one flat shape under the body.
+        constexpr float rim = 0.05f;
+        MeshData m = P::RoundedSlab(PadlockBodySize + glm::vec2(2 * rim), 0.04f, 0.09f + rim, 0);
+        Arc(m, {0, PadlockBodySize.y / 2}, 0.15f, 0, Pi, 12, 0.075f, 0.04f);
         return Share(std::move(m));
     }();
     return mesh;

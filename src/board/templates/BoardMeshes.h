@@ -9,6 +9,8 @@ namespace Game::BoardMeshes {
 // Block cells
 const Engine::SharedMesh& CellFloor();        // the square floor
 const Engine::SharedMesh& CellPlanks();       // faint planks over it
+const Engine::SharedMesh& HalfPlanks();       // over the UR triangle
+const Engine::SharedMesh& RoundPlanks();      // over the UR rounded body
 const Engine::SharedMesh& Wall();             // a thick wall along the Up side, overlapping at both corners
 const Engine::SharedMesh& DoorOutsideLeaf();  // the quarter disc that sticks out past the side
 const Engine::SharedMesh& DoorOutsideWall();  // the wall beside the opening, with the leaf's outline
@@ -43,9 +45,10 @@ const Engine::SharedMesh& LockShade();
 const Engine::SharedMesh& LockCorner();
 const Engine::SharedMesh& LockEdgeLeft();
 const Engine::SharedMesh& LockEdgeDown();
-const Engine::SharedMesh& Disc(); // a badge under counters
-const Engine::SharedMesh& Ring();
-const Engine::SharedMesh& Padlock();
+// The padlock that carries a lock's or a box's count on its body; the outline is the rim and the shackle.
+inline constexpr glm::vec2 PadlockBodySize{0.5f, 0.4f};
+const Engine::SharedMesh& PadlockBody();
+const Engine::SharedMesh& PadlockOutline();
 const Engine::SharedMesh& BoxBody();
 const Engine::SharedMesh& BombBody();
 const Engine::SharedMesh& Burst();

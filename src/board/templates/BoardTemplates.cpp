@@ -13,6 +13,8 @@
 #include "board/gimmicks/BlockName.h"
 #include "board/gimmicks/BlockRotationAxis.h"
 #include "board/templates/BoardMeshes.h"
+#include "board/templates/LiftShadow.h"
+#include "board/templates/RoomNameFit.h"
 #include "board/templates/TrayLegibility.h"
 #include "board/templates/UnlockEffect.h"
 #include "engine/canvas/Canvas.h"
@@ -40,7 +42,7 @@ constexpr glm::vec4 Card{1.0f, 0.984f, 0.953f, 1};
 constexpr glm::vec4 Coin{1.0f, 0.761f, 0.239f, 1};
 constexpr glm::vec4 Warn{0.941f, 0.408f, 0.353f, 1};
 constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
-constexpr glm::vec4 Plank{0.95f, 0.83f, 0.64f, 1};
+constexpr glm::vec4 Info{0.337f, 0.659f, 0.910f, 1};
 constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
 constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
 constexpr glm::vec4 LockedGround{0.62f, 0.72f, 0.52f, 1};
@@ -48,9 +50,9 @@ constexpr glm::vec4 Tray{0.937f, 0.902f, 0.843f, 1}; // a shade darker than the 
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
-    // The first unmoved renderer goes on the piece itself: a stage has thousands of pieces, and every object
-    // costs its creation.
-    const bool onParent = !parent.GetComponent<Engine::MeshRenderer>() && position == glm::vec3(0) && yaw == 0;
+    // Unmoved renderers go on the piece itself: a stage has thousands of pieces, and every object costs its
+    // creation.
+    const bool onParent = position == glm::vec3(0) && yaw == 0;
     GameObject& object = onParent ? parent : parent.Scene().CreateObject(material, &parent.Transform());
     if (!onParent) {
         object.Transform().SetLocalPosition(position);
@@ -95,9 +97,6 @@ void Pressable(GameObject& piece, const SharedMesh& floor, const char* layer, bo
 }
 
 void BuildBlockCell(GameObject& root) {
-    static const SharedMesh partition = Joined(M::PartitionLeaves(), M::PartitionWall());
-    static const SharedMesh entranceL = Joined(M::EntranceLeaf(), M::EntranceWall());
-    static const SharedMesh entranceR = Joined(M::EntranceLeafMirrored(), M::EntranceWallMirrored());
     static const SharedMesh socket = Joined(M::DoorInsideWall(), M::DoorInsideSocket());
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<BlockCell>();
@@ -112,36 +111,49 @@ void BuildBlockCell(GameObject& root) {
         Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
         GameObject& outside = side(SideType::DoorOutside);
         Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
-        Renderer(outside, M::DoorOutsideLeaf(), "DoorFloor", c.BlockColor, {0, 0.001f, 0});
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor);
         GameObject& inside = side(SideType::DoorInside);
         Renderer(inside, socket, "BlockEdge", c.BorderColor);
         // The floor it brings keeps its planks running across, whichever side the door is on.
         Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor, {}, -yaw);
-        Renderer(inside, M::CellPlanks(), "Planks", Plank, {}, -yaw);
+        Renderer(inside, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {}, -yaw);
         Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0});
         Pressable(inside, M::CellFloor(), "Block", true);
-        Renderer(side(SideType::DoorPartition), partition, "BlockEdge", c.BorderColor);
-        Renderer(side(SideType::EntranceInsideL), entranceL, "BlockEdge", c.BorderColor);
+        GameObject& partition = side(SideType::DoorPartition);
+        Renderer(partition, M::PartitionWall(), "BlockEdge", c.BorderColor);
+        Renderer(partition, M::PartitionLeaves(), "PartitionLeaf", Info);
+        GameObject& entranceL = side(SideType::EntranceInsideL);
+        Renderer(entranceL, M::EntranceWall(), "BlockEdge", c.BorderColor);
+        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor);
         // The right half mirrors the left, hinged at the other corner.
-        Renderer(side(SideType::EntranceInsideR), entranceR, "BlockEdge", c.BorderColor);
+        GameObject& entranceR = side(SideType::EntranceInsideR);
+        Renderer(entranceR, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor);
+        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor);
     }
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
-    Renderer(floor, M::CellPlanks(), "Planks", Plank, {0, 0.0001f, 0});
+    Renderer(floor, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor));
     Pressable(floor, M::CellFloor(), "Block", true);
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         GameObject& half = Piece<BlockCellPart>(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), false);
         half.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(half, M::HalfFloor(), "Floor", c.BlockColor);
-        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        Renderer(half, M::HalfPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor));
+        Renderer(half, M::HalfWall(), "BlockEdge", c.BorderColor);
         Pressable(half, M::HalfFloor(), "Block", false);
         GameObject& round = Piece<BlockCellPart>(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), false);
         round.Transform().SetLocalEulerAngles({0, yaw, 0});
         Renderer(round, M::RoundFloor(), "Floor", c.BlockColor);
-        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor, {0, 0.0001f, 0});
+        Renderer(round, M::RoundPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor));
+        Renderer(round, M::RoundWall(), "BlockEdge", c.BorderColor);
         Pressable(round, M::RoundFloor(), "Block", false);
     }
+    root.AddComponent<LiftShadow>().SetLook({.square = M::CellFloor(),
+                                             .half = M::HalfFloor(),
+                                             .round = M::RoundFloor(),
+                                             .material = "LiftShadow",
+                                             .color = {glm::vec3(Ink), 0.18f}});
 }
 
 void BuildGridCell(GameObject& root) {
@@ -160,7 +172,7 @@ void BuildGridCell(GameObject& root) {
     for (Direction dir : DirectionUtils::Directions) {
         GameObject& door = turned("Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
         Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
-        Renderer(door, M::GridDoor(), "GridDoorLine", Ink, {0, 0.001f, 0});
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink);
     }
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
@@ -224,12 +236,12 @@ Engine::Label& WorldText(GameObject& parent, glm::vec2 size, float fontSize, glm
     return label;
 }
 
-// A round badge with an icon and the count beside it, legible at the smallest tray scale.
-Engine::Label& CounterBadge(GameObject& root, glm::vec4 badge, const SharedMesh& icon, glm::vec4 iconColor) {
-    Renderer(root, M::Disc(), "Badge", badge, {0, 0.3f, 0});
-    Renderer(root, M::Ring(), "BadgeRing", Ink, {0, 0.3f, 0});
-    Renderer(root, icon, "BadgeIcon", iconColor, {0, 0.36f, 0.1f}).Transform().SetLocalScale(glm::vec3(0.6f));
-    return WorldText(root, {0.6f, 0.3f}, 30, Ink, {0, 0.42f, -0.08f});
+// A padlock with the count on its body in ink, legible at the smallest tray scale.
+Engine::Label& PadlockBadge(GameObject& root, glm::vec4 body) {
+    constexpr float shackle = 0.09f; // the body sits this far below the badge's centre, so lock and shackle centre
+    Renderer(root, M::PadlockOutline(), "BadgeRing", Ink, {0, 0.3f, -shackle});
+    Renderer(root, M::PadlockBody(), "Badge", body, {0, 0.33f, -shackle});
+    return WorldText(root, M::PadlockBodySize, 30, Ink, {0, 0.4f, -shackle});
 }
 
 template <typename Counter>
@@ -241,19 +253,28 @@ void ShowCount(Counter& counter, Engine::Label& label) {
     });
 }
 
+// Seen straight from above the board is a drawing: nothing casts the sun's shadow (it would smudge the grid under
+// a lifted room, which brings a shadow of its own), and ink and paper are flat.
 void RegisterMaterials() {
-    for (const char* name : {"BlockEdge", "SocketBlockEdge", "GridDoorLine", "LockOutline", "BadgeRing"})
-        Engine::Materials::Register({.name = name, .lit = false, .castsShadows = true});
-    for (const char* name : {"Floor", "DoorFloor", "InsideFloor", "Planks", "GridBase", "Badge", "BadgeIcon", "BoxBody",
-                             "BombBody", "Burst", "LabelCard", "Pin"})
-        Engine::Materials::Register({.name = name});
-    Engine::Materials::Register({.name = "Socket", .castsShadows = false});
-    Engine::Materials::Register({.name = "GridBase", .castsShadows = false});
-    Engine::Materials::Register({.name = "GridDoorLine", .lit = false, .castsShadows = false});
-    Engine::Materials::Register({.name = "LockOutline", .lit = false, .castsShadows = false});
-    Engine::Materials::Register({.name = "LockShade", .castsShadows = false});
-    Engine::Materials::Register({.name = "TrayCard", .lit = false, .castsShadows = false});
-    Engine::Materials::Register({.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}});
+    for (const char* name : {"BlockEdge", "GridDoorLine", "LockOutline", "BadgeRing", "TrayCard"})
+        Engine::Materials::Register({.name = name, .lit = false, .castsShadows = false});
+    for (const char* name : {"Floor", "DoorLeaf", "InsideFloor", "Planks", "PartitionLeaf", "GridBase", "Socket",
+                             "LockShade", "Badge", "BoxBody", "BombBody", "Burst", "LabelCard", "Pin"})
+        Engine::Materials::Register({.name = name, .castsShadows = false});
+    Engine::Materials::Register(
+        {.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}, .castsShadows = false});
+    Engine::Materials::Register({.name = "LiftShadow", .lit = false, .transparent = true, .castsShadows = false});
+}
+
+// Every start of the engine forgets the materials, and the game registers its templates before it starts; so a
+// board template that finds its materials gone registers them again before it builds.
+template <typename Build>
+void Add(const std::string& address, Build build) {
+    Engine::Templates::Register(address, [build](GameObject& root) {
+        if (!Engine::Materials::Exists("LiftShadow"))
+            RegisterMaterials();
+        build(root);
+    });
 }
 
 } // namespace
@@ -261,27 +282,25 @@ void RegisterMaterials() {
 void Register() {
     RegisterMaterials();
     const PrefabMap::Addresses a;
-    Engine::Templates::Register(a.BlockCellPrefab, BuildBlockCell);
-    Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
-    Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
-    Engine::Templates::Register(a.GridLock, [](GameObject& root) {
-        ShowCount(root.AddComponent<GridLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
-    });
-    Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
-        ShowCount(root.AddComponent<BlockLock>(), CounterBadge(root, Card, M::Padlock(), Ink));
+    Add(a.BlockCellPrefab, BuildBlockCell);
+    Add(a.GridCellPrefab, BuildGridCell);
+    Add(a.GridLockCell, BuildGridLockCell);
+    Add(a.GridLock, [](GameObject& root) { ShowCount(root.AddComponent<GridLock>(), PadlockBadge(root, Coin)); });
+    Add(a.BlockLock, [](GameObject& root) {
+        ShowCount(root.AddComponent<BlockLock>(), PadlockBadge(root, Coin));
         root.AddComponent<TrayLegibility>();
     });
-    Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
+    Add(a.BlockBoxPrefab, [](GameObject& root) {
         auto& box = root.AddComponent<BlockBox>();
         Renderer(root, M::BoxBody(), "BoxBody", Coin);
         // The room inside is hidden, so the box takes its presses.
         Pressable(root, M::BoxBody(), "Block", true);
         GameObject& badge = root.Scene().CreateObject("Badge", &root.Transform());
         badge.Transform().SetLocalPosition({0, 0.1f, 0});
-        ShowCount(box, CounterBadge(badge, Card, M::Padlock(), Ink));
+        ShowCount(box, PadlockBadge(badge, Card));
         badge.AddComponent<TrayLegibility>();
     });
-    Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
+    Add(a.BlockBombPrefab, [](GameObject& root) {
         GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
         Renderer(body, M::BombBody(), "BombBody", Ink, {0, 0.3f, 0});
         GameObject& explosion = root.Scene().CreateObject("Explosion", &root.Transform());
@@ -308,43 +327,34 @@ void Register() {
                               },
                           .scale = [text] { return text ? text->Transform().LocalScale().x : 1.0f; }});
     });
-    Engine::Templates::Register(a.BlockRotationAxis, [](GameObject& root) {
+    Add(a.BlockRotationAxis, [](GameObject& root) {
         root.AddComponent<BlockRotationAxis>();
         Renderer(root, M::Pin(), "Pin", Special, {0, 0.2f, 0});
         GameObject& mark = root.Scene().CreateObject("Mark", &root.Transform());
         Renderer(mark, M::Arrow(), "Pin", Card, {0, 0.31f, 0});
     });
-    Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) {
+    Add(a.BlockNamePrefab, [](GameObject& root) {
         auto& name = root.AddComponent<BlockName>();
         Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink, {0, 0.3f, 0});
         Engine::Ref<Engine::Label> text(label);
-        Engine::Ref<Engine::RectTransform> box(
-            label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
         name.SetTextView([text](const std::string& shown) {
             if (text)
                 text->SetText(shown);
         });
-        // In the tray the letters grow but the box keeps the room's width, so a long name shrinks to fit it.
-        auto factor = std::make_shared<float>(1.0f);
-        auto fit = [box, factor](float w, float h) {
-            if (box)
-                box->SetSizeDelta(glm::vec2(w / *factor, h) * 100.0f);
-        };
-        name.SetSizeView(fit);
-        Engine::Ref<BlockName> named(name);
-        root.AddComponent<TrayLegibility>().SetOnFactor([fit, factor, named](float f) {
-            *factor = f;
-            if (named && named->Width() > 0)
-                fit(named->Width(), named->Height());
-        });
+        // In the tray the letters grow, and the box is whatever the room's floor leaves them.
+        root.AddComponent<TrayLegibility>();
+        root.AddComponent<RoomNameFit>().SetLabel(
+            label, *label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
     });
-    Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
+    Add(a.BlockSecretNamePrefab, [](GameObject& root) {
         root.AddComponent<BlockSecretName>();
         root.AddComponent<TrayLegibility>();
         Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
+        // The name is a secret until the stage is solved.
+        WorldText(root, {1.1f, 0.36f}, 30, Card, {0, 0.23f, 0}).SetText("? ? ?");
     });
-    Engine::Templates::Register(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
-    Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
+    Add(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
+    Add(a.UnlockEffectGamePrefab, [](GameObject& root) {
         Renderer(root, M::Burst(), "Sparkle", Coin, {0, 0.5f, 0});
         root.AddComponent<UnlockEffect>();
     });

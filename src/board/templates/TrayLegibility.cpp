@@ -22,8 +22,6 @@ void TrayLegibility::LateUpdate() {
         return;
     _factor = factor;
     Transform().SetLocalScale(_startScale * factor);
-    if (_onFactor)
-        _onFactor(factor);
 }
 
 } // namespace Game

@@ -1,0 +1,184 @@
+// Room names stay on their room's floor at every tray scale, clear of walls, door sockets and badges, and read
+// upright only in a room one square wide. The text is laid out as the label lays it out, so a name that would
+// cross a wall or slip under a badge shows here as a rectangle leaving the floor.
+#include "BoardFixture.h"
+#include "board/gimmicks/BlockBomb.h"
+#include "board/gimmicks/BlockCounter.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+
+namespace Testing {
+namespace {
+
+enum class Badge { None, Lock, Bomb };
+
+class RoomNames : public BoardFixture {
+protected:
+    Game::Block& Room(const std::vector<CellPlan>& cells, const std::string& name, glm::vec3 at, float yaw = 0) {
+        MakeGrid(Plot(4, 4));
+        Game::Block& block = MakeBlock(cells);
+        Engine::GameObject& label = Game::PrefabMap::Create(prefabs.BlockNamePrefab, &block.Transform(), at);
+        label.Transform().SetEulerAngles({0, yaw, 0});
+        auto& blockName = *label.GetComponent<Game::BlockName>();
+        blockName.Set(name);
+        blockName.SetSize(1.8f, 0.45f);
+        block.SetBlockName(blockName);
+        return block;
+    }
+
+    void Add(Game::Block& block, Badge badge, glm::vec3 at) {
+        if (badge == Badge::Lock) {
+            auto& lock =
+                *Game::PrefabMap::Create(prefabs.BlockLock, &block.Transform(), at).GetComponent<Game::BlockLock>();
+            lock.SetCount(2);
+            block.SetLock(2, lock);
+        } else if (badge == Badge::Bomb) {
+            auto& bomb = *Game::PrefabMap::Create(prefabs.BlockBombPrefab, &block.Transform(), at)
+                              .GetComponent<Game::BlockBomb>();
+            bomb.SetTime(45, false);
+            block.SetBomb(45, bomb);
+        }
+    }
+
+    // The rectangle the name's letters cover, in world x and z: min and max corners.
+    static std::pair<glm::vec2, glm::vec2> Letters(const Game::Block& block) {
+        const Game::BlockName& name = *block.BlockNameObject();
+        const Engine::Label& label = *name.GameObject().GetComponentInChildren<Engine::Label>();
+        const Engine::Transform& box = *label.Transform().Parent();
+        const glm::vec2 size = box.GameObject().GetComponent<Engine::RectTransform>()->SizeDelta();
+        const glm::vec2 extent = Engine::LayOutText(label.Text(), label.Style(), size, 2).extent;
+        const float toWorld = box.LossyScale().x;
+        const glm::vec3 centre = box.Position();
+        const bool upright = std::abs(name.Transform().EulerAngles().y - 270) < 1;
+        const glm::vec2 half = 0.5f * toWorld * (upright ? glm::vec2(extent.y, extent.x) : extent);
+        return {glm::vec2(centre.x, centre.z) - half, glm::vec2(centre.x, centre.z) + half};
+    }
+
+    // On a full square of the room, at least half a wall's thickness from its edge.
+    static bool OnFloor(const Game::Block& block, glm::vec2 p) {
+        const float cell = block.Transform().LossyScale().x;
+        const float reach = (0.5f - 0.065f) * cell;
+        for (const Game::BlockCell* c : block.BlockCells()) {
+            const glm::vec2 d = p - glm::vec2(c->Position().x, c->Position().z);
+            if (std::abs(d.x) <= 0.5f * cell + 1e-4f && std::abs(d.y) <= 0.5f * cell + 1e-4f) {
+                // Inner sides between two squares of the room are open; outer ones are walls.
+                const bool nearWall = (std::abs(d.x) > reach && !Neighbour(block, c, d.x > 0 ? 1 : -1, 0)) ||
+                                      (std::abs(d.y) > reach && !Neighbour(block, c, 0, d.y > 0 ? 1 : -1));
+                if (!nearWall)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static bool Neighbour(const Game::Block& block, const Game::BlockCell* c, int dx, int dz) {
+        const float cell = block.Transform().LossyScale().x;
+        const glm::vec3 want = c->Position() + cell * glm::vec3(dx, 0, dz);
+        for (const Game::BlockCell* other : block.BlockCells())
+            if (glm::distance(other->Position(), want) < 0.1f * cell)
+                return true;
+        return false;
+    }
+
+    // The world x-z box of everything a badge draws.
+    static std::pair<glm::vec2, glm::vec2> Drawn(const Engine::GameObject& badge) {
+        Engine::Bounds all{glm::vec3(1e9f), glm::vec3(-1e9f)};
+        for (const Engine::MeshRenderer* r : badge.GetComponentsInChildren<Engine::MeshRenderer>())
+            all.Encapsulate(r->Mesh()->LocalBounds().Transformed(r->Transform().LocalToWorld()));
+        return {{all.min.x, all.min.z}, {all.max.x, all.max.z}};
+    }
+
+    void ExpectFits(const Game::Block& block, const std::string& what) {
+        const auto [low, high] = Letters(block);
+        for (float u : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+            for (float v : {0.0f, 0.5f, 1.0f}) {
+                const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
+                EXPECT_TRUE(OnFloor(block, p)) << what << ": letters leave the floor at " << p.x << ", " << p.y;
+            }
+        for (const Engine::Transform* child : block.Transform().Children()) {
+            const Engine::GameObject& object = child->GameObject();
+            if (!object.GetComponent<Game::BlockLock>() && !object.GetComponent<Game::BlockBomb>())
+                continue;
+            const auto [bl, bh] = Drawn(object);
+            const bool apart = high.x <= bl.x || bh.x <= low.x || high.y <= bl.y || bh.y <= low.y;
+            EXPECT_TRUE(apart) << what << ": the name runs under its badge";
+        }
+        EXPECT_GT(high.x - low.x, 0.2f * block.Transform().LossyScale().x) << what << ": no name to read";
+    }
+};
+
+TEST_F(RoomNames, StayOnTheFloorAndClearOfBadgesAtEveryTrayScale) {
+    const auto W = S::Wall;
+    const auto N = S::None;
+    const std::vector<CellPlan> square = {Testing::Room(0, 0, N, N, W, W), Testing::Room(1, 0, N, W, W, N),
+                                          Testing::Room(0, 1, W, N, N, W), Testing::Room(1, 1, W, S::DoorInside, N, N)};
+    const std::vector<CellPlan> row = {Testing::Room(0, 0, W, N, W, W), Testing::Room(1, 0, W, N, W, N),
+                                       Testing::Room(2, 0, W, W, W, N)};
+    const struct {
+        const char* name;
+        const std::vector<CellPlan>* cells;
+        glm::vec3 label;
+        Badge badge;
+        glm::vec3 badgeAt;
+    } rooms[] = {
+        {"Bedroom", &square, {1, 0, 1}, Badge::None, {}},                      // a socket in the upper right
+        {"Bath", &square, {1, 0, 0.7f}, Badge::Lock, {0.5f, 0, 0.9f}},         // the lock just above the name
+        {"Study", &square, {1, 0, 0.7f}, Badge::Bomb, {0.75f, 0, 1.0f}},       // the bomb over the name's middle
+        {"Living Room", &row, {1.5f, 0, 0.5f}, Badge::None, {}},               // two words in one long row
+        {"Conservatory", &row, {1.5f, 0, 0.5f}, Badge::Lock, {1.5f, 0, 0.5f}}, // a long word round a badge
+    };
+    for (const auto& room : rooms)
+        for (float scale : {1.0f, 0.78f, 0.52f}) {
+            SetUp();
+            Game::Block& block = Room(*room.cells, room.name, room.label);
+            Add(block, room.badge, block.Position() + room.badgeAt);
+            block.Transform().SetLocalScale(glm::vec3(scale));
+            Frames(2);
+            ExpectFits(block, std::string(room.name) + " at " + std::to_string(scale));
+            TearDown();
+        }
+}
+
+TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {
+    const auto W = S::Wall;
+    const auto N = S::None;
+    // A square room and an upright column, each pinned and turned a quarter about its marker.
+    const struct {
+        const char* name;
+        std::vector<CellPlan> cells;
+        float labelYaw;
+        glm::vec3 pin;
+        float expectedYaw;
+    } cases[] = {
+        {"Porch",
+         {Testing::Room(0, 0, N, N, W, W), Testing::Room(1, 0, N, W, W, N), Testing::Room(0, 1, W, N, N, W),
+          Testing::Room(1, 1, W, W, N, N)},
+         0,
+         {1, 0, 1},
+         0},
+        {"Pantry",
+         {Testing::Room(0, 0, N, W, W, W), Testing::Room(0, 1, N, W, N, W), Testing::Room(0, 2, W, W, N, W)},
+         270,
+         {0.5f, 0, 1.5f},
+         0},
+        {"Hall", {Testing::Room(0, 0, W, N, W, W), Testing::Room(1, 0, W, W, W, N)}, 0, {1, 0, 0.5f}, 270},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Game::Block& block = Room(c.cells, c.name, glm::vec3(0.5f, 0, 0.5f), c.labelYaw);
+        Game::PrefabMap::Create(prefabs.BlockRotationAxis, &block.Transform(), block.Position() + c.pin)
+            .GetComponent<Game::BlockRotationAxis>()
+            ->Setup(1);
+        block.SetRotationAxis();
+        block.Rotate(1);
+        const float yaw = std::fmod(block.BlockNameObject()->Transform().EulerAngles().y + 360.0f, 360.0f);
+        EXPECT_NEAR(yaw, c.expectedYaw, 0.01f) << c.name;
+        TearDown();
+    }
+}
+
+} // namespace
+} // namespace Testing
