@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartHooks.h"
 #include "engine/host/Application.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/Runtime.h"
@@ -104,6 +105,8 @@ void RegisterStartHooks() {
         return;
     SaveData::RegisterStartHooks();
     RegisterServiceStartHooks();
+    // Materials are cleared as an engine start begins, so the templates that bring them come after that.
+    Engine::StartHooks::Add(Engine::StartHooks::Phase::BeforeSceneLoad, [] { Scenes::RegisterTemplates(); });
 }
 
 fs::path FindAssets(const LaunchOptions& options) {

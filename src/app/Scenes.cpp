@@ -13,12 +13,15 @@ void Register() {
     VerdiloxTeamQuil::Integration::SDKProvider::SetApplicationVersion(PLIMVOKE_VERSION);
     BootScene::Register();
     GameScene::Register();
-    BoardTemplates::Register();
-    VerdiloxTeamQuil::ConsentDialog::RegisterTemplate();
     StageBuilder::SetBlockColorSetting([] {
         using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
         return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(Key::blockcolor);
     });
+}
+
+void RegisterTemplates() {
+    BoardTemplates::Register();
+    VerdiloxTeamQuil::ConsentDialog::RegisterTemplate();
 }
 
 } // namespace Game::Scenes

@@ -21,6 +21,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
+#include "platform/Services.h"
 #include "playtest/solver/StagePlayer.h"
 
 #include <filesystem>
@@ -134,6 +135,8 @@ protected:
         host.reset();
         Platform::Preferences::Close();
         Platform::Http::Shutdown();
+        // A new process would make new stand-ins, reading the remote configuration of its own data folder.
+        Platform::Services::Reset();
     }
 
     // Frames until the condition holds; false after the limit.
