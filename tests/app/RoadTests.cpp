@@ -2,6 +2,7 @@
 // stage files and lists.
 #include "GameRunFixture.h"
 #include "data/Global.h"
+#include "engine/render/Material.h"
 #include "flow/Startup.h"
 #include "kit/web2app/VantrelManager.h"
 #include "platform/Services.h"
@@ -23,6 +24,7 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     EXPECT_NE(Vantrel::VantrelManager::Instance(), nullptr) << "the web-to-app client outlives the boot scene";
     EXPECT_EQ(Platform::Services::Device().Screen().Width, 540);
     EXPECT_EQ(Platform::Services::Device().Screen().Height, 960);
+    EXPECT_TRUE(Engine::Materials::Exists("LiftShadow")) << "the board's materials outlive the engine's start";
     ASSERT_TRUE(RunUntilState(State::Home));
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);

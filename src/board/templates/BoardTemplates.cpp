@@ -266,31 +266,21 @@ void RegisterMaterials() {
     Engine::Materials::Register({.name = "LiftShadow", .lit = false, .transparent = true, .castsShadows = false});
 }
 
-// Every start of the engine forgets the materials, and the game registers its templates before it starts; so a
-// board template that finds its materials gone registers them again before it builds.
-template <typename Build>
-void Add(const std::string& address, Build build) {
-    Engine::Templates::Register(address, [build](GameObject& root) {
-        if (!Engine::Materials::Exists("LiftShadow"))
-            RegisterMaterials();
-        build(root);
-    });
-}
-
 } // namespace
 
 void Register() {
     RegisterMaterials();
     const PrefabMap::Addresses a;
-    Add(a.BlockCellPrefab, BuildBlockCell);
-    Add(a.GridCellPrefab, BuildGridCell);
-    Add(a.GridLockCell, BuildGridLockCell);
-    Add(a.GridLock, [](GameObject& root) { ShowCount(root.AddComponent<GridLock>(), PadlockBadge(root, Coin)); });
-    Add(a.BlockLock, [](GameObject& root) {
+    Engine::Templates::Register(a.BlockCellPrefab, BuildBlockCell);
+    Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
+    Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
+    Engine::Templates::Register(
+        a.GridLock, [](GameObject& root) { ShowCount(root.AddComponent<GridLock>(), PadlockBadge(root, Coin)); });
+    Engine::Templates::Register(a.BlockLock, [](GameObject& root) {
         ShowCount(root.AddComponent<BlockLock>(), PadlockBadge(root, Coin));
         root.AddComponent<TrayLegibility>();
     });
-    Add(a.BlockBoxPrefab, [](GameObject& root) {
+    Engine::Templates::Register(a.BlockBoxPrefab, [](GameObject& root) {
         auto& box = root.AddComponent<BlockBox>();
         Renderer(root, M::BoxBody(), "BoxBody", Coin);
         // The room inside is hidden, so the box takes its presses.
@@ -300,7 +290,7 @@ void Register() {
         ShowCount(box, PadlockBadge(badge, Card));
         badge.AddComponent<TrayLegibility>();
     });
-    Add(a.BlockBombPrefab, [](GameObject& root) {
+    Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
         GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
         Renderer(body, M::BombBody(), "BombBody", Ink, {0, 0.3f, 0});
         GameObject& explosion = root.Scene().CreateObject("Explosion", &root.Transform());
@@ -327,13 +317,13 @@ void Register() {
                               },
                           .scale = [text] { return text ? text->Transform().LocalScale().x : 1.0f; }});
     });
-    Add(a.BlockRotationAxis, [](GameObject& root) {
+    Engine::Templates::Register(a.BlockRotationAxis, [](GameObject& root) {
         root.AddComponent<BlockRotationAxis>();
         Renderer(root, M::Pin(), "Pin", Special, {0, 0.2f, 0});
         GameObject& mark = root.Scene().CreateObject("Mark", &root.Transform());
         Renderer(mark, M::Arrow(), "Pin", Card, {0, 0.31f, 0});
     });
-    Add(a.BlockNamePrefab, [](GameObject& root) {
+    Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) {
         auto& name = root.AddComponent<BlockName>();
         Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink, {0, 0.3f, 0});
         Engine::Ref<Engine::Label> text(label);
@@ -346,15 +336,15 @@ void Register() {
         root.AddComponent<RoomNameFit>().SetLabel(
             label, *label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
     });
-    Add(a.BlockSecretNamePrefab, [](GameObject& root) {
+    Engine::Templates::Register(a.BlockSecretNamePrefab, [](GameObject& root) {
         root.AddComponent<BlockSecretName>();
         root.AddComponent<TrayLegibility>();
         Renderer(root, M::LabelCard(), "LabelCard", Special, {0, 0.2f, 0}).Transform().SetLocalScale({1.2f, 1, 0.4f});
         // The name is a secret until the stage is solved.
         WorldText(root, {1.1f, 0.36f}, 30, Card, {0, 0.23f, 0}).SetText("? ? ?");
     });
-    Add(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
-    Add(a.UnlockEffectGamePrefab, [](GameObject& root) {
+    Engine::Templates::Register(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
+    Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
         Renderer(root, M::Burst(), "Sparkle", Coin, {0, 0.5f, 0});
         root.AddComponent<UnlockEffect>();
     });
