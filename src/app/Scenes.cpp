@@ -5,6 +5,7 @@
 #include "board/StageBuilder.h"
 #include "board/templates/BoardTemplates.h"
 #include "kit/ConsentDialog.h"
+#include "kit/integration/RemoteConfig.h"
 #include "kit/integration/SDKProvider.h"
 
 namespace Game::Scenes {
@@ -14,8 +15,8 @@ void Register() {
     BootScene::Register();
     GameScene::Register();
     StageBuilder::SetBlockColorSetting([] {
-        using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
-        return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(Key::blockcolor);
+        using VerdiloxTeamQuil::Integration::RemoteConfig::Key;
+        return VerdiloxTeamQuil::Integration::RemoteConfig::Int(Key::blockcolor);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "kit/Extensions/TweenExtensions.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
 #include "services/economy/CoinUtils.h"
 #include "services/economy/DailyRules.h"
@@ -26,11 +26,9 @@
 namespace Game {
 namespace {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
-int RemoteInt(Key key) {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
-}
+namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 
 constexpr float SignboardToastSeconds = 2.5f;
 constexpr int HomeFrameRate = 30;
@@ -99,9 +97,9 @@ void GameController::ShowHomeScreen(UI::UIHome& home, bool bHard) {
     const int level = SaveData::PlayerDataSaver::Instance().Data().Level;
     const SaveData::StepRewardData& step = SaveData::StepRewardDataSaver::Instance().Data();
     home.Show(level, false, level < Global::DailyChallengeUnlockLevel, !DailyChallengeUtils::IsTodayCompleted(), bHard,
-              RemoteInt(Key::stepreward) == 1 && level >= Global::StepReward::UnlockLevel, step.LastReceivedFreeTicks,
-              step.LastReceivedStepTicks, Global::StepReward::MaxStep + 1 - step.LastStep,
-              RemoteInt(Key::timelimit) == 1);
+              RemoteConfig::Int(Key::stepreward) == 1 && level >= Global::StepReward::UnlockLevel,
+              step.LastReceivedFreeTicks, step.LastReceivedStepTicks, Global::StepReward::MaxStep + 1 - step.LastStep,
+              RemoteConfig::Int(Key::timelimit) == 1);
 }
 
 // Back to the home view from a hub dialog, with a short camera move unless the home is already in view.
@@ -137,7 +135,7 @@ GameController::State GameController::HomeChoice(const UI::UIHome& home) {
     case UI::UIHome::ResultType::None:
         return State::None;
     case UI::UIHome::ResultType::Play:
-        return RemoteInt(Key::timelimit) == 1 && LivesUtils::IsEmpty() ? State::LifeRefill : State::LoadLevel;
+        return RemoteConfig::Int(Key::timelimit) == 1 && LivesUtils::IsEmpty() ? State::LifeRefill : State::LoadLevel;
     case UI::UIHome::ResultType::Upgrade:
         return State::Upgrade;
     case UI::UIHome::ResultType::DailyChallenge:

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "flow/LevelChoice.h"
 #include "flow/LevelListLoader.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 #include "services/economy/DailyRules.h"
 #include "services/economy/LocalDate.h"
 
@@ -16,11 +16,9 @@
 namespace Game {
 namespace {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
-int RemoteInt(Key key) {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
-}
+namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 
 std::string FormatInstant(Engine::Ticks ticks) {
     const LocalDate::Date date = LocalDate::DateOf(ticks);
@@ -41,7 +39,7 @@ Engine::Task<LevelInfo> GameController::CreateLevelInfoAsync(GameMode mode) {
         if (levels.empty())
             throw std::runtime_error("The level list has no levels.");
         const int loaded = LevelChoice::LoadedLevel(playerLevel, static_cast<int>(levels.size()),
-                                                    LevelChoice::LoopStart(RemoteInt(Key::lvptn)));
+                                                    LevelChoice::LoopStart(RemoteConfig::Int(Key::lvptn)));
         Engine::Log::Info(fmt::format("Load Level: {} -> {}", playerLevel, loaded));
         const auto& row = levels[static_cast<std::size_t>(loaded - 1)];
         co_return Game::LevelInfo{GameMode::Level, playerLevel, playerLevel, loaded, row.IsHard, row};

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "flow/LevelListLoader.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/sound/SoundEffectManager.h"
@@ -26,11 +26,9 @@
 namespace Game {
 namespace {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
-int RemoteInt(Key key) {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
-}
+namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 
 constexpr double MinLoadingSeconds = 1.0;
 constexpr double HardOverlayDelay = 0.2;
@@ -132,7 +130,7 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     const float cameraWidth = CameraWidth();
     Engine::Log::Info(fmt::format("Camera Width: {}", cameraWidth));
     MoveStageX(newStage, cameraWidth);
-    if (RemoteInt(Key::inststage) == 1)
+    if (RemoteConfig::Int(Key::inststage) == 1)
         co_await AdManager::Instance().ShowInterstitialAsync();
     if (IsLastStageOfHardPattern())
         PlayHardOverlay();
@@ -154,7 +152,7 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
 
 // The last stage of a level under the patterns that announce it as hard.
 bool GameController::IsLastStageOfHardPattern() const {
-    const int pattern = RemoteInt(Key::lvptn);
+    const int pattern = RemoteConfig::Int(Key::lvptn);
     return _currStageIndex == StageCount() - 1 && (pattern == 7 || pattern == 15 || pattern == 19);
 }
 
@@ -164,8 +162,8 @@ void GameController::PlayHardOverlay() {
 }
 
 bool GameController::ShouldShowAudioAds() const {
-    return RemoteInt(Key::audioad) == 1 && _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel > 3 &&
-           _levelInfo->DisplayLevel % 2 == 0 && _currStageIndex == 2;
+    return RemoteConfig::Int(Key::audioad) == 1 && _levelInfo->GameMode == GameMode::Level &&
+           _levelInfo->DisplayLevel > 3 && _levelInfo->DisplayLevel % 2 == 0 && _currStageIndex == 2;
 }
 
 const std::string& GameController::StageName(int stageIndex) const {
@@ -198,13 +196,13 @@ void GameController::DestroyStage() {
 }
 
 GameController::HeaderVariant GameController::ChooseHeaderVariant() {
-    const int pattern = RemoteInt(Key::lvptn);
+    const int pattern = RemoteConfig::Int(Key::lvptn);
     if (pattern == 17 || pattern == 18)
         return HeaderVariant::Paint;
     return TimeLimitSwitch() ? HeaderVariant::TimeLimit : HeaderVariant::Plain;
 }
 
-bool GameController::TimeLimitSwitch() { return RemoteInt(Key::timelimit) == 1; }
+bool GameController::TimeLimitSwitch() { return RemoteConfig::Int(Key::timelimit) == 1; }
 
 void GameController::SetTimeLimit(int stageIndex) {
     const auto& times = Row().Times;

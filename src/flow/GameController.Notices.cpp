@@ -4,7 +4,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/async/Delay.h"
 #include "engine/async/WaitUntil.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 #include "ui/tutorial/UITutorialDialog.h"
 #include "ui/tutorial/UITutorialFinger.h"
 
@@ -13,13 +13,11 @@
 namespace Game {
 namespace {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
 constexpr double NoticeDelay = 0.3;
 
-int LevelPattern() {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(Key::lvptn);
-}
+int LevelPattern() { return VerdiloxTeamQuil::Integration::RemoteConfig::Int(Key::lvptn); }
 
 Engine::Task<> ShowNoticeAsync(std::string key, Engine::CancellationToken ct) {
     co_await Engine::Delay(NoticeDelay, ct);

@@ -5,7 +5,7 @@
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
 #include "engine/async/WaitUntil.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/economy/CoinUtils.h"
@@ -24,11 +24,9 @@
 namespace Game {
 namespace {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
-int RemoteInt(Key key) {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
-}
+namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 
 constexpr double ClearDelay = 0.2;
 constexpr double ClearMoment = 1.0;
@@ -86,14 +84,14 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
     if (mode == GameMode::Level && level == ReviewLevel)
         co_await ShowReviewAsync(ct);
 
-    const bool bInterstitialFirst = RemoteInt(Key::instbfrslt) == 1;
+    const bool bInterstitialFirst = RemoteConfig::Int(Key::instbfrslt) == 1;
     if (bInterstitialFirst)
         co_await AdManager::Instance().ShowInterstitialAsync();
     const int clearReward =
         _totalBlockCountInLevel +
-        (RemoteInt(Key::dcreward) == 1 && mode == GameMode::DailyChallenge ? DailyChallengeReward : 0);
+        (RemoteConfig::Int(Key::dcreward) == 1 && mode == GameMode::DailyChallenge ? DailyChallengeReward : 0);
     const int balance = CoinUtils::GetCoin();
-    const bool bResultV2 = RemoteInt(Key::rsltreward2) == 1;
+    const bool bResultV2 = RemoteConfig::Int(Key::rsltreward2) == 1;
     int acquired = 0;
     if (bResultV2) {
         co_await Engine::Delay(ResultV2Delay, ct);
@@ -112,7 +110,7 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
         UI::UIResult::Instance()->Hide();
     if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
         confetti->Stop();
-    if (RemoteInt(Key::lvptn) == 17 && mode == GameMode::Level && level <= 2)
+    if (RemoteConfig::Int(Key::lvptn) == 17 && mode == GameMode::Level && level <= 2)
         co_return State::LoadLevel;
     co_return State::LoadHome;
 }

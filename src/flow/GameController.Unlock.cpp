@@ -1,16 +1,14 @@
 #include "flow/GameController.h"
 
 #include "data/save/Savers.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 
 namespace Game {
 namespace {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
-int RemoteInt(Key key) {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
-}
+namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 
 int PlayerLevel() { return SaveData::PlayerDataSaver::Instance().Data().Level; }
 
@@ -20,14 +18,16 @@ bool IsLevelAt(const LevelInfo& levelInfo, int stageIndex, UnlockPositions::Posi
 
 } // namespace
 
-UnlockPositions::Position GameController::GetUnlockHintLevel() { return UnlockPositions::Hint(RemoteInt(Key::lvptn)); }
+UnlockPositions::Position GameController::GetUnlockHintLevel() {
+    return UnlockPositions::Hint(RemoteConfig::Int(Key::lvptn));
+}
 
 UnlockPositions::Position GameController::GetUnlockPaintLevel() {
-    return UnlockPositions::Paint(RemoteInt(Key::lvptn));
+    return UnlockPositions::Paint(RemoteConfig::Int(Key::lvptn));
 }
 
 UnlockPositions::Position GameController::GetUnlockTimeBoosterLevel() {
-    return UnlockPositions::TimeBooster(RemoteInt(Key::lvptn), RemoteInt(Key::timelimit));
+    return UnlockPositions::TimeBooster(RemoteConfig::Int(Key::lvptn), RemoteConfig::Int(Key::timelimit));
 }
 
 bool GameController::IsPaintUnlocked() const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "kit/integration/RemoteConfig.h"
 #include "kit/integration/SDKProvider.h"
 
 #include <fmt/format.h>
@@ -12,9 +13,7 @@ namespace {
 
 using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
 
-std::string RemotePattern(Key key) {
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValue(key);
-}
+std::string RemotePattern(Key key) { return VerdiloxTeamQuil::Integration::RemoteConfig::Text(key); }
 
 // The address of the pattern's list, or of the fallback's when the pattern has none.
 Engine::Task<std::string> ResolveAsync(const char* format, std::string pattern, Engine::CancellationToken ct) {

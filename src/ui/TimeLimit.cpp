@@ -1,13 +1,12 @@
 #include "ui/TimeLimit.h"
 
-#include "kit/integration/ByteBrewSDKProvider.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 
 namespace Game::UI {
 
 bool IsTimeLimitOn() {
-    using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(Key::timelimit) == 1;
+    using VerdiloxTeamQuil::Integration::RemoteConfig::Key;
+    return VerdiloxTeamQuil::Integration::RemoteConfig::Int(Key::timelimit) == 1;
 }
 
 } // namespace Game::UI

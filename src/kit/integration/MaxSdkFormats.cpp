@@ -2,6 +2,7 @@
 
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
+#include "kit/integration/RemoteConfig.h"
 #include "kit/integration/SDKProvider.h"
 #include "platform/Services.h"
 
@@ -15,8 +16,6 @@ using Platform::AdFormat;
 using AdInfo = Platform::AdInfo;
 using ErrorInfo = Platform::AdErrorInfo;
 using Key = ByteBrewSDKProvider::RemoteConfigKey;
-
-int RemoteInt(Key key) { return SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key); }
 
 void LogRevenue(const std::string& unit) { Engine::Log::Info("OnAdRevenuePaidEvent: " + unit); }
 
@@ -210,13 +209,13 @@ void MaxSdkProvider::InterstitialAd::OnRevenuePaid(const AdInfo& info) {
 bool MaxSdkProvider::InterstitialAd::IsReady(std::optional<int> level, int hours) const {
     if (!Platform::Services::Ads().IsReady(AdFormat::Interstitial, Unit()))
         return false;
-    if (level && (hours < RemoteInt(Key::adStartHour) || *level < RemoteInt(Key::iStartLevel)))
+    if (level && (hours < RemoteConfig::Int(Key::adStartHour) || *level < RemoteConfig::Int(Key::iStartLevel)))
         return false;
     float now = MaxSdkProvider::Now();
     const MaxSdkProvider& p = _maxSdkProvider;
-    return now - p._interstitialInitializeTime >= static_cast<float>(RemoteInt(Key::iStartTimer)) &&
-           now - p._lastRvInterstitialShowTime >= static_cast<float>(RemoteInt(Key::iRvTimer)) &&
-           now - p._lastInterstitialShowTime >= static_cast<float>(RemoteInt(Key::iTimer));
+    return now - p._interstitialInitializeTime >= static_cast<float>(RemoteConfig::Int(Key::iStartTimer)) &&
+           now - p._lastRvInterstitialShowTime >= static_cast<float>(RemoteConfig::Int(Key::iRvTimer)) &&
+           now - p._lastInterstitialShowTime >= static_cast<float>(RemoteConfig::Int(Key::iTimer));
 }
 
 void MaxSdkProvider::InterstitialAd::Show(std::optional<int> level, MaxSdkProvider::Action onClosed) {

@@ -6,6 +6,7 @@
 #include "kit/Logging.h"
 #include "kit/integration/BoundedWait.h"
 #include "kit/integration/MaxSdkFormats.h"
+#include "kit/integration/RemoteConfig.h"
 #include "kit/integration/SDKProvider.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -14,10 +15,6 @@ namespace VerdiloxTeamQuil::Integration {
 namespace {
 
 constexpr const char* NotInitialized = "MaxSdk is not initialized";
-
-int Remote(ByteBrewSDKProvider::RemoteConfigKey key) {
-    return SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key);
-}
 
 Engine::Task<> RunLater(float seconds, MaxSdkProvider::Action action) {
     co_await Engine::Delay(seconds);
@@ -105,9 +102,9 @@ void MaxSdkProvider::LoadReward() { _rewardAd->Load(); }
 bool MaxSdkProvider::IsBannerReady(std::optional<int> level, int elapseHour) const {
     if (!level)
         return true;
-    if (elapseHour < Remote(ByteBrewSDKProvider::RemoteConfigKey::adStartHour))
+    if (elapseHour < RemoteConfig::Int(ByteBrewSDKProvider::RemoteConfigKey::adStartHour))
         return false;
-    return *level >= Remote(ByteBrewSDKProvider::RemoteConfigKey::bnrStartLevel);
+    return *level >= RemoteConfig::Int(ByteBrewSDKProvider::RemoteConfigKey::bnrStartLevel);
 }
 
 bool MaxSdkProvider::IsInterstitialReady(std::optional<int> level, int elapseHour) const {

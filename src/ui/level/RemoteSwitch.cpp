@@ -1,10 +1,10 @@
 #include "ui/level/RemoteSwitch.h"
 
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 
 namespace Game::UI::RemoteSwitch {
 
-int Value(Key key) { return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(key); }
+int Value(Key key) { return VerdiloxTeamQuil::Integration::RemoteConfig::Int(key); }
 
 bool PaintPattern() {
     const int pattern = Value(Key::lvptn);

@@ -2,11 +2,11 @@
 // RemoteSwitch: the remote switches the in-level screens follow, beside the time limit (ui/TimeLimit.h). Each read
 // asks the remote configuration afresh, so a value that arrives during a level takes effect at the next Show or
 // Setup.
-#include "kit/integration/ByteBrewSDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 
 namespace Game::UI::RemoteSwitch {
 
-using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
+using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
 int Value(Key key);
 // "lvptn" 17 or 18: the level lists that bring the paint aid and count hints.

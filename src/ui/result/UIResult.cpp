@@ -1,7 +1,7 @@
 #include "ui/result/UIResult.h"
 
 #include "data/Global.h"
-#include "kit/integration/SDKProvider.h"
+#include "kit/integration/RemoteConfig.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +9,8 @@ namespace Game::UI {
 
 namespace {
 bool UsesSecondLayout() {
-    using Key = VerdiloxTeamQuil::Integration::ByteBrewSDKProvider::RemoteConfigKey;
-    return VerdiloxTeamQuil::Integration::SDKProvider::Instance().ByteBrew().GetRemoteValueInt(Key::rsltreward1) == 1;
+    using VerdiloxTeamQuil::Integration::RemoteConfig::Key;
+    return VerdiloxTeamQuil::Integration::RemoteConfig::Int(Key::rsltreward1) == 1;
 }
 } // namespace
 
