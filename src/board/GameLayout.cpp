@@ -135,7 +135,14 @@ void GameLayout::SetAnchors(Engine::GameObject& gridArea, Engine::GameObject& bl
             .SetName("TrayCard");
 }
 
+void GameLayout::ShowTrayCard(bool visible) {
+    if (Engine::GameObject* area = _blockArea.Get())
+        if (Engine::Transform* card = area->Transform().Find("TrayCard"))
+            card->GameObject().SetActive(visible);
+}
+
 void GameLayout::Setup(Stage& stage, int seed, bool bTutorial) {
+    ShowTrayCard(true);
     _stage = stage;
     Game::Grid& grid = stage.Grid();
     const float w = grid.Width();

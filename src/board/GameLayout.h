@@ -50,6 +50,8 @@ public:
     void SetAnchors(Engine::GameObject& gridArea, Engine::GameObject& blockArea);
     // Throws std::runtime_error "Failed to put blocks." + the stage object's name when no lattice fits.
     void Setup(Stage& stage, int seed, bool bTutorial);
+    // The tray's card goes with a cleared level, so the result shows the plan alone; Setup brings it back.
+    void ShowTrayCard(bool visible);
     const std::optional<BlockAreaLayout>& LastLayout() const { return _blockAreaLayout; }
 
 private:

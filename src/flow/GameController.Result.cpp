@@ -63,6 +63,7 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
     co_await Engine::Delay(ClearDelay, ct);
     if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
         complete->Play();
+    _gameLayout->ShowTrayCard(false);
     PlaySound("stageclear");
     const GameMode mode = _levelInfo->GameMode;
     const int level = _levelInfo->DisplayLevel;

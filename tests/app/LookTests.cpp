@@ -2,6 +2,7 @@
 // program draws them, to hold beside the game's reference look. The numbers check only that the paper and the board
 // reached the picture.
 #include "GameRunFixture.h"
+#include "board/GameLayout.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/render/GlContext.h"
 #include "flow/Startup.h"
@@ -86,6 +87,11 @@ TEST_F(Look, TheHomeTheFirstTutorialAndTheResult) {
     PlayStage();
     ASSERT_TRUE(RunUntilState(State::Result));
     runtime->RunFrames(150);
+    auto* layout = Engine::SceneManager::FindObjectOfType<Game::GameLayout>();
+    ASSERT_NE(layout, nullptr);
+    Engine::Transform* card = layout->GameObject().Transform().Find("BlockArea/TrayCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->GameObject().ActiveSelf()) << "the result shows the plan without the tray's card";
     EXPECT_TRUE(Capture("game-result-540x960.png"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
