@@ -31,6 +31,7 @@ void Startup::SetProgress(std::string progress) {
 }
 
 void Startup::Start() {
+    Engine::Time::SetVSyncCount(0);
     Engine::Time::SetTargetFrameRate(BootFrameRate);
     LoadAsync(*this, DestroyToken()).Forget();
 }

@@ -29,6 +29,7 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
+    EXPECT_EQ(Engine::Time::VSyncCount(), 0) << "the loop paces itself at 30, not the display";
 }
 
 TEST_F(GameRun, TheVersionLineAddsTheVersionOfTheFirstStart) {

@@ -15,6 +15,7 @@ struct State {
     float scale = 1;
     int frame = 0;
     int targetFrameRate = 60;
+    int vSyncCount = 1;
 };
 
 State& Get() {
@@ -36,6 +37,8 @@ float TimeScale() { return Get().scale; }
 void SetTimeScale(float scale) { Get().scale = std::max(0.0f, scale); }
 int TargetFrameRate() { return Get().targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate = std::max(0, framesPerSecond); }
+int VSyncCount() { return Get().vSyncCount; }
+void SetVSyncCount(int count) { Get().vSyncCount = std::clamp(count, 0, 1); }
 
 void BeginFrame(double clockSeconds) {
     State& s = Get();
@@ -49,8 +52,11 @@ void BeginFrame(double clockSeconds) {
 }
 
 void Reset(double clockSeconds) {
-    const int target = Get().targetFrameRate;
-    Get() = State{.start = clockSeconds, .last = clockSeconds, .targetFrameRate = target};
+    const State kept = Get();
+    Get() = State{.start = clockSeconds,
+                  .last = clockSeconds,
+                  .targetFrameRate = kept.targetFrameRate,
+                  .vSyncCount = kept.vSyncCount};
 }
 
 } // namespace Engine::Time

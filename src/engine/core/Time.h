@@ -18,6 +18,10 @@ void SetTimeScale(float scale);
 // Frames a second the loop aims for; 0 means as fast as the display allows. The loop sleeps, it never spins.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+// Display refreshes a frame waits for when it is shown: 0 shows it at once (the loop's own pacing holds the
+// rate), 1 waits for the next refresh. The window applies a change at its next swap.
+int VSyncCount();
+void SetVSyncCount(int count);
 
 // Called by the frame loop at the start of a frame.
 void BeginFrame(double clockSeconds);

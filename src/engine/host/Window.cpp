@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -79,7 +80,6 @@ Window::Window(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("OpenGL ES 3.0 is not available: " + reason);
     }
-    SDL_GL_SetSwapInterval(1);
     Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -96,6 +96,12 @@ glm::ivec2 Window::Size() const {
     return size;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(_window); }
+void Window::Swap() {
+    if (_swapInterval != Time::VSyncCount()) {
+        _swapInterval = Time::VSyncCount();
+        SDL_GL_SetSwapInterval(_swapInterval);
+    }
+    SDL_GL_SwapWindow(_window);
+}
 
 } // namespace Engine

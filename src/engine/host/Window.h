@@ -40,6 +40,7 @@ public:
 private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    int _swapInterval = -1;
 };
 
 } // namespace Engine
