@@ -36,8 +36,15 @@ protected:
         return stage;
     }
 
-    // Drags every room that may move to its place until none is left; locks and boxes open as rooms are fixed.
+    // Turns every pinned room right, then drags every room that may move to its place until none is left; locks
+    // and boxes open as rooms are fixed, a box after its pop.
     void Solve(Game::Stage& stage) {
+        for (Game::Block* block : stage.BlockCollection().Blocks())
+            if (block->HasRotationAxis() && !block->IsRotationCorrect()) {
+                block->PrepareRotate();
+                block->Rotate(block->GetClockwiseRotationCountToCorrect());
+                block->SwitchFix(true, false);
+            }
         for (bool progress = true; progress;) {
             progress = false;
             for (Game::Block* block : stage.BlockCollection().Blocks()) {
@@ -45,6 +52,7 @@ protected:
                     continue;
                 Drag(stage, *block, stage.GetCorrectBaseCoord(*block));
                 EXPECT_TRUE(block->IsFixed()) << "a room does not fit its own place";
+                Frame();
                 progress = progress || block->IsFixed();
             }
         }
@@ -74,7 +82,8 @@ TEST_F(ShippedLevels, EveryStageIsSolvedByDraggingEachRoomToItsPlace) {
             Game::Stage& stage = BuildAndLayOut(row.Stages[k], static_cast<int>(level + 1), level == 0 && k == 0);
             EXPECT_GT(row.Times[k], 0);
             for (Game::Block* block : stage.BlockCollection().Blocks())
-                EXPECT_FALSE(block->IsFixed()) << "every room starts in the tray";
+                EXPECT_EQ(block->IsFixed(), block->HasRotationAxis())
+                    << "every room but a pinned one starts in the tray";
             Solve(stage);
             EXPECT_TRUE(stage.IsAllFixed());
             ExpectEveryDoorMet(stage);
