@@ -9,7 +9,10 @@
 #include "data/master/LevelMasterCodec.h"
 #include "engine/assets/AssetStore.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -129,6 +132,125 @@ TEST_F(ShippedLevels, TheFallbackListPlaysTheSameRoadAndEachLevelRecordIsItsFirs
         EXPECT_TRUE(std::equal(stage.begin(), stage.end(), reinterpret_cast<const std::uint8_t*>(record->data()),
                                reinterpret_cast<const std::uint8_t*>(record->data() + record->size())));
     }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Game::GimmickType;
+
+// A stage's floor plan with its rooms numbered by first appearance, under each turn and mirror: the smallest is
+// the plan's key, so a turned or mirrored copy has the same one.
+std::string FloorKey(const Game::Master::LevelMaster& record) {
+    std::map<std::pair<int, int>, int> rooms;
+    int size = 0;
+    for (std::size_t b = 0; b < record.Blocks->size(); ++b)
+        for (const auto& cell : *(*record.Blocks)[b].Cells) {
+            rooms[{cell.I, cell.J}] = static_cast<int>(b);
+            size = std::max({size, cell.I + 1, cell.J + 1});
+        }
+    std::string best;
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        std::string key;
+        std::map<int, char> names;
+        for (int j = 0; j < size; ++j)
+            for (int i = 0; i < size; ++i) {
+                int si = (symmetry & 2) ? size - 1 - i : i;
+                int sj = (symmetry & 4) ? size - 1 - j : j;
+                if (symmetry & 1)
+                    std::swap(si, sj);
+                const auto found = rooms.find({si, sj});
+                if (found == rooms.end()) {
+                    key += '.';
+                    continue;
+                }
+                names.try_emplace(found->second, static_cast<char>('a' + names.size()));
+                key += names[found->second];
+            }
+        // Trailing empty rows and columns of a turned plan are not part of it.
+        while (!key.empty() && key.back() == '.')
+            key.pop_back();
+        if (best.empty() || key < best)
+            best = key;
+    }
+    return best;
+}
+
+int Count(const Game::Master::BlockMaster& block, GimmickType type) {
+    return static_cast<int>(std::count_if(block.Gimmicks->begin(), block.Gimmicks->end(),
+                                          [&](const auto& g) { return g.Type == static_cast<int>(type); }));
+}
+
+TEST(ShippedRoad, TwoHundredLevelsOfCompactHomesThatNeverRepeat) {
+    Engine::Assets::SetRoot(AssetFolder);
+    const auto list = List("12");
+    ASSERT_EQ(list.Levels.size(), 200u);
+    std::set<std::string> plans;
+    int hard = 0;
+    int firstPin = 0;
+    int firstBomb = 0;
+    for (std::size_t level = 0; level < list.Levels.size(); ++level) {
+        const auto& row = list.Levels[level];
+        hard += row.IsHard && level >= 9;
+        for (std::size_t k = 0; k < row.Stages.size(); ++k) {
+            SCOPED_TRACE("stage " + row.Stages[k]);
+            const auto record = Game::Master::DecodeLevelMaster(Game::StageLoader::Load(row.Stages[k]));
+            EXPECT_GT(row.Times[k], 0);
+            EXPECT_TRUE(plans.insert(FloorKey(record)).second) << "the floor plan came before";
+            EXPECT_EQ(record.Entrances->size(), 1u) << "one way in";
+            int minI = 99, minJ = 99, maxI = -1, maxJ = -1, pins = 0, boxes = 0, others = 0;
+            for (const auto& block : *record.Blocks) {
+                for (const auto& cell : *block.Cells) {
+                    minI = std::min(minI, cell.I);
+                    minJ = std::min(minJ, cell.J);
+                    maxI = std::max(maxI, cell.I);
+                    maxJ = std::max(maxJ, cell.J);
+                }
+                pins += Count(block, GimmickType::RotationAxis);
+                boxes += Count(block, GimmickType::Box);
+                others += Count(block, GimmickType::Lock) + Count(block, GimmickType::Bomb) +
+                          Count(block, GimmickType::SecretName) + Count(block, GimmickType::RotationAxis);
+                if (pins > 0 && firstPin == 0)
+                    firstPin = static_cast<int>(level + 1);
+                if (Count(block, GimmickType::Bomb) > 0 && firstBomb == 0)
+                    firstBomb = static_cast<int>(level + 1);
+            }
+            EXPECT_EQ(minI, 0);
+            EXPECT_EQ(minJ, 0);
+            EXPECT_LT(maxI, 8);
+            EXPECT_LT(maxJ, 8);
+            if (boxes > 0)
+                EXPECT_EQ(others, 0) << "a box goes with no other gimmick";
+            // A lock or box opens after rooms that can really be fixed first, more of them than pinned rooms.
+            for (const auto& block : *record.Blocks)
+                for (const auto& g : *block.Gimmicks)
+                    if (g.Type == static_cast<int>(GimmickType::Lock) || g.Type == static_cast<int>(GimmickType::Box)) {
+                        EXPECT_GT(g.Param, pins);
+                        EXPECT_LT(g.Param, static_cast<int>(record.Blocks->size()));
+                    }
+        }
+    }
+    EXPECT_EQ(firstPin, 8) << "the flows teach the pinned room at level 8";
+    EXPECT_EQ(firstBomb, 66) << "the flows teach the bomb at level 66";
+    EXPECT_GE(hard, 191 / 10);
+    EXPECT_LE(hard, 191 / 5);
+}
+
+// The tray takes every stage for the seeds a player meets; the maker checks all of 1 to 1,000, this a spread.
+TEST_F(ShippedLevels, TheTrayTakesEveryStageForEverySeed) {
+    const auto list = List("12");
+    for (std::size_t level = 1; level < list.Levels.size(); ++level)
+        for (const std::string& name : list.Levels[level].Stages) {
+            Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(name), name, true);
+            Game::GameLayout& layout = MakeLayout();
+            for (int seed = 1; seed <= 1000; seed += 97)
+                EXPECT_NO_THROW(layout.Setup(stage, seed, false)) << name << " seed " << seed;
+            stage.GameObject().Destroy();
+            Frame();
+        }
 }
 
 } // namespace

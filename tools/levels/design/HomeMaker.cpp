@@ -231,7 +231,7 @@ Naming NameRooms(std::mt19937& random, HomePlan& plan, const std::vector<RoomFac
     if (entrance < 0)
         entrance = living;
     if (!named[static_cast<std::size_t>(entrance)])
-        give(entrance, Kind::Hall, area(entrance) >= 6 ? "Living Room" : "Hall");
+        give(entrance, Kind::Hall, "Hall");
     naming.Entrance = entrance;
 
     for (int r = 0; r < n; ++r) {
