@@ -4,6 +4,8 @@
 //
 //     design-levels SOURCE_FOLDER
 //
+// The daily challenge's stages go into SOURCE_FOLDER/daily, one level file a day.
+//
 // A level file that does not open with the maker's mark is drawn by hand and kept as it is.
 #include "HomeMaker.h"
 #include "PlanSolver.h"
@@ -158,6 +160,31 @@ bool DrawnByHand(const fs::path& file) {
     return in && std::getline(in, first) && first != Mark;
 }
 
+// Draws one level into its source file, unless the file is drawn by hand; false when a stage cannot be drawn.
+bool DrawLevel(const fs::path& file, const LevelAsk& level, int number, const std::string& prefix,
+               std::set<std::string>& keys) {
+    if (DrawnByHand(file))
+        return true;
+    std::mt19937 random(static_cast<unsigned>(level.Number));
+    std::string text = fmt::format("{}\nlevel {}\n{}", Mark, number, level.Hard ? "hard\n" : "");
+    for (std::size_t k = 0; k < level.Stages.size(); ++k) {
+        const StageAsk& ask = level.Stages[k];
+        const std::string name = level.Stages.size() == 1 ? fmt::format("{}{}", prefix, number)
+                                                          : fmt::format("{}{}-{}", prefix, number, k + 1);
+        const auto drawn = DrawStage(random, level, ask, keys);
+        if (!drawn) {
+            std::fprintf(stderr, "design-levels: no stage %s with %d rooms\n", name.c_str(), ask.Rooms);
+            return false;
+        }
+        const std::string note = ask.Introduces ? fmt::format("The first {}.", Road::Name(ask.Feature)) : "";
+        text += "\n" + PlanWriter::Stage(drawn->Plan, name, Seconds(ask.Rooms, level.Hard), note);
+        std::printf("%s\t%d\t%d\t%s\t%lld\t%d\n", name.c_str(), ask.Rooms, level.Hard ? 1 : 0, Road::Name(ask.Feature),
+                    static_cast<long long>(drawn->Grade.Steps), drawn->Grade.OutlineSolutions);
+    }
+    std::ofstream(file, std::ios::trunc) << text;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -167,30 +194,13 @@ int main(int argc, char** argv) {
     }
     const fs::path folder = argv[1];
     std::set<std::string> keys;
-    std::printf("level\tstage\trooms\thard\tgimmick\tsteps\toutlines\n");
-    for (int number = Road::FirstMade; number <= Road::Levels; ++number) {
-        const fs::path file = folder / fmt::format("level-{}.txt", number);
-        if (DrawnByHand(file))
-            continue;
-        const LevelAsk level = Road::Level(number);
-        std::mt19937 random(static_cast<unsigned>(number));
-        std::string text = fmt::format("{}\nlevel {}\n{}", Mark, number, level.Hard ? "hard\n" : "");
-        for (std::size_t k = 0; k < level.Stages.size(); ++k) {
-            const StageAsk& ask = level.Stages[k];
-            const auto drawn = DrawStage(random, level, ask, keys);
-            if (!drawn) {
-                std::fprintf(stderr, "design-levels: no stage %d-%zu with %d rooms\n", number, k + 1, ask.Rooms);
-                return 1;
-            }
-            const std::string note = ask.Introduces ? fmt::format("The first {}.", Road::Name(ask.Feature)) : "";
-            text += "\n" + PlanWriter::Stage(drawn->Plan, fmt::format("{}-{}", number, k + 1),
-                                             Seconds(ask.Rooms, level.Hard), note);
-            std::printf("%d\t%zu\t%d\t%d\t%s\t%lld\t%d\n", number, k + 1, ask.Rooms, level.Hard ? 1 : 0,
-                        Road::Name(ask.Feature), static_cast<long long>(drawn->Grade.Steps),
-                        drawn->Grade.OutlineSolutions);
-            std::fflush(stdout);
-        }
-        std::ofstream(file, std::ios::trunc) << text;
-    }
+    std::printf("stage\trooms\thard\tgimmick\tsteps\toutlines\n");
+    for (int number = Road::FirstMade; number <= Road::Levels; ++number)
+        if (!DrawLevel(folder / fmt::format("level-{}.txt", number), Road::Level(number), number, "", keys))
+            return 1;
+    fs::create_directories(folder / "daily");
+    for (int day = 1; day <= Road::Days; ++day)
+        if (!DrawLevel(folder / "daily" / fmt::format("level-{}.txt", day), Road::Day(day), day, "daily-", keys))
+            return 1;
     return 0;
 }

@@ -60,4 +60,14 @@ LevelAsk Road::Level(int number) {
     return level;
 }
 
+LevelAsk Road::Day(int day) {
+    static constexpr std::array<Gimmick, 6> features = {Gimmick::None, Gimmick::Lock,   Gimmick::None,
+                                                        Gimmick::Pin,  Gimmick::Secret, Gimmick::Box};
+    // Numbered past the road, so the maker's choices that follow the level number (corners, doors deciding) hold.
+    return {.Number = 1000 + day,
+            .Hard = false,
+            .Breather = false,
+            .Stages = {{6 + day % 4, features[static_cast<std::size_t>(day % 6)], false}}};
+}
+
 } // namespace Levels

@@ -31,6 +31,9 @@ public:
     // Level of each gimmick's first stage; the flows watch the pinned room at 8 and the bomb at 66.
     static int FirstLevel(Gimmick gimmick);
     static LevelAsk Level(int number);
+    // The daily challenge: its own stages, one a day, of middling size and never with a bomb.
+    static constexpr int Days = 124;
+    static LevelAsk Day(int day);
     static const char* Name(Gimmick gimmick);
 };
 
