@@ -108,6 +108,13 @@ bool Connected(const std::vector<std::pair<int, int>>& cells) {
     return left.empty();
 }
 
+bool IsStrip(const Region& r) {
+    return std::min(r.I1 - r.I0, r.J1 - r.J0) == 1 && std::max(r.I1 - r.I0, r.J1 - r.J0) >= 3;
+}
+
+// How far a strip runs; a broader room counts as short.
+int Length(const Region& r) { return std::min(r.I1 - r.I0, r.J1 - r.J0) == 1 ? std::max(r.I1 - r.I0, r.J1 - r.J0) : 0; }
+
 // Splits wall by wall, the larger rooms more often, so a home has both a large living room and small baths.
 std::optional<std::vector<Region>> Split(std::mt19937& random, const Mask& mask, int width, int height, int rooms) {
     std::vector<Region> regions = {{0, 0, width, height}};
@@ -137,6 +144,11 @@ std::optional<std::vector<Region>> Split(std::mt19937& random, const Mask& mask,
         const Region a = across ? Region{r.I0, r.J0, at, r.J1} : Region{r.I0, r.J0, r.I1, at};
         const Region b = across ? Region{at, r.J0, r.I1, r.J1} : Region{r.I0, at, r.I1, r.J1};
         if (!Connected(CellsOf(mask, a)) || !Connected(CellsOf(mask, b)))
+            continue;
+        // A narrow strip reads as a corridor or a balcony: a home has one or two, and none runs on for ever.
+        const int strips = static_cast<int>(std::count_if(regions.begin(), regions.end(), IsStrip)) - IsStrip(r) +
+                           IsStrip(a) + IsStrip(b);
+        if (strips > (rooms >= 8 ? 2 : 1) || Length(a) > 5 || Length(b) > 5)
             continue;
         regions[k] = a;
         regions.push_back(b);
@@ -244,7 +256,9 @@ Naming NameRooms(std::mt19937& random, HomePlan& plan, const std::vector<RoomFac
     for (int r = 0; r < n && outdoors < (n >= 8 ? 2 : 1); ++r) {
         const RoomFacts& f = facts[static_cast<std::size_t>(r)];
         if (named[static_cast<std::size_t>(r)] || !f.Outside || !f.Neighbours.contains(living) || f.Area < 2 ||
-            f.Area > 6 || !Chance(random, 60))
+            f.Area > 6 || !Chance(random, 60) || std::any_of(f.Neighbours.begin(), f.Neighbours.end(), [&](int other) {
+                return kinds[static_cast<std::size_t>(other)] == Kind::Outdoor;
+            }))
             continue;
         if (f.Short == 1)
             give(r, Kind::Outdoor, Chance(random, 50) ? "Balcony" : "Terrace");
