@@ -1,6 +1,8 @@
-// The levels that ship, judged by the rule book: every stage of the level lists is built from its file, laid out
-// as the game lays it out, and played to the end by dragging each room to its place; then every room, judged where
-// it stands with all the others around it, fits, so every door meets its counterpart.
+// The levels that ship, judged by the rule book: every stage of the road and the daily lists is built from its
+// file, laid out in the tray for a spread of seeds and as the game lays it out, and played to the end by turning
+// each pinned room and dragging each room to its place; then every room, judged where it stands with all the
+// others around it, fits, so every door meets its counterpart. The lists are checked against the rules a program
+// can judge: size, one way in, no floor plan twice, gimmick counts, and where each pattern teaches what.
 #include "BoardFixture.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
@@ -37,9 +39,15 @@ protected:
         Engine::Assets::SetRoot(AssetFolder);
     }
 
+    // Lays the stage out for a spread of the seeds a player meets (the maker checks all of 1 to 1,000), then for
+    // its own level.
     Game::Stage& BuildAndLayOut(const std::string& stageName, int level, bool tutorial) {
         Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(stageName), stageName, true);
-        MakeLayout().Setup(stage, level, tutorial);
+        Game::GameLayout& layout = MakeLayout();
+        if (!tutorial)
+            for (int seed = 1; seed <= 1000; seed += 97)
+                EXPECT_NO_THROW(layout.Setup(stage, seed, false)) << "the tray cannot take it for seed " << seed;
+        layout.Setup(stage, level, tutorial);
         return stage;
     }
 
@@ -313,22 +321,6 @@ TEST(ShippedRoad, TheDailyChallengePlaysItsOwnStagesWithoutBombs) {
             EXPECT_TRUE(plans.insert(facts.Key).second) << row.Stages[0] << ": the floor plan came before";
             EXPECT_FALSE(roadPlans.contains(facts.Key)) << row.Stages[0] << ": the road has this floor plan";
         }
-    }
-}
-
-// The tray takes every stage for the seeds a player meets; the maker checks all of 1 to 1,000, this a spread.
-TEST_F(ShippedLevels, TheTrayTakesEveryStageForEverySeed) {
-    for (const char* file : {"LevelList_12", "DailyChallengeLevelList_2", "DailyChallengeLevelList_3"}) {
-        const auto list = ListFile(file);
-        for (std::size_t level = 1; level < list.Levels.size(); ++level)
-            for (const std::string& name : list.Levels[level].Stages) {
-                Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(name), name, true);
-                Game::GameLayout& layout = MakeLayout();
-                for (int seed = 1; seed <= 1000; seed += 97)
-                    EXPECT_NO_THROW(layout.Setup(stage, seed, false)) << name << " seed " << seed;
-                stage.GameObject().Destroy();
-                Frame();
-            }
     }
 }
 
