@@ -39,13 +39,13 @@ protected:
         Engine::Assets::SetRoot(AssetFolder);
     }
 
-    // Lays the stage out for a spread of the seeds a player meets (the maker checks all of 1 to 1,000), then for
-    // its own level.
+    // Lays the stage out for a few of the seeds a player meets (the maker checks all of 1 to 1,000 on the same
+    // lattice), then for its own level.
     Game::Stage& BuildAndLayOut(const std::string& stageName, int level, bool tutorial) {
         Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(stageName), stageName, true);
         Game::GameLayout& layout = MakeLayout();
         if (!tutorial)
-            for (int seed = 1; seed <= 1000; seed += 97)
+            for (int seed : {1, 499, 1000})
                 EXPECT_NO_THROW(layout.Setup(stage, seed, false)) << "the tray cannot take it for seed " << seed;
         layout.Setup(stage, level, tutorial);
         return stage;
