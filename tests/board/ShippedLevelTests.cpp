@@ -1,6 +1,8 @@
-// The levels that ship, judged by the rule book: every stage of the level lists is built from its file, laid out
-// as the game lays it out, and played to the end by dragging each room to its place; then every room, judged where
-// it stands with all the others around it, fits, so every door meets its counterpart.
+// The levels that ship, judged by the rule book: every stage of the road and the daily lists is built from its
+// file, laid out in the tray for a spread of seeds and as the game lays it out, and played to the end by turning
+// each pinned room and dragging each room to its place; then every room, judged where it stands with all the
+// others around it, fits, so every door meets its counterpart. The lists are checked against the rules a program
+// can judge: size, one way in, no floor plan twice, gimmick counts, and where each pattern teaches what.
 #include "BoardFixture.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
@@ -9,7 +11,12 @@
 #include "data/master/LevelMasterCodec.h"
 #include "engine/assets/AssetStore.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -17,11 +24,13 @@ namespace {
 const std::filesystem::path AssetFolder =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
-Game::Master::LevelListMasterJson List(const std::string& pattern) {
-    const auto text = Engine::Assets::LoadText("Assets/_Game/Levels/LevelList/LevelList_" + pattern + ".txt");
-    EXPECT_TRUE(text) << "no level list " << pattern;
+Game::Master::LevelListMasterJson ListFile(const std::string& file) {
+    const auto text = Engine::Assets::LoadText("Assets/_Game/Levels/LevelList/" + file + ".txt");
+    EXPECT_TRUE(text) << "no level list " << file;
     return Game::Master::LevelListMasterJson::Parse(text.value_or("{}"));
 }
+
+Game::Master::LevelListMasterJson List(const std::string& pattern) { return ListFile("LevelList_" + pattern); }
 
 class ShippedLevels : public BoardFixture {
 protected:
@@ -30,14 +39,27 @@ protected:
         Engine::Assets::SetRoot(AssetFolder);
     }
 
+    // Lays the stage out for a few of the seeds a player meets (the maker checks all of 1 to 1,000 on the same
+    // lattice), then for its own level.
     Game::Stage& BuildAndLayOut(const std::string& stageName, int level, bool tutorial) {
         Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(stageName), stageName, true);
-        MakeLayout().Setup(stage, level, tutorial);
+        Game::GameLayout& layout = MakeLayout();
+        if (!tutorial)
+            for (int seed : {1, 499, 1000})
+                EXPECT_NO_THROW(layout.Setup(stage, seed, false)) << "the tray cannot take it for seed " << seed;
+        layout.Setup(stage, level, tutorial);
         return stage;
     }
 
-    // Drags every room that may move to its place until none is left; locks and boxes open as rooms are fixed.
+    // Turns every pinned room right, then drags every room that may move to its place until none is left; locks
+    // and boxes open as rooms are fixed, a box after its pop.
     void Solve(Game::Stage& stage) {
+        for (Game::Block* block : stage.BlockCollection().Blocks())
+            if (block->HasRotationAxis() && !block->IsRotationCorrect()) {
+                block->PrepareRotate();
+                block->Rotate(block->GetClockwiseRotationCountToCorrect());
+                block->SwitchFix(true, false);
+            }
         for (bool progress = true; progress;) {
             progress = false;
             for (Game::Block* block : stage.BlockCollection().Blocks()) {
@@ -45,6 +67,7 @@ protected:
                     continue;
                 Drag(stage, *block, stage.GetCorrectBaseCoord(*block));
                 EXPECT_TRUE(block->IsFixed()) << "a room does not fit its own place";
+                Frame();
                 progress = progress || block->IsFixed();
             }
         }
@@ -64,22 +87,28 @@ protected:
 };
 
 TEST_F(ShippedLevels, EveryStageIsSolvedByDraggingEachRoomToItsPlace) {
-    const auto list = List("12");
-    ASSERT_GE(list.Levels.size(), 3u);
-    for (std::size_t level = 0; level < list.Levels.size(); ++level) {
-        const auto& row = list.Levels[level];
-        ASSERT_EQ(row.Times.size(), row.Stages.size());
-        for (std::size_t k = 0; k < row.Stages.size(); ++k) {
-            SCOPED_TRACE("stage " + row.Stages[k]);
-            Game::Stage& stage = BuildAndLayOut(row.Stages[k], static_cast<int>(level + 1), level == 0 && k == 0);
-            EXPECT_GT(row.Times[k], 0);
-            for (Game::Block* block : stage.BlockCollection().Blocks())
-                EXPECT_FALSE(block->IsFixed()) << "every room starts in the tray";
-            Solve(stage);
-            EXPECT_TRUE(stage.IsAllFixed());
-            ExpectEveryDoorMet(stage);
-            stage.GameObject().Destroy();
-            Frame();
+    // The road holds every stage of the other patterns; the daily lists hold their own.
+    for (const char* file : {"LevelList_12", "DailyChallengeLevelList_2", "DailyChallengeLevelList_3"}) {
+        const auto list = ListFile(file);
+        ASSERT_GE(list.Levels.size(), 3u);
+        for (std::size_t level = 0; level < list.Levels.size(); ++level) {
+            const auto& row = list.Levels[level];
+            ASSERT_EQ(row.Times.size(), row.Stages.size());
+            for (std::size_t k = 0; k < row.Stages.size(); ++k) {
+                SCOPED_TRACE("stage " + row.Stages[k]);
+                // Only the road's first stage is laid out for the drag tutorial.
+                const bool tutorial = file == std::string("LevelList_12") && level == 0 && k == 0;
+                Game::Stage& stage = BuildAndLayOut(row.Stages[k], static_cast<int>(level + 1), tutorial);
+                EXPECT_GT(row.Times[k], 0);
+                for (Game::Block* block : stage.BlockCollection().Blocks())
+                    EXPECT_EQ(block->IsFixed(), block->HasRotationAxis())
+                        << "every room but a pinned one starts in the tray";
+                Solve(stage);
+                EXPECT_TRUE(stage.IsAllFixed());
+                ExpectEveryDoorMet(stage);
+                stage.GameObject().Destroy();
+                Frame();
+            }
         }
     }
 }
@@ -119,6 +148,179 @@ TEST_F(ShippedLevels, TheFallbackListPlaysTheSameRoadAndEachLevelRecordIsItsFirs
         const auto stage = Game::StageLoader::Load(road.Levels[level].Stages.front());
         EXPECT_TRUE(std::equal(stage.begin(), stage.end(), reinterpret_cast<const std::uint8_t*>(record->data()),
                                reinterpret_cast<const std::uint8_t*>(record->data() + record->size())));
+    }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Game::GimmickType;
+
+// A stage's floor plan with its rooms numbered by first appearance, under each turn and mirror: the smallest is
+// the plan's key, so a turned or mirrored copy has the same one.
+std::string FloorKey(const Game::Master::LevelMaster& record) {
+    std::map<std::pair<int, int>, int> rooms;
+    int size = 0;
+    for (std::size_t b = 0; b < record.Blocks->size(); ++b)
+        for (const auto& cell : *(*record.Blocks)[b].Cells) {
+            rooms[{cell.I, cell.J}] = static_cast<int>(b);
+            size = std::max({size, cell.I + 1, cell.J + 1});
+        }
+    std::string best;
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        std::string key;
+        std::map<int, char> names;
+        for (int j = 0; j < size; ++j)
+            for (int i = 0; i < size; ++i) {
+                int si = (symmetry & 2) ? size - 1 - i : i;
+                int sj = (symmetry & 4) ? size - 1 - j : j;
+                if (symmetry & 1)
+                    std::swap(si, sj);
+                const auto found = rooms.find({si, sj});
+                if (found == rooms.end()) {
+                    key += '.';
+                    continue;
+                }
+                names.try_emplace(found->second, static_cast<char>('a' + names.size()));
+                key += names[found->second];
+            }
+        // Trailing empty rows and columns of a turned plan are not part of it.
+        while (!key.empty() && key.back() == '.')
+            key.pop_back();
+        if (best.empty() || key < best)
+            best = key;
+    }
+    return best;
+}
+
+int Count(const Game::Master::BlockMaster& block, GimmickType type) {
+    return static_cast<int>(std::count_if(block.Gimmicks->begin(), block.Gimmicks->end(),
+                                          [&](const auto& g) { return g.Type == static_cast<int>(type); }));
+}
+
+struct StageFacts {
+    std::string Key;
+    int Pins = 0;
+    int Bombs = 0;
+    int Boxes = 0;
+    int Others = 0; // locks, bombs, secret names and pins
+};
+
+StageFacts Judge(const std::string& name) {
+    SCOPED_TRACE("stage " + name);
+    const auto record = Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name));
+    StageFacts facts{FloorKey(record)};
+    EXPECT_EQ(record.Entrances->size(), 1u) << "one way in";
+    int minI = 99, minJ = 99, maxI = -1, maxJ = -1;
+    for (const auto& block : *record.Blocks) {
+        for (const auto& cell : *block.Cells) {
+            minI = std::min(minI, cell.I);
+            minJ = std::min(minJ, cell.J);
+            maxI = std::max(maxI, cell.I);
+            maxJ = std::max(maxJ, cell.J);
+        }
+        facts.Pins += Count(block, GimmickType::RotationAxis);
+        facts.Bombs += Count(block, GimmickType::Bomb);
+        facts.Boxes += Count(block, GimmickType::Box);
+        facts.Others += Count(block, GimmickType::Lock) + Count(block, GimmickType::Bomb) +
+                        Count(block, GimmickType::SecretName) + Count(block, GimmickType::RotationAxis);
+    }
+    EXPECT_EQ(glm::ivec2(minI, minJ), glm::ivec2(0, 0)) << "a plan starts at (0, 0)";
+    EXPECT_LT(std::max(maxI, maxJ), 8) << "a plan is no larger than 8x8";
+    if (facts.Boxes > 0)
+        EXPECT_EQ(facts.Others, 0) << "a box goes with no other gimmick";
+    // A lock or box opens after rooms that can really be fixed first, more of them than pinned rooms.
+    for (const auto& block : *record.Blocks)
+        for (const auto& g : *block.Gimmicks)
+            if (g.Type == static_cast<int>(GimmickType::Lock) || g.Type == static_cast<int>(GimmickType::Box)) {
+                EXPECT_GT(g.Param, facts.Pins);
+                EXPECT_LT(g.Param, static_cast<int>(record.Blocks->size()));
+            }
+    return facts;
+}
+
+// Where a pattern's flows expect its lessons, as (level, stage index), 1-based levels.
+struct Road {
+    const char* Pattern;
+    std::pair<int, int> Hint;
+    std::pair<int, int> Other;
+    std::pair<int, int> FirstPin;
+    std::pair<int, int> FirstBomb;
+};
+
+const std::string& StageAt(const Game::Master::LevelListMasterJson& list, std::pair<int, int> at) {
+    return list.Levels.at(static_cast<std::size_t>(at.first - 1)).Stages.at(static_cast<std::size_t>(at.second));
+}
+
+TEST(ShippedRoad, EveryPatternPlaysTwoHundredCompactHomesThatNeverRepeat) {
+    Engine::Assets::SetRoot(AssetFolder);
+    const auto road = List("12");
+    // The lessons' own stages are the road's: the hint on 2-3, the second lesson on 3-3.
+    const std::string hint = StageAt(road, {2, 2});
+    const std::string other = StageAt(road, {3, 2});
+    for (const Road& expected :
+         {Road{"1", {2, 2}, {3, 2}, {8, 0}, {66, 0}}, Road{"12", {2, 2}, {3, 2}, {8, 0}, {66, 0}},
+          Road{"16", {3, 0}, {5, 0}, {8, 0}, {66, 0}}, Road{"17", {3, 0}, {5, 0}, {8, 0}, {66, 0}},
+          Road{"18", {2, 2}, {3, 2}, {3, 0}, {26, 0}}}) {
+        SCOPED_TRACE(std::string("pattern ") + expected.Pattern);
+        const auto list = List(expected.Pattern);
+        ASSERT_EQ(list.Levels.size(), 200u);
+        EXPECT_EQ(StageAt(list, expected.Hint), hint);
+        EXPECT_EQ(StageAt(list, expected.Other), other);
+        std::set<std::string> plans;
+        int hard = 0;
+        std::optional<std::pair<int, int>> firstPin;
+        std::optional<std::pair<int, int>> firstBomb;
+        for (int level = 1; level <= 200; ++level) {
+            const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
+            hard += row.IsHard && level >= 10;
+            ASSERT_EQ(row.Times.size(), row.Stages.size());
+            for (std::size_t k = 0; k < row.Stages.size(); ++k) {
+                EXPECT_GT(row.Times[k], 0);
+                const StageFacts facts = Judge(row.Stages[k]);
+                EXPECT_TRUE(plans.insert(facts.Key).second) << row.Stages[k] << ": the floor plan came before";
+                if (facts.Pins > 0 && !firstPin)
+                    firstPin = {level, static_cast<int>(k)};
+                if (facts.Bombs > 0 && !firstBomb)
+                    firstBomb = {level, static_cast<int>(k)};
+            }
+        }
+        EXPECT_EQ(firstPin, expected.FirstPin) << "the first pinned room";
+        EXPECT_EQ(firstBomb, expected.FirstBomb) << "the first bomb";
+        // About one level in seven from level 10 on is hard.
+        EXPECT_GE(hard, 191 / 10);
+        EXPECT_LE(hard, 191 / 5);
+    }
+}
+
+TEST(ShippedRoad, TheDailyChallengePlaysItsOwnStagesWithoutBombs) {
+    Engine::Assets::SetRoot(AssetFolder);
+    std::set<std::string> roadStages;
+    for (const char* pattern : {"1", "12", "16", "17", "18"})
+        for (const auto& row : List(pattern).Levels)
+            roadStages.insert(row.Stages.begin(), row.Stages.end());
+    std::set<std::string> roadPlans;
+    for (const std::string& name : roadStages)
+        roadPlans.insert(FloorKey(Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name))));
+    for (const char* pattern : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("daily pattern ") + pattern);
+        const auto list = ListFile(std::string("DailyChallengeLevelList_") + pattern);
+        ASSERT_EQ(list.Levels.size(), 62u);
+        std::set<std::string> plans;
+        for (const auto& row : list.Levels) {
+            ASSERT_EQ(row.Stages.size(), 1u);
+            ASSERT_EQ(row.Times.size(), 1u);
+            EXPECT_GT(row.Times[0], 0);
+            EXPECT_FALSE(row.IsHard);
+            EXPECT_FALSE(roadStages.contains(row.Stages[0])) << row.Stages[0] << " is a stage of the road";
+            const StageFacts facts = Judge(row.Stages[0]);
+            EXPECT_EQ(facts.Bombs, 0) << row.Stages[0];
+            EXPECT_TRUE(plans.insert(facts.Key).second) << row.Stages[0] << ": the floor plan came before";
+            EXPECT_FALSE(roadPlans.contains(facts.Key)) << row.Stages[0] << ": the road has this floor plan";
+        }
     }
 }
 

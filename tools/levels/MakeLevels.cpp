@@ -22,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Rows of a daily-challenge list: two months of days.
+constexpr std::size_t DaysInList = 62;
+
 // Every name a room may carry: the keys of the block-name table.
 std::set<std::string> RoomNames(const fs::path& assets) {
     const fs::path table = assets / "Localization" / "BlockNameText.txt";
@@ -81,17 +84,70 @@ fs::path CleanFolder(const fs::path& folder, const std::string& extension) {
     return folder;
 }
 
-std::string LevelList(const std::vector<Levels::LevelSource>& levels) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+struct Row {
+    std::vector<const Levels::StageSource*> Stages;
+    bool IsHard = false;
+};
+using List = std::vector<Row>;
+
+List Road(const std::vector<Levels::LevelSource>& levels) {
+    List rows;
     for (const auto& level : levels) {
+        Row row{{}, level.IsHard};
+        for (const auto& stage : level.Stages)
+            row.Stages.push_back(&stage);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SwapFirstStages(List& list, int a, int b) {
+    std::swap(list.at(static_cast<std::size_t>(a - 1)).Stages.front(),
+              list.at(static_cast<std::size_t>(b - 1)).Stages.front());
+}
+
+// Patterns 16 and 17 teach the hint at the start of level 3 and the second lesson at the start of level 5, so
+// the hand-drawn stages of levels 2 to 4 are dealt over levels 2 to 5; from level 6 on they play the road.
+List LateLessons(const std::vector<Levels::LevelSource>& levels) {
+    const List road = Road(levels);
+    auto stage = [&](int level, int k) { return road.at(static_cast<std::size_t>(level - 1)).Stages.at(k); };
+    List list = {road[0],
+                 {{stage(2, 0), stage(2, 1)}, false},
+                 {{stage(2, 2), stage(3, 0)}, false},
+                 {{stage(4, 0), stage(4, 1), stage(3, 1)}, false},
+                 {{stage(3, 2), stage(4, 2)}, false}};
+    list.insert(list.end(), road.begin() + 5, road.end());
+    return list;
+}
+
+// Pattern 18 brings the pinned room in at the start of level 3 and the bomb at the start of level 26: those
+// first stages change places with the levels' own.
+List EarlyGimmicks(const std::vector<Levels::LevelSource>& levels) {
+    List list = Road(levels);
+    SwapFirstStages(list, 3, 8);
+    SwapFirstStages(list, 26, 66);
+    return list;
+}
+
+// The daily challenge plays one stage a day; the days are split between its two lists.
+List Days(const std::vector<Levels::LevelSource>& days, std::size_t first, std::size_t count) {
+    List list;
+    for (std::size_t day = first; day < first + count && day < days.size(); ++day)
+        list.push_back({{&days[day].Stages.front()}, false});
+    return list;
+}
+
+std::string ListText(const List& list) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const Row& row : list) {
         nlohmann::ordered_json stages = nlohmann::ordered_json::array();
         nlohmann::ordered_json times = nlohmann::ordered_json::array();
-        for (const auto& stage : level.Stages) {
-            stages.push_back(stage.Name);
-            times.push_back(stage.Time);
+        for (const auto* stage : row.Stages) {
+            stages.push_back(stage->Name);
+            times.push_back(stage->Time);
         }
         rows.push_back(
-            {{"Stage", level.Stages.front().Name}, {"Stages", stages}, {"Times", times}, {"IsHard", level.IsHard}});
+            {{"Stage", row.Stages.front()->Name}, {"Stages", stages}, {"Times", times}, {"IsHard", row.IsHard}});
     }
     return nlohmann::ordered_json{{"Levels", rows}}.dump(2) + "\n";
 }
@@ -105,7 +161,13 @@ int main(int argc, char** argv) {
     }
     try {
         const fs::path assets = argv[2];
-        const auto levels = ReadLevels(argv[1], RoomNames(assets));
+        const auto roomNames = RoomNames(assets);
+        const auto levels = ReadLevels(argv[1], roomNames);
+        const auto days = ReadLevels(fs::path(argv[1]) / "daily", roomNames);
+        for (const auto& day : days)
+            if (day.Stages.size() != 1)
+                throw std::runtime_error("a day of the daily challenge has one stage; day " +
+                                         std::to_string(day.Number) + " has " + std::to_string(day.Stages.size()));
         const fs::path root = argc == 4 ? fs::path(argv[3]) : assets / "Levels";
         const fs::path stages = CleanFolder(root / "Stages", ".bytes");
         const fs::path records = CleanFolder(root / "Levels", ".bytes");
@@ -117,10 +179,23 @@ int main(int argc, char** argv) {
             WriteBytes(records / (std::to_string(level.Number) + ".bytes"),
                        Game::Master::Encode(level.Stages.front().Record));
         }
+        for (const auto& day : days)
+            WriteBytes(stages / (day.Stages.front().Name + ".bytes"), Game::Master::Encode(day.Stages.front().Record));
         // The built-in pattern and the fallback play the same road.
-        const std::string list = LevelList(levels);
-        for (const char* pattern : {"1", "12"})
-            WriteText(lists / (std::string("LevelList_") + pattern + ".txt"), list);
+        const std::string road = ListText(Road(levels));
+        const std::string late = ListText(LateLessons(levels));
+        const std::vector<std::pair<std::string, std::string>> written = {
+            {"LevelList_1", road},
+            {"LevelList_12", road},
+            {"LevelList_16", late},
+            {"LevelList_17", late},
+            {"LevelList_18", ListText(EarlyGimmicks(levels))},
+            {"DailyChallengeLevelList_1", ListText(Days(days, 0, DaysInList))},
+            {"DailyChallengeLevelList_2", ListText(Days(days, 0, DaysInList))},
+            {"DailyChallengeLevelList_3", ListText(Days(days, DaysInList, DaysInList))},
+        };
+        for (const auto& [name, text] : written)
+            WriteText(lists / (name + ".txt"), text);
         std::printf("%zu levels written to %s\n", levels.size(), root.string().c_str());
         return 0;
     } catch (const std::exception& e) {

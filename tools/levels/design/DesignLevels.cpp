@@ -1,0 +1,206 @@
+// Draws the road's levels from level 4 on as level sources beside the hand-drawn ones, judged by the tray and
+// graded by the solver, and prints the difficulty of every stage. Each level has its own seed, so the same
+// command always writes the same files:
+//
+//     design-levels SOURCE_FOLDER
+//
+// The daily challenge's stages go into SOURCE_FOLDER/daily, one level file a day.
+//
+// A level file that does not open with the maker's mark is drawn by hand and kept as it is.
+#include "HomeMaker.h"
+#include "PlanSolver.h"
+#include "PlanWriter.h"
+#include "Road.h"
+#include "TrayCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Levels;
+
+constexpr const char* Mark = "# Drawn by design-levels; run it again rather than editing this file.";
+
+int Roll(std::mt19937& random, int low, int high) {
+    return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+}
+
+// The plan with rooms numbered by first appearance, under each turn and mirror: the smallest is the plan's key.
+std::string FloorKey(const HomePlan& plan) {
+    std::string best;
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        const bool swap = symmetry & 1;
+        const int w = swap ? plan.Height : plan.Width;
+        const int h = swap ? plan.Width : plan.Height;
+        std::string key = fmt::format("{}x{}:", w, h);
+        std::vector<int> names(plan.Rooms.size(), -1);
+        int next = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                int si = (symmetry & 2) ? w - 1 - i : i;
+                int sj = (symmetry & 4) ? h - 1 - j : j;
+                if (swap)
+                    std::swap(si, sj);
+                const int room = plan.RoomAt(si, sj);
+                if (room >= 0 && names[static_cast<std::size_t>(room)] < 0)
+                    names[static_cast<std::size_t>(room)] = next++;
+                key += room < 0 ? '.' : static_cast<char>('a' + names[static_cast<std::size_t>(room)]);
+            }
+        if (best.empty() || key < best)
+            best = key;
+    }
+    return best;
+}
+
+int Area(const HomePlan& plan, int room) {
+    return static_cast<int>(
+        std::count_if(plan.Squares.begin(), plan.Squares.end(), [&](const PlanSquare& s) { return s.Room == room; }));
+}
+
+bool StraightLine(const HomePlan& plan, int room, int& middleI, int& middleJ) {
+    std::vector<std::pair<int, int>> cells;
+    for (int j = 0; j < plan.Height; ++j)
+        for (int i = 0; i < plan.Width; ++i)
+            if (plan.RoomAt(i, j) == room)
+                cells.emplace_back(i, j);
+    if (cells.size() != 1 && cells.size() != 3)
+        return false;
+    const bool row = std::all_of(cells.begin(), cells.end(), [&](auto c) { return c.second == cells[0].second; });
+    const bool column = std::all_of(cells.begin(), cells.end(), [&](auto c) { return c.first == cells[0].first; });
+    middleI = cells[cells.size() / 2].first;
+    middleJ = cells[cells.size() / 2].second;
+    return row || column;
+}
+
+// Puts the stage's gimmick on a fitting room; false when none fits.
+bool AddGimmick(std::mt19937& random, HomePlan& plan, Gimmick gimmick, int seconds) {
+    std::vector<int> rooms;
+    for (int r = 0; r < static_cast<int>(plan.Rooms.size()); ++r)
+        if (r != plan.Entrance.Room)
+            rooms.push_back(r);
+    std::shuffle(rooms.begin(), rooms.end(), random);
+    const int others = static_cast<int>(plan.Rooms.size()) - 1;
+    for (int r : rooms) {
+        auto& words = plan.Rooms[static_cast<std::size_t>(r)].Gimmicks;
+        int mi = 0, mj = 0;
+        switch (gimmick) {
+        case Gimmick::Pin:
+            if (!StraightLine(plan, r, mi, mj))
+                continue;
+            words.push_back(Area(plan, r) == 1 ? fmt::format("axis {}", Roll(random, 1, 3)) : "axis 2");
+            return true;
+        case Gimmick::Lock:
+            words.push_back(fmt::format("lock {}", Roll(random, 1, std::min(3, others - 1))));
+            return true;
+        case Gimmick::Box:
+            if (Area(plan, r) < 4)
+                continue;
+            words.push_back(fmt::format("box {}", Roll(random, 1, std::min(2, others - 1))));
+            return true;
+        case Gimmick::Secret:
+            words.push_back("secret");
+            return true;
+        case Gimmick::Bomb:
+            words.push_back(fmt::format("bomb {}", seconds));
+            return true;
+        case Gimmick::None:
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Drawn {
+    HomePlan Plan;
+    SolveResult Grade;
+};
+
+int Seconds(int rooms, bool hard) { return (rooms * 15 + (hard ? 30 : 10)) / 5 * 5; }
+
+std::optional<Drawn> DrawStage(std::mt19937& random, const LevelAsk& level, const StageAsk& ask,
+                               std::set<std::string>& keys) {
+    const HomeBrief brief{.Rooms = ask.Rooms,
+                          .RoundCorners = !ask.Introduces && level.Number % 2 == 0,
+                          .CutCorners = !ask.Introduces && level.Number % 3 == 0,
+                          .Partitions = !ask.Introduces};
+    // Doors, not the outline alone, decide the later stages; a hard level keeps the hardest of several draws.
+    const bool doorsDecide = level.Number >= 15 && ask.Rooms >= 6;
+    const int wanted = level.Hard ? 8 : 1;
+    std::vector<Drawn> found;
+    for (int tries = 0; tries < 3000 && static_cast<int>(found.size()) < wanted; ++tries) {
+        auto plan = HomeMaker::Make(random, brief);
+        if (!plan || keys.contains(FloorKey(*plan)))
+            continue;
+        if (!AddGimmick(random, *plan, ask.Feature, Seconds(ask.Rooms, level.Hard) * 2 / 3))
+            continue;
+        const SolveResult grade = PlanSolver::Solve(*plan, 50);
+        if (grade.Solutions != 1 || (doorsDecide && grade.OutlineSolutions < 2) || !TrayCheck::FitsEverySeed(*plan))
+            continue;
+        found.push_back({*plan, grade});
+    }
+    if (found.empty())
+        return std::nullopt;
+    const auto best = std::max_element(found.begin(), found.end(),
+                                       [](const Drawn& a, const Drawn& b) { return a.Grade.Steps < b.Grade.Steps; });
+    keys.insert(FloorKey(best->Plan));
+    return *best;
+}
+
+bool DrawnByHand(const fs::path& file) {
+    std::ifstream in(file);
+    std::string first;
+    return in && std::getline(in, first) && first != Mark;
+}
+
+// Draws one level into its source file, unless the file is drawn by hand; false when a stage cannot be drawn.
+bool DrawLevel(const fs::path& file, const LevelAsk& level, int number, const std::string& prefix,
+               std::set<std::string>& keys) {
+    if (DrawnByHand(file))
+        return true;
+    std::mt19937 random(static_cast<unsigned>(level.Number));
+    std::string text = fmt::format("{}\nlevel {}\n{}", Mark, number, level.Hard ? "hard\n" : "");
+    for (std::size_t k = 0; k < level.Stages.size(); ++k) {
+        const StageAsk& ask = level.Stages[k];
+        const std::string name = level.Stages.size() == 1 ? fmt::format("{}{}", prefix, number)
+                                                          : fmt::format("{}{}-{}", prefix, number, k + 1);
+        const auto drawn = DrawStage(random, level, ask, keys);
+        if (!drawn) {
+            std::fprintf(stderr, "design-levels: no stage %s with %d rooms\n", name.c_str(), ask.Rooms);
+            return false;
+        }
+        const std::string note = ask.Introduces ? fmt::format("The first {}.", Road::Name(ask.Feature)) : "";
+        text += "\n" + PlanWriter::Stage(drawn->Plan, name, Seconds(ask.Rooms, level.Hard), note);
+        std::printf("%s\t%d\t%d\t%s\t%lld\t%d\n", name.c_str(), ask.Rooms, level.Hard ? 1 : 0, Road::Name(ask.Feature),
+                    static_cast<long long>(drawn->Grade.Steps), drawn->Grade.OutlineSolutions);
+    }
+    std::ofstream(file, std::ios::trunc) << text;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: design-levels SOURCE_FOLDER\n");
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    std::set<std::string> keys;
+    std::printf("stage\trooms\thard\tgimmick\tsteps\toutlines\n");
+    for (int number = Road::FirstMade; number <= Road::Levels; ++number)
+        if (!DrawLevel(folder / fmt::format("level-{}.txt", number), Road::Level(number), number, "", keys))
+            return 1;
+    fs::create_directories(folder / "daily");
+    for (int day = 1; day <= Road::Days; ++day)
+        if (!DrawLevel(folder / "daily" / fmt::format("level-{}.txt", day), Road::Day(day), day, "daily-", keys))
+            return 1;
+    return 0;
+}

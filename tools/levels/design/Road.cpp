@@ -1,0 +1,73 @@
+#include "Road.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Levels {
+
+int Road::FirstLevel(Gimmick gimmick) {
+    switch (gimmick) {
+    case Gimmick::Pin:
+        return 8;
+    case Gimmick::Lock:
+        return 14;
+    case Gimmick::Box:
+        return 22;
+    case Gimmick::Secret:
+        return 30;
+    case Gimmick::Bomb:
+        return 66;
+    case Gimmick::None:
+        break;
+    }
+    return 0;
+}
+
+const char* Road::Name(Gimmick gimmick) {
+    static constexpr std::array<const char*, 6> names = {"", "pinned room", "lock", "box", "secret name", "bomb"};
+    return names[static_cast<std::size_t>(gimmick)];
+}
+
+LevelAsk Road::Level(int number) {
+    LevelAsk level{.Number = number, .Hard = number >= 10 && (number - 10) % 7 == 0, .Breather = false, .Stages = {}};
+    level.Breather = !level.Hard && number % 5 == 0;
+    int last = std::min(12, 6 + number / 18);
+    if (level.Hard)
+        last = std::min(12, last + 1);
+    if (level.Breather)
+        last -= 2;
+    for (int k = 0; k < 3; ++k)
+        level.Stages.push_back({std::max(4, last - 2 + k), Gimmick::None, false});
+
+    // One gimmick a stage at most; the level that brings one in opens with it in a small stage.
+    static constexpr std::array<Gimmick, 5> order = {Gimmick::Pin, Gimmick::Lock, Gimmick::Box, Gimmick::Secret,
+                                                     Gimmick::Bomb};
+    for (Gimmick gimmick : order)
+        if (FirstLevel(gimmick) == number) {
+            level.Stages[0] = {4, gimmick, true};
+            level.Stages[1].Feature = gimmick;
+            return level;
+        }
+    // Later levels take up the gimmicks met so far in turn, on the middle or last stage.
+    std::vector<Gimmick> met;
+    for (Gimmick gimmick : order)
+        if (FirstLevel(gimmick) < number)
+            met.push_back(gimmick);
+    if (!met.empty() && number % 3 != 1) {
+        const Gimmick gimmick = met[static_cast<std::size_t>(number * 7 % static_cast<int>(met.size()))];
+        level.Stages[static_cast<std::size_t>(1 + number % 2)].Feature = gimmick;
+    }
+    return level;
+}
+
+LevelAsk Road::Day(int day) {
+    static constexpr std::array<Gimmick, 6> features = {Gimmick::None, Gimmick::Lock,   Gimmick::None,
+                                                        Gimmick::Pin,  Gimmick::Secret, Gimmick::Box};
+    // Numbered past the road, so the maker's choices that follow the level number (corners, doors deciding) hold.
+    return {.Number = 1000 + day,
+            .Hard = false,
+            .Breather = false,
+            .Stages = {{6 + day % 4, features[static_cast<std::size_t>(day % 6)], false}}};
+}
+
+} // namespace Levels
