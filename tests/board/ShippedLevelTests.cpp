@@ -86,12 +86,20 @@ protected:
     }
 };
 
+// Under the sanitizers a stage costs two hundred times as much, so there every twentieth level is played; the
+// release build plays them all.
+#if __has_feature(address_sanitizer)
+constexpr std::size_t LevelStride = 20;
+#else
+constexpr std::size_t LevelStride = 1;
+#endif
+
 TEST_F(ShippedLevels, EveryStageIsSolvedByDraggingEachRoomToItsPlace) {
     // The road holds every stage of the other patterns; the daily lists hold their own.
     for (const char* file : {"LevelList_12", "DailyChallengeLevelList_2", "DailyChallengeLevelList_3"}) {
         const auto list = ListFile(file);
         ASSERT_GE(list.Levels.size(), 3u);
-        for (std::size_t level = 0; level < list.Levels.size(); ++level) {
+        for (std::size_t level = 0; level < list.Levels.size(); level += LevelStride) {
             const auto& row = list.Levels[level];
             ASSERT_EQ(row.Times.size(), row.Stages.size());
             for (std::size_t k = 0; k < row.Stages.size(); ++k) {
