@@ -145,11 +145,11 @@ DialogParts Dialog(Engine::GameObject& screen, glm::vec2 cardSize, const std::st
     return {dialog, card, title};
 }
 
-ButtonParts Button(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec) {
-    Engine::GameObject& root = Node(parent, name, spec.place);
-    const glm::vec2 size = spec.place.size;
+ButtonParts Button(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options) {
+    Engine::GameObject& root = Node(parent, name, options.place);
+    const glm::vec2 size = options.place.size;
     const glm::vec2 faceSize = {size.x, size.y - Metric::Lip};
-    const ButtonLook look = Look(spec.color);
+    const ButtonLook look = Look(options.color);
 
     Engine::Image& lip = Rounded(Node(root, "Lip", Bottom(faceSize)), look.lip);
     Engine::GameObject& face = Node(root, "Face", Top(faceSize));
@@ -160,17 +160,17 @@ ButtonParts Button(Engine::GameObject& parent, const std::string& name, const Bu
 
     Engine::GameObject& content = Row(face, "Content", Center({size.x - 48, faceSize.y - 16}), 28);
     Engine::Image* icon = nullptr;
-    if (spec.icon) {
+    if (options.icon) {
         const float side = std::min(faceSize.y * 0.58f, 110.0f);
-        icon = &IconImage(content, *spec.icon, Center({side, side}));
+        icon = &IconImage(content, *options.icon, Center({side, side}));
     }
     Engine::Label* label = nullptr;
-    if (spec.label) {
+    if (options.label) {
         const float width = size.x - 80 - (icon ? icon->Rect().SizeDelta().x + 28 : 0);
         label = &Text(content, "Label",
                       {.place = Center({width, faceSize.y - 24}),
-                       .key = spec.textKey,
-                       .size = spec.textSize,
+                       .key = options.textKey,
+                       .size = options.textSize,
                        .color = Palette::White,
                        .wrap = false});
         // A shadow in the lip's colour gives the white label the button's own depth.
@@ -194,13 +194,13 @@ UIAppButton& CloseButton(Engine::GameObject& card) {
         .button;
 }
 
-Engine::Label& Text(Engine::GameObject& parent, const std::string& name, const TextSpec& spec) {
-    Engine::GameObject& object = Node(parent, name, spec.place);
+Engine::Label& Text(Engine::GameObject& parent, const std::string& name, const TextOptions& options) {
+    Engine::GameObject& object = Node(parent, name, options.place);
     auto& label = object.AddComponent<Engine::Label>();
-    label.SetStyle(Style(spec.size, spec.wrap, spec.align));
-    label.SetColor(Theme::Color(spec.color));
-    if (!spec.key.empty())
-        object.AddComponent<VerdiloxTeamQuil::TextMeshLocalizer>(spec.key);
+    label.SetStyle(Style(options.size, options.wrap, options.align));
+    label.SetColor(Theme::Color(options.color));
+    if (!options.key.empty())
+        object.AddComponent<VerdiloxTeamQuil::TextMeshLocalizer>(options.key);
     return label;
 }
 

@@ -60,7 +60,7 @@ struct ButtonLook {
     glm::vec4 lip{1};
 };
 ButtonLook Look(ButtonColor color);
-struct ButtonSpec {
+struct ButtonOptions {
     Place place{{620, Theme::Metric::ButtonHeight}};
     ButtonColor color = ButtonColor::Green;
     std::string textKey{};      // empty: no label, or one the behaviour fills
@@ -73,15 +73,15 @@ struct ButtonParts {
     Engine::GameObject& face; // what sinks; extra content goes here
     Engine::Image& faceImage;
     Engine::Image& lipImage;
-    Engine::Label* label; // none when the spec asks for no label
+    Engine::Label* label; // none when the options asks for no label
     Engine::Image* icon;  // none without an icon
 };
 // A chunky button: a coloured face on a darker lip, a soft gloss along its top, icon and label centred on the face.
-ButtonParts Button(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
+ButtonParts Button(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options);
 // The round close button that sits on a card's top-right corner.
 UIAppButton& CloseButton(Engine::GameObject& card);
 
-struct TextSpec {
+struct TextOptions {
     Place place{};
     std::string key{}; // empty: the behaviour writes the text
     float size = Theme::Type::Body;
@@ -89,7 +89,7 @@ struct TextSpec {
     Engine::TextAlign align = Engine::TextAlign::Center;
     bool wrap = true; // false: one line, shrinking to fit
 };
-Engine::Label& Text(Engine::GameObject& parent, const std::string& name, const TextSpec& spec);
+Engine::Label& Text(Engine::GameObject& parent, const std::string& name, const TextOptions& options);
 
 // An icon of the family, square unless the place says otherwise; it takes no pointers.
 Engine::Image& IconImage(Engine::GameObject& parent, Icon icon, Place place);

@@ -43,8 +43,8 @@ UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place plac
     return root.AddComponent<UIToggle>(on, off);
 }
 
-UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec) {
-    const ButtonParts parts = Button(parent, name, spec);
+UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options) {
+    const ButtonParts parts = Button(parent, name, options);
     Engine::GameObject& loading = Fill(parts.face, "Loading");
     Panel(loading, "Veil", Center(parts.face.GetComponent<Engine::RectTransform>()->SizeDelta()), {1, 1, 1, 0.35f})
         .SetRaycastTarget(false);

@@ -18,7 +18,7 @@ Engine::GameObject& Badge(Engine::GameObject& parent, Place place);
 // A sliding on/off switch: green with the knob right when on, grey with the knob left when off.
 UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place place);
 // A button that waits for a rewarded advertisement, with a turning mark over its face while it waits.
-UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonSpec& spec);
+UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options);
 // The main play button: green for a level, red with a skull for a hard one; its text is set by Setup.
 PlayButton& Play(Engine::GameObject& parent, Place place);
 
