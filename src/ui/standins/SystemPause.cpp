@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
+#include "ui/widgets/UISimpleDialog.h"
 
 #include <utility>
 
@@ -31,6 +32,16 @@ void SystemPause::Release() {
         return;
     Engine::Time::SetTimeScale(s_timeScale);
     Engine::Application::NotifyPaused(false);
+}
+
+void ShowPausing(SystemPause& pause, UISimpleDialog& dialog, bool shown) {
+    if (shown) {
+        pause.Hold();
+        dialog.Show();
+    } else {
+        pause.Release();
+        dialog.Hide();
+    }
 }
 
 } // namespace Game::UI

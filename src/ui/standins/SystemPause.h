@@ -5,6 +5,8 @@
 // Misuse: changing the time scale while a prompt holds it (the release puts the earlier scale back).
 namespace Game::UI {
 
+class UISimpleDialog;
+
 class SystemPause {
 public:
     SystemPause() = default;
@@ -19,5 +21,8 @@ public:
 private:
     bool _held = false;
 };
+
+// A system prompt's dialog shown or hidden together with the pause it holds.
+void ShowPausing(SystemPause& pause, UISimpleDialog& dialog, bool shown);
 
 } // namespace Game::UI

@@ -20,14 +20,6 @@ void UINotificationPrompt::Awake() {
         Follow(true);
 }
 
-void UINotificationPrompt::Follow(bool shown) {
-    if (shown) {
-        _pause.Hold();
-        _dialog->Show();
-    } else {
-        _pause.Release();
-        _dialog->Hide();
-    }
-}
+void UINotificationPrompt::Follow(bool shown) { ShowPausing(_pause, *_dialog, shown); }
 
 } // namespace Game::UI

@@ -19,14 +19,6 @@ void UIReviewPrompt::Awake() {
         Follow(true);
 }
 
-void UIReviewPrompt::Follow(bool shown) {
-    if (shown) {
-        _pause.Hold();
-        _dialog->Show();
-    } else {
-        _pause.Release();
-        _dialog->Hide();
-    }
-}
+void UIReviewPrompt::Follow(bool shown) { ShowPausing(_pause, *_dialog, shown); }
 
 } // namespace Game::UI
