@@ -197,6 +197,10 @@ private:
         }
     }
 
+    // GameController.Shop.cpp: both wait until their dialog closes; purchases are granted by the purchase service.
+    Engine::Task<> ShopAsync(Token ct);
+    Engine::Task<> ShowNoAdsDialogAsync(Token ct);
+
     // GameController.Game.cpp
     Engine::Task<State> GameAsync(Token ct);
     void OnStageFirstMoveStarted();
