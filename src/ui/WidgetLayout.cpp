@@ -2,6 +2,7 @@
 
 #include "engine/canvas/animation/Animator.h"
 #include "ui/Animations.h"
+#include "ui/shop/UIIAPButton.h"
 #include "ui/widgets/GemView.h"
 #include "ui/widgets/LivesView.h"
 #include "ui/widgets/PlayButton.h"
@@ -70,6 +71,22 @@ PlayButton& Play(Engine::GameObject& parent, Place place) {
         .lip = &parts.lipImage,
         .normalLook = Look(ButtonColor::Green),
         .hardLook = Look(ButtonColor::Red),
+    });
+}
+
+UIIAPButton& IAPButton(Engine::GameObject& parent, const std::string& name, Game::IAPProduct product,
+                       const ButtonOptions& options) {
+    const ButtonParts parts = Button(parent, name, options);
+    const float side = parts.face.GetComponent<Engine::RectTransform>()->SizeDelta().y * 0.6f;
+    Engine::GameObject& purchased = IconImage(parts.face, Icon::Check, Center({side, side})).GameObject();
+    purchased.SetActive(false);
+    return parts.button.GameObject().AddComponent<UIIAPButton>(UIIAPButton::Parts{
+        .product = product,
+        .button = &parts.button,
+        .priceText = parts.label,
+        .priceTextMesh = nullptr,
+        .purchase = parts.label ? &parts.label->GameObject() : nullptr,
+        .purchased = &purchased,
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // WidgetLayout: builders of the theme's composite widgets, on top of ui/Layout.h: the pulsing badge, the on/off
 // switch, the rewarded-ad button and the play button. Each returns the widget; its parts are found through it.
+#include "services/purchases/StoreAdapter.h"
 #include "ui/Layout.h"
 
 namespace Game::UI {
@@ -9,6 +10,7 @@ class LivesView;
 class PlayButton;
 class UIRewardButton;
 class UIToggle;
+class UIIAPButton;
 } // namespace Game::UI
 
 namespace Game::UI::Layout {
@@ -21,6 +23,9 @@ UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place plac
 UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options);
 // The main play button: green for a level, red with a skull for a hard one; its text is set by Setup.
 PlayButton& Play(Engine::GameObject& parent, Place place);
+// A button that sells a store product: its label is the price, and a tick takes the label's place once owned.
+UIIAPButton& IAPButton(Engine::GameObject& parent, const std::string& name, Game::IAPProduct product,
+                       const ButtonOptions& options);
 
 // A balance in a cream pill: the icon on its left end, the number in the middle, and on the right a plus mark that
 // offers more. It only shows; Pressable makes the whole pill one press target.
