@@ -9,6 +9,13 @@ namespace Game::UI::ShopLayout {
 
 namespace {
 
+// The white glyph of a booster sits on a disc of its button's colour, as on the level's header.
+std::optional<const char*> BackingOf(RewardType type) {
+    if (type == RewardType::Hint)
+        return Theme::Palette::Orange;
+    return std::nullopt;
+}
+
 std::optional<Icon> IconOf(RewardType type) {
     switch (type) {
     case RewardType::Gem:
@@ -55,22 +62,27 @@ Engine::Image& Picture(Engine::GameObject& parent, const std::string& file, Layo
 
 Engine::GameObject& Goods(Engine::GameObject& parent, const std::vector<RewardItem>& goods, Layout::Place place) {
     using namespace Layout;
-    Engine::GameObject& row = Row(parent, "Goods", place, 22);
+    Engine::GameObject& row = Row(parent, "Goods", place, 14);
     const float side = place.size.y;
     for (const RewardItem& item : goods) {
         const std::optional<Icon> icon = IconOf(item.RewardType());
         if (!icon)
             continue;
-        Engine::GameObject& good = Row(row, std::string(Name(item.RewardType())), Center({0, side}), 6);
-        Engine::Image& mark = IconImage(good, *icon, Center({side, side}));
+        const std::string text = AmountText(item);
+        // Amounts are digits and a sign or two: this much room per character keeps them at full size.
+        const float textWidth = 23.0f * static_cast<float>(text.size()) + 6;
+        Engine::GameObject& good =
+            Row(row, std::string(Name(item.RewardType())), Center({side + 4 + textWidth, side}), 4);
+        Engine::GameObject& holder = Node(good, "Icon", Center({side, side}));
+        if (const std::optional<const char*> backing = BackingOf(item.RewardType()))
+            Disc(holder, "Backing", Center({side, side}), Theme::Color(*backing));
+        const float inset = BackingOf(item.RewardType()) ? 0.7f : 1.0f;
+        Engine::Image& mark = IconImage(holder, *icon, Center({side * inset, side * inset}));
         // Unlimited lives: the heart carries the infinite mark.
         if (item.RewardType() == RewardType::UnlimitedLife)
             IconImage(mark.GameObject(), Icon::Infinite, Center({side * 0.55f, side * 0.55f}, {0, 3}));
-        const std::string text = AmountText(item);
-        Engine::Label& label = Text(good, "Amount",
-                                    {.place = Center({28.0f * static_cast<float>(text.size()) + 12, side}),
-                                     .size = Theme::Type::Small + 4,
-                                     .wrap = false});
+        Engine::Label& label =
+            Text(good, "Amount", {.place = Center({textWidth, side}), .size = Theme::Type::Small, .wrap = false});
         label.SetText(text);
     }
     return row;

@@ -37,7 +37,7 @@ constexpr Pack Packs[] = {
 };
 
 constexpr float RowWidth = 860;
-constexpr float BundleHeight = 330;
+constexpr float BundleHeight = 370;
 constexpr float GemHeight = 220;
 constexpr glm::vec2 PriceSize{290, Theme::Metric::SmallButtonHeight};
 
@@ -57,38 +57,39 @@ void Tag(Engine::GameObject& well, const char* key) {
 }
 
 // A pack's well with its picture on the left, and its tag over the picture's corner.
-Engine::GameObject& Well(Engine::GameObject& list, const Pack& pack, float height, float picture) {
+Engine::GameObject& Well(Engine::GameObject& list, const Pack& pack, float height, Place picture) {
     Engine::GameObject& well =
         Panel(list, PictureOf(pack.product), Center({RowWidth, height}), Theme::Color(Palette::Well)).GameObject();
-    ShopLayout::Picture(well, PictureOf(pack.product), {{picture, picture}, {(height - picture) / 2, 0}, {0, 0.5f}});
+    ShopLayout::Picture(well, PictureOf(pack.product), picture);
     if (pack.tagKey)
         Tag(well, pack.tagKey);
     return well;
 }
 
+// The name and the price beside the picture; below them a cream strip with what the pack gives.
 UIIAPButton& Bundle(Engine::GameObject& list, const Pack& pack) {
-    Engine::GameObject& well = Well(list, pack, BundleHeight, 270);
+    Engine::GameObject& well = Well(list, pack, BundleHeight, TopLeft({230, 230}, {30, -16}));
     Text(well, "Name",
-         {.place = {{520, 90}, {-24, -26}, {1, 1}},
+         {.place = TopRight({540, 90}, {-24, -28}),
           .key = pack.nameKey,
           .size = Theme::Type::Body + 4,
           .align = Engine::TextAlign::Left,
           .wrap = false});
-    const Place goods{{520, 80}, {-24, 12}, {1, 0.5f}};
+    Engine::GameObject& strip =
+        Panel(well, "Strip", Bottom({RowWidth - 40, 92}, {0, 20}), Theme::Color(Palette::Card)).GameObject();
     if (pack.lineKey)
-        Text(well, "Line",
-             {.place = goods,
+        Text(strip, "Line",
+             {.place = Center({RowWidth - 80, 80}),
               .key = pack.lineKey,
               .size = Theme::Type::Small,
-              .color = Palette::InkSoft,
-              .align = Engine::TextAlign::Left});
+              .color = Palette::InkSoft});
     else
-        ShopLayout::Goods(well, IAPManager::GetRewardItem(pack.product), goods);
-    return Price(well, pack.product, {-24, -86});
+        ShopLayout::Goods(strip, IAPManager::GetRewardItem(pack.product), Center({RowWidth - 80, 60}));
+    return Price(well, pack.product, {-24, -4});
 }
 
 UIIAPButton& Gems(Engine::GameObject& list, const Pack& pack) {
-    Engine::GameObject& well = Well(list, pack, GemHeight, 190);
+    Engine::GameObject& well = Well(list, pack, GemHeight, {{190, 190}, {30, 0}, {0, 0.5f}});
     const int gems = IAPManager::GetRewardItem(pack.product).front().Amount;
     Engine::Label& amount = Text(well, "Amount",
                                  {.place = {{300, 110}, {250, 0}, {0, 0.5f}},
@@ -102,10 +103,10 @@ UIIAPButton& Gems(Engine::GameObject& list, const Pack& pack) {
 } // namespace
 
 UIShop::Parts UIShop::Build(Engine::GameObject& screen) {
-    const DialogParts dialog = Dialog(screen, {960, 1700}, "SHOP_TITLE");
+    const DialogParts dialog = Dialog(screen, {960, 1560}, "SHOP_TITLE");
     UIAppButton& close = CloseButton(dialog.card);
     GemView& gems = Layout::Gems(dialog.card, Top({330, 100}, {0, -180}));
-    Engine::GameObject& list = List(dialog.card, "Packs", Top({RowWidth + 40, 1370}, {0, -300}), 24);
+    Engine::GameObject& list = List(dialog.card, "Packs", Top({RowWidth + 40, 1220}, {0, -300}), 24);
     std::vector<Engine::Ref<UIIAPButton>> buttons;
     for (const Pack& pack : Packs)
         buttons.emplace_back(pack.nameKey ? &Bundle(list, pack) : &Gems(list, pack));
