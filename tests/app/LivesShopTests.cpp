@@ -9,6 +9,9 @@
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UILoading.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace Testing {
 namespace {
 
@@ -88,6 +91,70 @@ TEST_F(LivesAndShop, WithNoLivesPlayLeadsToTheRefillAndHalfAnHourLaterThereIsOne
     TapWhenShown("UIHome", "Play");
     EXPECT_TRUE(RunUntil([] { return Controller()->CurrentState() == State::LoadLevel; }))
         << "a life is enough to play";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LivesAndShop, ARefillForGemsFillsEveryLifeAndAVideoGivesOne) {
+    StartWithLives(3);
+    TapWhenShown("UIHome", "Lives");
+    ASSERT_TRUE(RunUntilState(State::LifeRefill));
+    TapWhenShown("UILifeRefill", "Refill");
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_TRUE(Game::LivesUtils::IsFull());
+    std::ifstream events(data / "events.jsonl");
+    const std::string logged((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_NE(logged.find("fill_life"), std::string::npos);
+
+    Restart();
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_TRUE(Game::LivesUtils::IsFull());
+    Game::LivesUtils::SetLives(3);
+    TapWhenShown("UIHome", "Lives");
+    ASSERT_TRUE(RunUntilState(State::LifeRefill));
+    TapWhenShown("UILifeRefill", "Get");
+    // The video plays to its end and closes by itself.
+    ASSERT_TRUE(RunUntil([] { return Find("UIAdPlaceholder", "Close") != nullptr; }));
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_EQ(Game::LivesUtils::RemainCount(), 4);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LivesAndShop, ShortOfGemsTheRefillOpensTheShopAndSpendsNothing) {
+    WriteRemoteConfig(R"({"timelimit":"1"})");
+    Start("", State::LoadHome, [] {
+        Game::LivesUtils::SetLives(2);
+        Game::GemUtils::SaveGem(899, "test");
+    });
+    ASSERT_TRUE(RunUntilState(State::Home));
+    TapWhenShown("UIHome", "Lives");
+    ASSERT_TRUE(RunUntilState(State::LifeRefill));
+    TapWhenShown("UILifeRefill", "Refill");
+    TapWhenShown("UIShop", "Close");
+    runtime->RunFrames(20);
+    EXPECT_EQ(Controller()->CurrentState(), State::LifeRefill) << "the refill waits again";
+    EXPECT_EQ(Gems(), 899);
+    EXPECT_EQ(Game::LivesUtils::RemainCount(), 2);
+    TapWhenShown("UILifeRefill", "Close");
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A life that comes back while the dialog waits may fill the lives: the refill then costs nothing and closes.
+TEST_F(LivesAndShop, ARefillPressedOnceTheLivesAreFullAgainCostsNothing) {
+    StartWithLives(4);
+    TapWhenShown("UIHome", "Lives");
+    ASSERT_TRUE(RunUntilState(State::LifeRefill));
+    runtime->RunFrames(20);
+    Later(Game::LivesUtils::GetLivesInfo().TimeLeft() + 1);
+    EXPECT_EQ(Text("UILifeRefill", "Time"), "FULL");
+    Tap(*Find("UILifeRefill", "Refill"));
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_EQ(Gems(), 1000);
+
+    Restart();
+    EXPECT_EQ(Gems(), 1000);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
