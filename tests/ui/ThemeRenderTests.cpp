@@ -187,7 +187,7 @@ TEST_F(ThemeRender, TheGemPacksAndTheLivesDialogAtPhoneSizes) {
     Seconds(0.5);
     for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)})
         Draw(screen, fmt::format("theme-lives-{}x{}.png", screen.x, screen.y));
-    EXPECT_LT(glm::distance(At({640, 1150}, {1080, 1920}), Theme::Color(Palette::Warn)), 0.08f) << "heart";
+    EXPECT_LT(glm::distance(At({640, 1110}, {1080, 1920}), Theme::Color(Palette::Warn)), 0.08f) << "heart";
 }
 
 } // namespace

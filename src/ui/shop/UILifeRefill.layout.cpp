@@ -13,7 +13,7 @@ namespace Game::UI {
 UILifeRefill::Parts UILifeRefill::Build(Engine::GameObject& screen) {
     using namespace Layout;
     namespace Palette = Theme::Palette;
-    const DialogParts dialog = Dialog(screen, {900, 1240}, "LIFE_REFILL_TITLE");
+    const DialogParts dialog = Dialog(screen, {900, 1160}, "LIFE_REFILL_TITLE");
     UIAppButton& close = CloseButton(dialog.card);
     GemView& gems = Gems(dialog.card, Top({330, 100}, {0, -180}));
 
