@@ -28,7 +28,9 @@
 #include "ui/result/UIResultGift.h"
 #include "ui/result/UIResultV2.h"
 #include "ui/result/UIRewardAnimation.h"
+#include "ui/shop/UILifeRefill.h"
 #include "ui/shop/UINoAds.h"
+#include "ui/shop/UINotEnoughCoin.h"
 #include "ui/shop/UIOffline.h"
 #include "ui/shop/UIShop.h"
 #include "ui/tutorial/UIHighlightLayer.h"
@@ -135,6 +137,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UICoin>(scene);
     AddScreen<UIGlobalToast>(scene);
     AddScreen<UIOffline>(scene);
+    AddScreen<UILifeRefill>(scene);
+    AddScreen<UINotEnoughCoin>(scene);
     AddScreen<UIShop>(scene);
     AddScreen<UINoAds>(scene);
     AddScreen<UILoading>(scene);

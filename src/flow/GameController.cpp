@@ -151,6 +151,8 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::TransitToHomeAsync;
     case State::Home:
         return &GameController::HomeAsync;
+    case State::LifeRefill:
+        return &GameController::LifeRefillAsync;
     default:
         return std::nullopt;
     }

@@ -201,6 +201,9 @@ private:
     Engine::Task<> ShopAsync(Token ct);
     Engine::Task<> ShowNoAdsDialogAsync(Token ct);
 
+    // GameController.Lives.cpp
+    Engine::Task<State> LifeRefillAsync(Token ct);
+
     // GameController.Game.cpp
     Engine::Task<State> GameAsync(Token ct);
     void OnStageFirstMoveStarted();

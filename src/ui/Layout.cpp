@@ -136,8 +136,9 @@ DialogParts Dialog(Engine::GameObject& screen, glm::vec2 cardSize, const std::st
     cardImage.SetType(Engine::ImageType::Sliced);
     cardImage.SetBorderScale(CardCornerScale);
     Engine::Label& title =
+        // Clear of the close button in the corner on both sides, so a long title shrinks and stays centred.
         Text(card, "Title",
-             {.place = Top({cardSize.x - 2 * Metric::CardPadding - 120, 120}, {0, -Metric::CardPadding + 6}),
+             {.place = Top({cardSize.x - 2 * (Metric::TouchTarget + 40), 120}, {0, -Metric::CardPadding + 6}),
               .key = titleKey,
               .size = Theme::Type::Title,
               .wrap = false});

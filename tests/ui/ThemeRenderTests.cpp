@@ -4,12 +4,15 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "services/economy/LivesUtils.h"
 #include "ui/Layout.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
 #include "ui/SortingOrder.h"
 #include "ui/WidgetLayout.h"
+#include "ui/shop/UILifeRefill.h"
 #include "ui/shop/UIOffline.h"
+#include "ui/shop/UIShop.h"
 #include "ui/widgets/GemView.h"
 #include "ui/widgets/LivesView.h"
 #include "ui/widgets/PlayButton.h"
@@ -158,6 +161,33 @@ TEST_F(ThemeRender, TheWidgetsAtPhoneSizes) {
         const glm::vec4 onPaper = toast * toast.a + Theme::Color(Palette::Paper) * (1 - toast.a);
         EXPECT_LT(glm::distance(glm::vec3(At({540, 1600}, screen)), glm::vec3(onPaper)), 0.04f) << "toast";
     }
+}
+
+// The shop scrolled down to its gem packs (theme-shop-gems-WxH.png), and the lives dialog with a life missing
+// (theme-lives-WxH.png): each pack's picture stands on its well, and the heart carries the count.
+TEST_F(ThemeRender, TheGemPacksAndTheLivesDialogAtPhoneSizes) {
+    BuildScreenBehind();
+    UIShop& shop = AddScreen<UIShop>(Scene());
+    Frame();
+    shop.Show();
+    Seconds(0.5);
+    shop.GameObject().GetComponentInChildren<Engine::ScrollRect>()->SetNormalizedPosition({0, 0});
+    Frame();
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Draw(screen, fmt::format("theme-shop-gems-{}x{}.png", screen.x, screen.y));
+        EXPECT_LT(glm::distance(At({1000, 960}, screen), Theme::Color(Palette::Card)), 0.05f) << "card";
+    }
+    shop.Hide();
+    Seconds(0.5);
+
+    UILifeRefill& lives = AddScreen<UILifeRefill>(Scene());
+    Frame();
+    Game::LivesUtils::SetLives(4);
+    lives.Show();
+    Seconds(0.5);
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)})
+        Draw(screen, fmt::format("theme-lives-{}x{}.png", screen.x, screen.y));
+    EXPECT_LT(glm::distance(At({640, 1110}, {1080, 1920}), Theme::Color(Palette::Warn)), 0.08f) << "heart";
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #pragma once
-// UIShop: the gem and bundle shop, a scrolling list of purchase buttons. Show clears the result and opens the
-// dialog at the top of its list; the close button answers Close. It grants nothing itself: what is bought is
-// granted by the purchase service.
+// UIShop: the gem and bundle shop, a scrolling list of purchase buttons under the gem balance. Show clears the
+// result, redraws every button and opens the dialog at the top of its list; the close button answers Close. It
+// grants nothing itself: what is bought is granted by the purchase service, and the balance is redrawn after.
 #include "data/singleton/SingletonComponent.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Ref.h"
 #include "ui/SortingOrder.h"
+#include "ui/shop/UIIAPButton.h"
+#include "ui/widgets/GemView.h"
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UISimpleDialog.h"
+
+#include <vector>
 
 namespace Game::UI {
 
@@ -20,6 +25,9 @@ public:
     struct Parts {
         Engine::Ref<UISimpleDialog> dialog;
         Engine::Ref<UIAppButton> closeButton;
+        std::vector<Engine::Ref<UIIAPButton>> iapButtons;
+        Engine::Ref<Engine::ScrollRect> scrollRect;
+        Engine::Ref<GemView> gemView;
     };
     static Parts Build(Engine::GameObject& screen);
 
@@ -28,6 +36,7 @@ public:
     void Show();
     void Hide();
     ResultType Result() const { return _result; }
+    const std::vector<Engine::Ref<UIIAPButton>>& IAPButtons() const { return _parts.iapButtons; }
 
 protected:
     void Awake() override;

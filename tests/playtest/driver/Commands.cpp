@@ -4,6 +4,7 @@
 #include "playtest/driver/Player.h"
 #include "playtest/driver/PointerLog.h"
 #include "playtest/driver/ScreenReader.h"
+#include "playtest/driver/SpareScreens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -146,7 +147,9 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
         outcome.ok = PlayUntil(
                          session, player, [] { return Session::Controller() != nullptr; }, picture) &&
                      (target = SavedLevel() + TourLevels,
-                      PlayUntil(session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture));
+                      PlayUntil(
+                          session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture)) &&
+                     VisitSpareScreens(session, picture);
     }
     session.Stop();
     outcome.problems = session.Problems();

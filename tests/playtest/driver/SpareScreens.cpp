@@ -1,0 +1,85 @@
+#include "playtest/driver/SpareScreens.h"
+
+#include "playtest/driver/ScreenReader.h"
+#include "ui/shop/UILifeRefill.h"
+#include "ui/shop/UINoAds.h"
+#include "ui/shop/UINotEnoughCoin.h"
+#include "ui/shop/UIShop.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Playtest {
+namespace {
+
+using namespace Game::UI;
+
+struct Spare {
+    const char* screen;
+    std::function<void()> show;
+    std::function<bool()> closed; // the dialog has answered its close button
+    std::function<void()> hide;
+};
+
+template <typename T>
+bool Answered(T* dialog) {
+    return !dialog || dialog->Result() == T::ResultType::Close;
+}
+
+const Spare Spares[] = {
+    {UIShop::ScreenName, [] { UIShop::Instance()->Show(); }, [] { return Answered(UIShop::Instance()); },
+     [] { UIShop::Instance()->Hide(); }},
+    {UINoAds::ScreenName, [] { UINoAds::Instance()->Show(); }, [] { return Answered(UINoAds::Instance()); },
+     [] { UINoAds::Instance()->Hide(); }},
+    {UILifeRefill::ScreenName, [] { UILifeRefill::Instance()->Show(); },
+     [] { return Answered(UILifeRefill::Instance()); }, [] { UILifeRefill::Instance()->Hide(); }},
+    {UINotEnoughCoin::ScreenName, [] { UINotEnoughCoin::Instance()->Show(7, false); },
+     [] { return Answered(UINotEnoughCoin::Instance()); }, [] { UINotEnoughCoin::Instance()->Hide(); }},
+};
+
+// Frames until the condition holds, at most `limit`.
+bool RunUntil(Session& session, const std::function<bool()>& condition, int limit) {
+    for (int frame = 0; frame < limit; ++frame) {
+        if (condition())
+            return true;
+        session.Frame();
+    }
+    return condition();
+}
+
+std::optional<SeenButton> CloseButtonOf(const std::string& screen) {
+    const std::vector<SeenButton> seen = ScreenReader::Buttons();
+    const auto it = std::find_if(seen.begin(), seen.end(),
+                                 [&](const SeenButton& s) { return s.screen == screen && s.name == "Close"; });
+    return it == seen.end() ? std::nullopt : std::optional<SeenButton>(*it);
+}
+
+} // namespace
+
+bool VisitSpareScreens(Session& session, const std::function<bool()>& picture) {
+    constexpr int Limit = 300;
+    for (const Spare& spare : Spares) {
+        const std::string screen = spare.screen;
+        spare.show();
+        std::optional<SeenButton> close;
+        if (!RunUntil(
+                session, [&] { return ScreenReader::TopScreen() == screen; }, Limit) ||
+            !RunUntil(session, picture, Limit) ||
+            !RunUntil(session, [&] { return (close = CloseButtonOf(screen)).has_value(); }, Limit)) {
+            session.AddProblem(screen + " did not show its close button");
+            return false;
+        }
+        session.Host().Press(close->centre);
+        session.Frame();
+        session.Host().Release(close->centre);
+        if (!RunUntil(session, spare.closed, Limit)) {
+            session.AddProblem(screen + " did not answer its close button");
+            return false;
+        }
+        spare.hide();
+        RunUntil(session, [&] { return !CloseButtonOf(screen); }, Limit);
+    }
+    return true;
+}
+
+} // namespace Playtest
