@@ -6,7 +6,8 @@ namespace Engine {
 
 namespace {
 
-constexpr int Padding = 1;
+// Two clear texels between images: a picture drawn at half size samples one texel past its edge.
+constexpr int Padding = 2;
 constexpr int WhiteSize = 4;
 
 std::unique_ptr<Atlas>& SharedSlot() {
@@ -26,6 +27,9 @@ void Atlas::Clear() {
     _regions.clear();
     _shelf = {0, 0};
     _shelfHeight = 0;
+    // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges.
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * _size * 4, 0);
+    _texture->Write(0, 0, _size, _size, clear.data());
     const std::vector<std::uint8_t> white(WhiteSize * WhiteSize * 4, 255);
     const glm::ivec2 at = *Allocate(WhiteSize, WhiteSize);
     _texture->Write(at.x, at.y, WhiteSize, WhiteSize, white.data());
