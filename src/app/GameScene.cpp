@@ -15,6 +15,9 @@
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/failure/UIBombExploded.h"
+#include "ui/failure/UILifeConsume.h"
+#include "ui/failure/UITimeUp.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
@@ -28,6 +31,7 @@
 #include "ui/result/UIResultGift.h"
 #include "ui/result/UIResultV2.h"
 #include "ui/result/UIRewardAnimation.h"
+#include "ui/setting/UISetting.h"
 #include "ui/shop/UILifeRefill.h"
 #include "ui/shop/UINoAds.h"
 #include "ui/shop/UINotEnoughCoin.h"
@@ -136,6 +140,10 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UICoinAnimation>(scene);
     AddScreen<UICoin>(scene);
     AddScreen<UIGlobalToast>(scene);
+    AddScreen<UITimeUp>(scene);
+    AddScreen<UIBombExploded>(scene);
+    AddScreen<UILifeConsume>(scene);
+    AddScreen<UISetting>(scene);
     AddScreen<UIOffline>(scene);
     AddScreen<UILifeRefill>(scene);
     AddScreen<UINotEnoughCoin>(scene);
