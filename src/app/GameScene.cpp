@@ -21,9 +21,16 @@
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
+#include "ui/level/UIDebugFramerate.h"
+#include "ui/level/UIDebugMistakeState.h"
+#include "ui/level/UIGameBlockScroll.h"
+#include "ui/level/UIHardLevelDialog.h"
 #include "ui/level/UIHardOverlay.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
+#include "ui/level/UIHint.h"
+#include "ui/level/UIHintDialog.h"
+#include "ui/level/UIQuitDialog.h"
 #include "ui/result/UICoinAnimation.h"
 #include "ui/result/UICompleteStage.h"
 #include "ui/result/UIConfetti.h"
@@ -144,6 +151,14 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIBombExploded>(scene);
     AddScreen<UILifeConsume>(scene);
     AddScreen<UISetting>(scene);
+    // Spare in-level screens that no flow shows, and the development readouts.
+    AddScreen<UIHardLevelDialog>(scene);
+    AddScreen<UIQuitDialog>(scene);
+    AddScreen<UIHintDialog>(scene);
+    AddScreen<UIHint>(scene);
+    AddScreen<UIGameBlockScroll>(scene);
+    AddScreen<UIDebugFramerate>(scene);
+    AddScreen<UIDebugMistakeState>(scene);
     AddScreen<UIOffline>(scene);
     AddScreen<UILifeRefill>(scene);
     AddScreen<UINotEnoughCoin>(scene);

@@ -1,6 +1,7 @@
 // The failure dialogs, the life question and the settings drawn over a paper stand-in for the board, to
 // failure-*.png beside the tests, for holding beside the reference look.
 #include "engine/canvas/Image.h"
+#include "kit/BuildFlags.h"
 #include "ui/Layout.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
@@ -9,6 +10,13 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/level/UIDebugFramerate.h"
+#include "ui/level/UIDebugMistakeState.h"
+#include "ui/level/UIGameBlockScroll.h"
+#include "ui/level/UIHardLevelDialog.h"
+#include "ui/level/UIHint.h"
+#include "ui/level/UIHintDialog.h"
+#include "ui/level/UIQuitDialog.h"
 #include "ui/setting/UISetting.h"
 
 #include <fmt/format.h>
@@ -63,6 +71,37 @@ TEST_F(FailureRender, EachDialogAsThePlayerMeetsIt) {
     Seconds(0.5);
     setting.Show(false, false, false);
     DrawBoth("setting-home");
+}
+
+TEST_F(FailureRender, TheSpareInLevelScreensAndTheReadouts) {
+    UIHardLevelDialog& hard = AddScreen<UIHardLevelDialog>(Scene());
+    UIQuitDialog& quit = AddScreen<UIQuitDialog>(Scene());
+    UIHintDialog& hintOffer = AddScreen<UIHintDialog>(Scene());
+    VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
+    AddScreen<UIDebugFramerate>(Scene());
+    UIDebugMistakeState& mistakes = AddScreen<UIDebugMistakeState>(Scene());
+    UIHint& hint = AddScreen<UIHint>(Scene());
+    UIGameBlockScroll& strip = AddScreen<UIGameBlockScroll>(Scene());
+    Frame();
+    mistakes.SetMistake(3, 5);
+    mistakes.SetStalemate(2);
+    mistakes.SetProbability(40);
+    hint.Show(3);
+    strip.Show(false);
+    strip.PrepareTraceUI(5);
+    for (int k = 0; k < 5; ++k)
+        strip.SetupAndGetTraceUI(k, 1 + k % 2, 150);
+    DrawBoth("spare-hud");
+    strip.Hide();
+    hard.Show(90.7f);
+    DrawBoth("spare-hard");
+    hard.Hide();
+    quit.Show();
+    DrawBoth("spare-quit");
+    quit.Hide();
+    hintOffer.Show();
+    DrawBoth("spare-hint");
+    VerdiloxTeamQuil::BuildFlags::SetDevelopment(false);
 }
 
 } // namespace
