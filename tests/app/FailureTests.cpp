@@ -87,6 +87,28 @@ TEST_F(Failure, UnderTheFirstPresetTimeUpTakesALifeAndGemsBuyItBackWithAMinuteUn
     EXPECT_EQ(Lives(), 4);
 }
 
+TEST_F(Failure, TheFailOfferBoughtAtTimeUpGivesTheLifeAMinuteAndItsGoods) {
+    StartLevel(R"({"timelimit":"1"})");
+    MakeFirstMove();
+    ASSERT_TRUE(RunUntilState(State::TimeUp, MinuteOfFrames));
+    ASSERT_EQ(Lives(), 4);
+    const int gems = Gems(), hints = Player().HintNum, timeBoosters = Player().TimeBoosterNum;
+    TapWhenShown("UITimeUp", "FailOffer");
+    TapWhenShown("UIStoreSheet", "Buy");
+    ASSERT_TRUE(RunUntilState(State::Game));
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Gems(), gems + 2400) << "the offer's goods, once";
+    EXPECT_EQ(Player().HintNum, hints + 1);
+    EXPECT_EQ(Player().TimeBoosterNum, timeBoosters + 1);
+    const double resumed = Engine::Time::Now();
+    ASSERT_TRUE(RunUntilState(State::TimeUp, MinuteOfFrames));
+    EXPECT_NEAR(Engine::Time::Now() - resumed, Game::Global::ContinueAddTime, 0.2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Restart();
+    EXPECT_EQ(Gems(), gems + 2400);
+    EXPECT_EQ(Player().HintNum, hints + 1);
+}
+
 TEST_F(Failure, GivingUpAfterTimeUpRetriesWhileALifeIsLeftAndGoesHomeWithoutOne) {
     struct Case {
         int lives;
@@ -110,7 +132,7 @@ TEST_F(Failure, GivingUpAfterTimeUpRetriesWhileALifeIsLeftAndGoesHomeWithoutOne)
     }
 }
 
-TEST_F(Failure, ABombThatGoesOffIsDefusedByAVideoOrRetriedAndNeverCostsALife) {
+TEST_F(Failure, ABombThatGoesOffIsDefusedByAVideoOrTheFailOfferOrRetriedAndNeverCostsALife) {
     WriteStage("BombsOfThree", BombsOfThree(5));
     WriteList(R"({"Levels":[{"Stage":"","Stages":["BombsOfThree"],"Times":[60],"IsHard":false},
                             {"Stage":"","Stages":["BombsOfThree"],"Times":[60],"IsHard":false}]})");
@@ -122,6 +144,15 @@ TEST_F(Failure, ABombThatGoesOffIsDefusedByAVideoOrRetriedAndNeverCostsALife) {
     ASSERT_TRUE(RunUntilState(State::Game, 60 * 6)) << "the video plays to its end";
     runtime->RunFrames(60 * 20);
     EXPECT_EQ(Controller()->CurrentState(), State::Game) << "the bombs have a minute more";
+
+    ASSERT_TRUE(RunUntilState(State::BombExploded, 60 * 60));
+    const int gems = Gems();
+    TapWhenShown("UIBombExploded", "FailOffer", 60 * 4);
+    TapWhenShown("UIStoreSheet", "Buy");
+    ASSERT_TRUE(RunUntilState(State::Game));
+    EXPECT_EQ(Gems(), gems + 2400) << "the offer's goods";
+    runtime->RunFrames(60 * 20);
+    EXPECT_EQ(Controller()->CurrentState(), State::Game) << "and a minute more for the bombs";
 
     ASSERT_TRUE(RunUntilState(State::BombExploded, 60 * 60));
     TapWhenShown("UIBombExploded", "Close", 60 * 4);

@@ -30,9 +30,9 @@ void OfferItem(Engine::GameObject& row, const RewardItem& item) {
         .SetText(std::to_string(item.Amount));
 }
 
-// The offer's band: a purple panel with its title and its rewards, read from the product itself, and room on the
-// right for the purchase button.
-Engine::GameObject& OfferBand(Engine::GameObject& card) {
+// The offer's band: a purple panel with its title and its rewards, read from the product itself, and its purchase
+// button on the right.
+UIIAPButton& OfferBand(Engine::GameObject& card) {
     Engine::Image& band = Panel(card, "Offer", Bottom({800, 280}, {0, 50}), Theme::Color(Palette::Special));
     Panel(band.GameObject(), "Gloss", Top({760, 50}, {0, -12}), {1, 1, 1, 0.16f}).SetRaycastTarget(false);
     Text(band.GameObject(), "Title",
@@ -44,7 +44,10 @@ Engine::GameObject& OfferBand(Engine::GameObject& card) {
     Engine::GameObject& items = Row(band.GameObject(), "Items", TopLeft({440, 150}, {30, -105}), 10);
     for (const RewardItem& item : IAPManager::GetRewardItem(IAPProduct::FailOffer))
         OfferItem(items, item);
-    return Node(band.GameObject(), "Buy", Center({280, 170}, {235, 0}));
+    return IAPButton(band.GameObject(), "FailOffer", IAPProduct::FailOffer,
+                     {.place = Center({270, Theme::Metric::SmallButtonHeight + 10}, {240, 0}),
+                      .color = ButtonColor::Orange,
+                      .textSize = Theme::Type::Body});
 }
 
 } // namespace

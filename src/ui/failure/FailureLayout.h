@@ -1,12 +1,13 @@
 #pragma once
 // FailureLayout: the card the two failure dialogs share: a title, the counters along the top, a big picture on a
-// halo, a message, the main continue button with its cost, and a band below for the fail offer. Each dialog puts
-// its own picture, texts and continue button in.
+// halo, a message, the main continue button with its cost, and the fail offer's band with its purchase button. Each
+// dialog puts its own picture, texts and continue button in.
 #include "ui/Layout.h"
 
 namespace Game::UI {
 class GemView;
 class LivesView;
+class UIIAPButton;
 } // namespace Game::UI
 
 namespace Game::UI::FailureLayout {
@@ -14,8 +15,8 @@ namespace Game::UI::FailureLayout {
 struct CardParts {
     Layout::DialogParts dialog;
     GemView& gemView;
-    LivesView* livesView;            // only on a card that asks for it
-    Engine::GameObject& offerButton; // where the fail offer's purchase button stands
+    LivesView* livesView; // only on a card that asks for it
+    UIIAPButton& failOfferButton;
 };
 struct CardOptions {
     std::string titleKey;

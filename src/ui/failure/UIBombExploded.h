@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Ref.h"
 #include "ui/SortingOrder.h"
+#include "ui/shop/UIIAPButton.h"
 #include "ui/widgets/GemView.h"
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UIRewardButton.h"
@@ -27,6 +28,7 @@ public:
         Engine::Ref<Engine::Label> costText;
         Engine::Ref<Engine::GameObject> cost; // the price pill around the cost text
         Engine::Ref<GemView> gemView;
+        Engine::Ref<UIIAPButton> failOfferButton;
     };
     static Parts Build(Engine::GameObject& screen);
 

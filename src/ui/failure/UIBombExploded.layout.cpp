@@ -17,7 +17,7 @@ UIBombExploded::Parts UIBombExploded::Build(Engine::GameObject& screen) {
     // The price pill is kept for the dialog to hide: this continue is paid by a video.
     const FailureLayout::CostParts cost = FailureLayout::Cost(go.Button().GameObject());
     UIAppButton& close = CloseButton(card.dialog.card);
-    return {&card.dialog.dialog, &go, &close, &cost.text, &cost.pill, &card.gemView};
+    return {&card.dialog.dialog, &go, &close, &cost.text, &cost.pill, &card.gemView, &card.failOfferButton};
 }
 
 } // namespace Game::UI

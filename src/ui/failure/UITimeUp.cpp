@@ -11,6 +11,13 @@ void UITimeUp::Awake() {
     _parts.continueButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Continue; });
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Close; });
     _parts.gemView->OnClick().Subscribe(*this, [this] { _result = ResultType::Gem; });
+    // The offer is this dialog's to grant only while the player sees it.
+    _parts.failOfferButton->OnReflectFailOffer = [self = Engine::Ref<UITimeUp>(this)] {
+        if (!self || !self->_parts.dialog->IsShow())
+            return false;
+        self->_result = ResultType::ReflectFailOffer;
+        return true;
+    };
 }
 
 void UITimeUp::Show() {
@@ -19,6 +26,7 @@ void UITimeUp::Show() {
     _parts.gemView->Show(true);
     _parts.dialog->Show();
     _parts.costText->SetText(std::to_string(Global::ContinueCost));
+    _parts.failOfferButton->RefreshContent();
 }
 
 void UITimeUp::Hide() { _parts.dialog->Hide(); }

@@ -13,7 +13,7 @@ UITimeUp::Parts UITimeUp::Build(Engine::GameObject& screen) {
     const ButtonParts go = FailureLayout::ContinueButton(card.dialog.card, "FAIL_CONTINUE");
     const FailureLayout::CostParts cost = FailureLayout::Cost(go.face);
     UIAppButton& close = CloseButton(card.dialog.card);
-    return {&card.dialog.dialog, &go.button, &close, &cost.text, card.livesView, &card.gemView};
+    return {&card.dialog.dialog, &go.button, &close, &cost.text, card.livesView, &card.gemView, &card.failOfferButton};
 }
 
 } // namespace Game::UI

@@ -48,6 +48,29 @@ TEST_F(FailureDialogs, EveryButtonOfTheTimeUpDialogGivesItsAnswerAndTheCostIsThe
     }
 }
 
+TEST_F(FailureDialogs, BothDialogsTakeTheFailOfferOnlyWhileTheyAreShown) {
+    UITimeUp& timeUp = AddScreen<UITimeUp>(Scene());
+    UIBombExploded& bomb = AddScreen<UIBombExploded>(Scene());
+    Frame();
+    const auto asks = [&](Engine::Component& dialog) {
+        return Named(dialog, "FailOffer").GetComponent<UIIAPButton>()->OnReflectFailOffer();
+    };
+    EXPECT_FALSE(asks(timeUp));
+    EXPECT_EQ(timeUp.Result(), UITimeUp::ResultType::None);
+    timeUp.Show();
+    EXPECT_TRUE(asks(timeUp));
+    EXPECT_EQ(timeUp.Result(), UITimeUp::ResultType::ReflectFailOffer);
+    timeUp.Hide();
+    timeUp.ClearResult();
+    EXPECT_FALSE(asks(timeUp)) << "a purchase that ends after the dialog has gone is not its to grant";
+    EXPECT_EQ(timeUp.Result(), UITimeUp::ResultType::None);
+
+    EXPECT_FALSE(asks(bomb));
+    bomb.Show();
+    EXPECT_TRUE(asks(bomb));
+    EXPECT_EQ(bomb.Result(), UIBombExploded::ResultType::ReflectFailOffer);
+}
+
 TEST_F(FailureDialogs, TheBombDialogHidesItsUnusedPriceAndContinuesOnlyOnceAnAdvertIsReady) {
     UIBombExploded& dialog = AddScreen<UIBombExploded>(Scene());
     Frame();
