@@ -202,13 +202,17 @@ TEST_F(Failure, TheLevelsPauseDialogCostsALifeOnlyOnceATimedStagesClockRunsAndOn
     }
 }
 
-TEST_F(Failure, TheSettingsAtHomeStoreTheirSwitchesAndLeadBackHome) {
+TEST_F(Failure, TheSettingsAtHomeStoreTheirSwitchesLeadToTheAdRemovalAndBackHome) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
     TapWhenShown("UIHome", "Settings");
     ASSERT_TRUE(RunUntilState(State::HomeSetting));
     EXPECT_EQ(Find("UISetting", "Resume"), nullptr) << "no level to resume";
     TapWhenShown("UISetting", "Music");
+    TapWhenShown("UISetting", "NoAds");
+    TapWhenShown("UINoAds", "Close");
+    ASSERT_TRUE(RunUntilState(State::Home)) << "the offer runs to its end first";
+    TapWhenShown("UIHome", "Settings");
     TapWhenShown("UISetting", "Close");
     ASSERT_TRUE(RunUntilState(State::Home));
     EXPECT_TRUE(errors.empty()) << errors.front();
