@@ -15,12 +15,22 @@
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/failure/UIBombExploded.h"
+#include "ui/failure/UILifeConsume.h"
+#include "ui/failure/UITimeUp.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
+#include "ui/level/UIDebugFramerate.h"
+#include "ui/level/UIDebugMistakeState.h"
+#include "ui/level/UIGameBlockScroll.h"
+#include "ui/level/UIHardLevelDialog.h"
 #include "ui/level/UIHardOverlay.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
+#include "ui/level/UIHint.h"
+#include "ui/level/UIHintDialog.h"
+#include "ui/level/UIQuitDialog.h"
 #include "ui/result/UICoinAnimation.h"
 #include "ui/result/UICompleteStage.h"
 #include "ui/result/UIConfetti.h"
@@ -28,6 +38,7 @@
 #include "ui/result/UIResultGift.h"
 #include "ui/result/UIResultV2.h"
 #include "ui/result/UIRewardAnimation.h"
+#include "ui/setting/UISetting.h"
 #include "ui/shop/UILifeRefill.h"
 #include "ui/shop/UINoAds.h"
 #include "ui/shop/UINotEnoughCoin.h"
@@ -136,6 +147,18 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UICoinAnimation>(scene);
     AddScreen<UICoin>(scene);
     AddScreen<UIGlobalToast>(scene);
+    AddScreen<UITimeUp>(scene);
+    AddScreen<UIBombExploded>(scene);
+    AddScreen<UILifeConsume>(scene);
+    AddScreen<UISetting>(scene);
+    // Spare in-level screens that no flow shows, and the development readouts.
+    AddScreen<UIHardLevelDialog>(scene);
+    AddScreen<UIQuitDialog>(scene);
+    AddScreen<UIHintDialog>(scene);
+    AddScreen<UIHint>(scene);
+    AddScreen<UIGameBlockScroll>(scene);
+    AddScreen<UIDebugFramerate>(scene);
+    AddScreen<UIDebugMistakeState>(scene);
     AddScreen<UIOffline>(scene);
     AddScreen<UILifeRefill>(scene);
     AddScreen<UINotEnoughCoin>(scene);

@@ -153,6 +153,14 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::HomeAsync;
     case State::LifeRefill:
         return &GameController::LifeRefillAsync;
+    case State::Setting:
+        return &GameController::SettingAsync;
+    case State::HomeSetting:
+        return &GameController::HomeSettingAsync;
+    case State::TimeUp:
+        return &GameController::TimeUpAsync;
+    case State::BombExploded:
+        return &GameController::BombExplodedAsync;
     default:
         return std::nullopt;
     }

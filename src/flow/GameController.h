@@ -18,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
 #include "flow/UnlockPositions.h"
+#include "ui/failure/UILifeConsume.h"
 #include "ui/hub/UIHome.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
@@ -207,6 +208,21 @@ private:
     // GameController.Game.cpp
     Engine::Task<State> GameAsync(Token ct);
     void OnStageFirstMoveStarted();
+
+    // GameController.Failure.cpp and GameController.Setting.cpp: the clock ran out, a bomb went off, the pause
+    // dialog in a level and at home.
+    Engine::Task<State> TimeUpAsync(Token ct);
+    Engine::Task<State> GiveUpAfterTimeUpAsync(Token ct);
+    Engine::Task<State> BombExplodedAsync(Token ct);
+    Engine::Task<State> SettingAsync(Token ct);
+    Engine::Task<State> HomeSettingAsync(Token ct);
+    Engine::Task<bool> ConfirmLifeAsync(UI::UILifeConsume::Type type, Token ct);
+    // The level again from its first stage, logged as a retry.
+    State Retry();
+    void StopPlay();
+    // More time on the stage's clock, shown at once.
+    void AddTime(float seconds);
+    void RefreshBoosterBadges();
 
     const Master::LevelListMasterJson::LevelMasterJson& Row() const { return _levelInfo->LevelMasterJson; }
     int StageCount() const { return static_cast<int>(Row().Stages.size()); }

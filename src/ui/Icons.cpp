@@ -26,9 +26,10 @@ std::shared_ptr<Engine::Sprite> Blank(std::string_view file) {
 
 // In the order of the enumeration.
 constexpr std::array<std::string_view, IconCount> Files = {
-    "Settings.svg", "Hint.svg",     "Video.svg",   "Coin.svg",    "Gem.svg",   "Heart.svg", "Infinite.svg", "House.svg",
-    "Sofa.svg",     "Calendar.svg", "Gift.svg",    "Close.svg",   "Play.svg",  "Lock.svg",  "Clock.svg",    "Brush.svg",
-    "Check.svg",    "Plus.svg",     "Offline.svg", "Spinner.svg", "Alert.svg", "Hard.svg",
+    "Settings.svg", "Hint.svg",  "Video.svg",    "Coin.svg",  "Gem.svg",     "Heart.svg",   "Infinite.svg",
+    "House.svg",    "Sofa.svg",  "Calendar.svg", "Gift.svg",  "Close.svg",   "Play.svg",    "Lock.svg",
+    "Clock.svg",    "Brush.svg", "Check.svg",    "Plus.svg",  "Offline.svg", "Spinner.svg", "Alert.svg",
+    "Hard.svg",     "Bomb.svg",  "Retry.svg",    "Music.svg", "Sound.svg",   "Vibrate.svg", "NoAds.svg",
 };
 
 } // namespace

@@ -34,8 +34,14 @@ enum class Icon {
     Spinner,
     Alert,
     Hard,
+    Bomb,
+    Retry,
+    Music,
+    Sound,
+    Vibrate,
+    NoAds,
 };
-inline constexpr std::size_t IconCount = static_cast<std::size_t>(Icon::Hard) + 1;
+inline constexpr std::size_t IconCount = static_cast<std::size_t>(Icon::NoAds) + 1;
 
 // The drawing's file name under assets/UI/Icons, without folder.
 std::string_view IconFile(Icon icon);

@@ -4,6 +4,7 @@
 #include "ui/Layout.h"
 #include "ui/ScreenFixture.h"
 #include "ui/SortingOrder.h"
+#include "ui/TestMediation.h"
 #include "ui/WidgetLayout.h"
 #include "ui/widgets/DelayActivate.h"
 #include "ui/widgets/PlayButton.h"
@@ -89,21 +90,8 @@ TEST_F(WidgetTest, BadgesPulseInStepWhenEverTheyAppear) {
     EXPECT_FALSE(Engine::EventSystem::IsPointerOverUI(ScreenPoint(first))) << "a badge takes no pointers";
 }
 
-// A mediation whose rewarded advertisement is ready when the test says.
-struct Mediation final : Game::AdMediation {
-    bool ready = false;
-    bool IsBannerReady(std::optional<int>, int) override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void NoAds() override {}
-    bool IsInterstitialReady(std::optional<int>, int) override { return false; }
-    void ShowInterstitial(std::function<void()> onClose) override { onClose(); }
-    bool IsRewardReady() override { return ready; }
-    void ShowReward(const std::string&, std::function<void()>, std::function<void()>, std::function<void()>) override {}
-};
-
 TEST_F(WidgetTest, ARewardButtonWaitsForAnAdvertisementAndThenStaysUsable) {
-    auto mediation = std::make_shared<Mediation>();
+    auto mediation = std::make_shared<TestMediation>();
     Game::AdManager::ResetInstance();
     Game::AdManager::Instance().SetProviders(mediation, nullptr);
     UIRewardButton& reward = Layout::RewardButton(*screen, "Watch", {.textKey = "LEVEL", .icon = Icon::Video});

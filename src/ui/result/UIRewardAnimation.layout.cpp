@@ -3,6 +3,7 @@
 #include "ui/result/UIRewardAnimation.h"
 
 #include "ui/Layout.h"
+#include "ui/RewardLook.h"
 
 namespace Game::UI {
 
@@ -57,20 +58,11 @@ UIRewardAnimation::Parts UIRewardAnimation::Build(Engine::GameObject& screen) {
 
     Engine::GameObject& group = Fill(canvas, "Items");
     std::vector<UIRewardItemGroup::Info> icons;
-    namespace Palette = Theme::Palette;
-    struct Kind {
-        RewardType type;
-        Icon icon;
-        const char* disc;
-    };
-    for (const Kind& kind :
-         {Kind{RewardType::Coin, Icon::Coin, nullptr}, Kind{RewardType::Gem, Icon::Gem, nullptr},
-          Kind{RewardType::Hint, Icon::Hint, Palette::Orange},
-          Kind{RewardType::TimerBooster, Icon::Clock, Palette::Info},
-          Kind{RewardType::UnlimitedLife, Icon::Infinite, Palette::Warn},
-          Kind{RewardType::NoAds, Icon::Video, Palette::Special}, Kind{RewardType::Life, Icon::Heart, nullptr},
-          Kind{RewardType::Paint, Icon::Brush, Palette::Go}})
-        icons.emplace_back(kind.type, RewardIcon(group, kind.icon, kind.disc));
+    using enum RewardType;
+    for (const RewardType type : {Coin, Gem, Hint, TimerBooster, UnlimitedLife, NoAds, Life, Paint}) {
+        const RewardLook look = LookOf(type);
+        icons.emplace_back(type, RewardIcon(group, look.icon, look.disc));
+    }
     parts.rewardItemGroup = &group.AddComponent<UIRewardItemGroup>(std::move(icons));
 
     // Where the counters sit: coins and lives in the header's left, gems beside them, boosters at the right.

@@ -1,6 +1,7 @@
 #include "playtest/driver/Commands.h"
 
 #include "data/save/Savers.h"
+#include "playtest/driver/Gallery.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/PointerLog.h"
 #include "playtest/driver/ScreenReader.h"
@@ -149,7 +150,7 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
                      (target = SavedLevel() + TourLevels,
                       PlayUntil(
                           session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture)) &&
-                     VisitSpareScreens(session, picture);
+                     VisitSpareScreens(session, picture) && Gallery::Picture(session, shots, outcome.shots);
     }
     session.Stop();
     outcome.problems = session.Problems();

@@ -31,7 +31,8 @@ struct TourOutcome {
     std::vector<std::string> problems;
 };
 
-// Plays the first levels and writes a picture of every screen the road shows, once each, in the order met.
+// Plays the first levels and writes a picture of every screen the road shows, once each, in the order met; then
+// pictures the screens the road never meets (Gallery).
 TourOutcome Tour(const SessionOptions& options, const std::filesystem::path& shots);
 
 } // namespace Playtest

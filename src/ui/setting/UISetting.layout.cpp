@@ -1,0 +1,66 @@
+// Settings: three switch rows (haptics, sound, music), each with its icon on a coloured disc; below them the level's
+// green resume, retry and home side by side, the purple ad-removal offer and, where the store wants it, a small
+// restore. The actions stand on the card's floor, so the card can lose the level's buttons and shrink.
+#include "ui/setting/UISetting.h"
+
+#include "engine/canvas/LayoutGroup.h"
+#include "ui/WidgetLayout.h"
+
+namespace Game::UI {
+namespace {
+
+namespace Palette = Theme::Palette;
+using namespace Layout;
+
+constexpr glm::vec2 LevelCard{880, 1400};
+constexpr glm::vec2 HomeCard{880, 1040};
+constexpr float RowHeight = 140;
+
+UIToggle& SwitchRow(Engine::GameObject& column, const std::string& name, Icon icon, const char* color,
+                    const std::string& key) {
+    Engine::GameObject& row = Node(column, name + "Row", Center({720, RowHeight}));
+    Disc(row, "Disc", Center({120, 120}, {-300, 0}), Theme::Color(color));
+    IconImage(row, icon, Center({80, 80}, {-300, 0}));
+    Text(row, "Label",
+         {.place = Center({330, 100}, {-50, 0}), .key = key, .align = Engine::TextAlign::Left, .wrap = false});
+    return Switch(row, name, Center({200, 104}, {250, 0}));
+}
+
+} // namespace
+
+UISetting::Parts UISetting::Build(Engine::GameObject& screen) {
+    const DialogParts dialog = Dialog(screen, LevelCard, "SETTINGS_TITLE");
+    Engine::GameObject& switches = Column(dialog.card, "Switches", Top({720, 3 * RowHeight + 40}, {0, -170}), 20);
+    UIToggle& haptic = SwitchRow(switches, "Haptics", Icon::Vibrate, Palette::Special, "SETTING_HAPTICS");
+    UIToggle& sound = SwitchRow(switches, "Sound", Icon::Sound, Palette::Info, "SETTING_SOUND");
+    UIToggle& music = SwitchRow(switches, "Music", Icon::Music, Palette::Go, "SETTING_MUSIC");
+
+    Engine::GameObject& actions = Column(dialog.card, "Actions", Bottom({760, 800}, {0, 60}), 30);
+    actions.GetComponent<Engine::LayoutGroup>()->SetAlignment({0.5f, 1});
+    const ButtonParts resume =
+        Button(actions, "Resume", {.place = Center({680, Theme::Metric::ButtonHeight}), .textKey = "SETTING_RESUME"});
+    Engine::GameObject& levelRow = Row(actions, "LevelButtons", Center({680, Theme::Metric::ButtonHeight}), 30);
+    const ButtonOptions half{.place = Center({325, Theme::Metric::ButtonHeight}), .textSize = Theme::Type::Body};
+    ButtonOptions retryLook = half, homeLook = half;
+    retryLook.color = ButtonColor::Blue, retryLook.textKey = "SETTING_RETRY", retryLook.icon = Icon::Retry;
+    homeLook.color = ButtonColor::Orange, homeLook.textKey = "SETTING_HOME", homeLook.icon = Icon::House;
+    const ButtonParts retry = Button(levelRow, "Retry", retryLook);
+    const ButtonParts home = Button(levelRow, "Home", homeLook);
+    const ButtonParts noAds = Button(actions, "NoAds",
+                                     {.place = Center({680, Theme::Metric::SmallButtonHeight}),
+                                      .color = ButtonColor::Purple,
+                                      .textKey = "SETTING_NO_ADS",
+                                      .icon = Icon::NoAds,
+                                      .textSize = Theme::Type::Body});
+    const ButtonParts restore = Button(actions, "Restore",
+                                       {.place = Center({480, Theme::Metric::TouchTarget}),
+                                        .color = ButtonColor::Blue,
+                                        .textKey = "SETTING_RESTORE",
+                                        .textSize = Theme::Type::Small});
+    UIAppButton& close = CloseButton(dialog.card);
+    auto* card = dialog.card.GetComponent<Engine::RectTransform>();
+    return {&resume.button, &close, &retry.button,  &home.button, &noAds.button, &restore.button, &haptic,
+            &sound,         &music, &dialog.dialog, &levelRow,    card,          LevelCard,       HomeCard};
+}
+
+} // namespace Game::UI
