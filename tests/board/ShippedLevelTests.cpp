@@ -4,6 +4,7 @@
 // others around it, fits, so every door meets its counterpart. The lists are checked against the rules a program
 // can judge: size, one way in, no floor plan twice, gimmick counts, and where each pattern teaches what.
 #include "BoardFixture.h"
+#include "StageSolutions.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "board/StageBuilder.h"
@@ -329,6 +330,64 @@ TEST(ShippedRoad, TheDailyChallengePlaysItsOwnStagesWithoutBombs) {
             EXPECT_TRUE(plans.insert(facts.Key).second) << row.Stages[0] << ": the floor plan came before";
             EXPECT_FALSE(roadPlans.contains(facts.Key)) << row.Stages[0] << ": the road has this floor plan";
         }
+    }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+std::set<std::string> AllStages() {
+    std::set<std::string> names;
+    for (const char* file : {"LevelList_1", "LevelList_12", "LevelList_16", "LevelList_17", "LevelList_18",
+                             "DailyChallengeLevelList_1", "DailyChallengeLevelList_2", "DailyChallengeLevelList_3"})
+        for (const auto& row : ListFile(file).Levels)
+            names.insert(row.Stages.begin(), row.Stages.end());
+    return names;
+}
+
+TEST(ShippedRoad, TheSolverFindsEveryStageSolvableMostlyOneWayAndNeverWithADecoy) {
+    Engine::Assets::SetRoot(AssetFolder);
+    int unique = 0;
+    const auto names = AllStages();
+    for (const std::string& name : names) {
+        const auto count = CountSolutions(Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name)), 4);
+        EXPECT_GE(count.Solutions, 1) << name << " cannot be solved";
+        EXPECT_EQ(count.WithDecoys, 0) << name << ": a decoy belongs to a solution";
+        unique += count.Solutions == 1;
+    }
+    EXPECT_GE(unique * 5, static_cast<int>(names.size()) * 4) << "at least four stages in five have one solution";
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+std::size_t Rooms(const std::string& name) {
+    return Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name)).Blocks->size();
+}
+
+// A level's stages never shrink towards its last, and nearly always its last is larger than its first; the
+// breathers of the first levels may stay at four rooms throughout.
+TEST(ShippedRoad, EveryLevelRisesToItsLastStage) {
+    Engine::Assets::SetRoot(AssetFolder);
+    for (const char* pattern : {"1", "12", "16", "17", "18"}) {
+        const auto list = List(pattern);
+        int rising = 0;
+        int multi = 0;
+        for (std::size_t level = 0; level < list.Levels.size(); ++level) {
+            const auto& stages = list.Levels[level].Stages;
+            for (std::size_t k = 0; k + 1 < stages.size(); ++k)
+                EXPECT_LE(Rooms(stages[k]), Rooms(stages[k + 1]))
+                    << "pattern " << pattern << ", level " << level + 1 << ": " << stages[k + 1] << " shrinks";
+            multi += stages.size() > 1;
+            rising += stages.size() > 1 && Rooms(stages.front()) < Rooms(stages.back());
+        }
+        EXPECT_GE(rising * 10, multi * 9) << "pattern " << pattern;
     }
 }
 

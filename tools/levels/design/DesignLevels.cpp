@@ -20,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -160,11 +161,60 @@ bool DrawnByHand(const fs::path& file) {
     return in && std::getline(in, first) && first != Mark;
 }
 
+// The floor plans of a level drawn by hand, so no drawn stage repeats one. Only the home counts: the first room
+// of a shared square, and nothing of the decoy area from column or row 8 on.
+void KeepHandPlans(const fs::path& file, std::set<std::string>& keys) {
+    std::ifstream in(file);
+    std::vector<std::vector<std::string>> rows;
+    auto close = [&] {
+        if (rows.empty())
+            return;
+        HomePlan plan;
+        plan.Height = std::min(static_cast<int>(rows.size()), HomeMaker::MaxSize);
+        plan.Width = std::min(static_cast<int>(rows.front().size()), HomeMaker::MaxSize);
+        plan.Squares.resize(static_cast<std::size_t>(plan.Width * plan.Height));
+        std::string letters;
+        for (int j = 0; j < plan.Height; ++j)
+            for (int i = 0; i < plan.Width; ++i) {
+                const std::string& word =
+                    rows[rows.size() - 1 - static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+                if (word == ".")
+                    continue;
+                auto at = letters.find(word[0]);
+                if (at == std::string::npos) {
+                    at = letters.size();
+                    letters += word[0];
+                    plan.Rooms.emplace_back();
+                }
+                plan.At(i, j).Room = static_cast<int>(at);
+            }
+        keys.insert(FloorKey(plan));
+        rows.clear();
+    };
+    bool inPlan = false;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> row;
+        for (std::string word; words >> word;)
+            row.push_back(word);
+        if (inPlan && !row.empty() && std::isspace(static_cast<unsigned char>(line[0]))) {
+            rows.push_back(row);
+            continue;
+        }
+        close();
+        inPlan = !row.empty() && row[0] == "plan";
+    }
+    close();
+}
+
 // Draws one level into its source file, unless the file is drawn by hand; false when a stage cannot be drawn.
 bool DrawLevel(const fs::path& file, const LevelAsk& level, int number, const std::string& prefix,
                std::set<std::string>& keys) {
-    if (DrawnByHand(file))
+    if (DrawnByHand(file)) {
+        KeepHandPlans(file, keys);
         return true;
+    }
     std::mt19937 random(static_cast<unsigned>(level.Number));
     std::string text = fmt::format("{}\nlevel {}\n{}", Mark, number, level.Hard ? "hard\n" : "");
     for (std::size_t k = 0; k < level.Stages.size(); ++k) {
