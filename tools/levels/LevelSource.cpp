@@ -448,12 +448,13 @@ private:
         room.Gimmicks.push_back(gimmick);
     }
 
-    // Where the name sits: the middle of the room's whole cells, or the whole cell nearest to it when the middle
-    // falls outside the room (an L-shaped room).
+    // Where the name sits: the middle of the room's whole cells to the nearest half square, or the whole cell
+    // nearest to it when the editor would hand that point to another room too (an L-shaped room). On a half square
+    // the point keeps its cells when a badge or the name moves it by less than a quarter.
     glm::vec3 Anchor(char room) {
         std::vector<const PlanCell*> whole;
         for (const PlanCell& c : _cells)
-            if (c.Room == room && c.Diagonal == 0 && c.Round == 0)
+            if (c.Room == room && Whole(c))
                 whole.push_back(&c);
         if (whole.empty())
             for (const PlanCell& c : _cells)
@@ -462,18 +463,21 @@ private:
         glm::vec2 middle(0);
         for (const PlanCell* c : whole)
             middle += glm::vec2(c->I, c->J);
-        middle /= static_cast<float>(whole.size());
-        auto inRoom = [&](glm::vec2 p) {
-            const glm::ivec2 lo(std::floor(p.x + 0.49f), std::floor(p.y + 0.49f));
-            const glm::ivec2 hi(std::floor(p.x + 0.51f), std::floor(p.y + 0.51f));
-            for (int i = lo.x; i <= hi.x; ++i)
-                for (int j = lo.y; j <= hi.y; ++j)
-                    if (std::none_of(whole.begin(), whole.end(),
-                                     [&](const PlanCell* c) { return c->I == i && c->J == j; }))
-                        return false;
-            return true;
+        middle = glm::round(middle / static_cast<float>(whole.size()) * 2.0f) / 2.0f;
+        // The editor's claim: every whole cell within three quarters of a square, on both axes.
+        auto ownAlone = [&](glm::vec2 p) {
+            bool own = false;
+            for (const PlanCell& c : _cells) {
+                if (!Whole(c) || std::abs(p.x - static_cast<float>(c.I)) > 0.75f ||
+                    std::abs(p.y - static_cast<float>(c.J)) > 0.75f)
+                    continue;
+                if (c.Room != room)
+                    return false;
+                own = true;
+            }
+            return own;
         };
-        if (inRoom(middle))
+        if (ownAlone(middle))
             return {middle.x, 0, middle.y};
         const PlanCell* nearest =
             *std::min_element(whole.begin(), whole.end(), [&](const PlanCell* a, const PlanCell* b) {
