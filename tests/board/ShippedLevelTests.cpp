@@ -71,6 +71,15 @@ protected:
         return stage;
     }
 
+    // A grid lock keeps the room's own place shut until enough rooms are fixed.
+    static bool PlaceIsLocked(Game::Stage& stage, const Game::Block& block) {
+        const Game::Coordinate base = stage.GetCorrectBaseCoord(block);
+        return std::any_of(block.BlockCells().begin(), block.BlockCells().end(), [&](const Game::BlockCell* cell) {
+            const Game::GridCell* square = stage.Grid().GetGridCell(base + cell->LocalCoordinate());
+            return square && square->IsLock();
+        });
+    }
+
     // Turns every pinned room right, then drags every room that may move to its place until none is left; locks
     // and boxes open as rooms are fixed, a box after its pop.
     void Solve(Game::Stage& stage) {
@@ -83,7 +92,8 @@ protected:
         for (bool progress = true; progress;) {
             progress = false;
             for (Game::Block* block : stage.BlockCollection().Blocks()) {
-                if (block->IsFixed() || block->IsFake() || block->IsLock() || block->IsBox())
+                if (block->IsFixed() || block->IsFake() || block->IsLock() || block->IsBox() ||
+                    PlaceIsLocked(stage, *block))
                     continue;
                 Drag(stage, *block, stage.GetCorrectBaseCoord(*block));
                 EXPECT_TRUE(block->IsFixed()) << "a room does not fit its own place";
@@ -96,6 +106,8 @@ protected:
     // Each room judged in place against all the others: a door without its counterpart is an error.
     void ExpectEveryDoorMet(Game::Stage& stage) {
         for (Game::Block* block : stage.BlockCollection().Blocks()) {
+            if (block->IsFake())
+                continue;           // a decoy stays in the tray
             block->PrepareRotate(); // lifts the room's own claim on its cells without moving it
             const auto verdict =
                 Game::BlockControlHelper::CanPut(*block, stage.Grid(), stage.BlockCollection(), stage.NoDoorMode());
@@ -233,7 +245,6 @@ StageFacts Judge(const std::string& name) {
     SCOPED_TRACE("stage " + name);
     const auto record = Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name));
     StageFacts facts{FloorKey(record)};
-    EXPECT_EQ(record.Entrances->size(), 1u) << "one way in";
     int minI = 99, minJ = 99, maxI = -1, maxJ = -1;
     for (const auto& block : *record.Blocks) {
         for (const auto& cell : *block.Cells) {

@@ -178,9 +178,9 @@ private:
             return;
         const auto free = std::find_if(_order.begin(), _order.end(), [&](auto square) { return !Covered(square); });
         if (free == _order.end()) {
-            const bool decoy =
-                std::any_of(_pieces.begin(), _pieces.end(),
-                            [&, k = std::size_t{0}](const Piece& piece) mutable { return piece.Decoy && _used[k++]; });
+            bool decoy = false;
+            for (std::size_t p = 0; p < _pieces.size(); ++p)
+                decoy = decoy || (_pieces[p].Decoy && _used[p]);
             ++(decoy ? _count->WithDecoys : _count->Solutions);
             return;
         }
