@@ -108,6 +108,26 @@ bool Connected(const std::vector<std::pair<int, int>>& cells) {
     return left.empty();
 }
 
+// A room worth its name: two squares at least, so its name can be read, and never wrapped round a court of the
+// outline (a missing square that the room closes in on three sides).
+bool Habitable(const std::vector<std::pair<int, int>>& cells, const Region& r) {
+    if (cells.size() < 2)
+        return false;
+    std::set<std::pair<int, int>> own(cells.begin(), cells.end());
+    for (int j = r.J0; j < r.J1; ++j)
+        for (int i = r.I0; i < r.I1; ++i) {
+            if (own.contains({i, j}))
+                continue;
+            int around = 0;
+            for (int side = 0; side < 4; ++side)
+                around += own.contains(
+                    {i + StepI[static_cast<std::size_t>(side)], j + StepJ[static_cast<std::size_t>(side)]});
+            if (around >= 3)
+                return false;
+        }
+    return true;
+}
+
 bool IsStrip(const Region& r) {
     return std::min(r.I1 - r.I0, r.J1 - r.J0) == 1 && std::max(r.I1 - r.I0, r.J1 - r.J0) >= 3;
 }
@@ -143,7 +163,8 @@ std::optional<std::vector<Region>> Split(std::mt19937& random, const Mask& mask,
         const int at = across ? Roll(random, r.I0 + 1, r.I1 - 1) : Roll(random, r.J0 + 1, r.J1 - 1);
         const Region a = across ? Region{r.I0, r.J0, at, r.J1} : Region{r.I0, r.J0, r.I1, at};
         const Region b = across ? Region{at, r.J0, r.I1, r.J1} : Region{r.I0, at, r.I1, r.J1};
-        if (!Connected(CellsOf(mask, a)) || !Connected(CellsOf(mask, b)))
+        if (!Connected(CellsOf(mask, a)) || !Connected(CellsOf(mask, b)) || !Habitable(CellsOf(mask, a), a) ||
+            !Habitable(CellsOf(mask, b), b))
             continue;
         // A narrow strip reads as a corridor or a balcony: a home has one or two, and none runs on for ever.
         const int strips = static_cast<int>(std::count_if(regions.begin(), regions.end(), IsStrip)) - IsStrip(r) +
