@@ -33,8 +33,8 @@ Game::Master::LevelListMasterJson ListFile(const std::string& file) {
 
 Game::Master::LevelListMasterJson List(const std::string& pattern) { return ListFile("LevelList_" + pattern); }
 
-// Under the sanitizers a stage costs two hundred times as much, so there every twentieth level is played and a
-// spread of seeds laid out; the release build does them all.
+// Under the sanitizers a stage costs two hundred times as much, so there every twentieth level is played and
+// solved and a spread of seeds laid out; the release build does them all.
 #if __has_feature(address_sanitizer)
 constexpr std::size_t LevelStride = 20;
 constexpr int SeedStride = 97;
@@ -373,14 +373,18 @@ std::set<std::string> AllStages() {
 TEST(ShippedRoad, TheSolverFindsEveryStageSolvableMostlyOneWayAndNeverWithADecoy) {
     Engine::Assets::SetRoot(AssetFolder);
     int unique = 0;
-    const auto names = AllStages();
-    for (const std::string& name : names) {
+    int counted = 0;
+    std::size_t k = 0;
+    for (const std::string& name : AllStages()) {
+        if (k++ % LevelStride != 0)
+            continue;
+        ++counted;
         const auto count = CountSolutions(Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name)), 4);
         EXPECT_GE(count.Solutions, 1) << name << " cannot be solved";
         EXPECT_EQ(count.WithDecoys, 0) << name << ": a decoy belongs to a solution";
         unique += count.Solutions == 1;
     }
-    EXPECT_GE(unique * 5, static_cast<int>(names.size()) * 4) << "at least four stages in five have one solution";
+    EXPECT_GE(unique * 5, counted * 4) << "at least four stages in five have one solution";
 }
 
 } // namespace
@@ -558,12 +562,28 @@ void ExpectOneWayInOffSharedSquares(const LevelMaster& record) {
     }
 }
 
+// A room never wraps round a court: along every row and column of the plan its squares run without a gap.
+bool WrapsACourt(const BlockMaster& block) {
+    std::map<int, std::set<int>> rows, columns;
+    for (const auto& c : *block.Cells) {
+        rows[c.J].insert(c.I);
+        columns[c.I].insert(c.J);
+    }
+    for (const auto* lines : {&rows, &columns})
+        for (const auto& [line, at] : *lines)
+            if (*at.rbegin() - *at.begin() + 1 != static_cast<int>(at.size()))
+                return true;
+    return false;
+}
+
 TEST(ShippedRoad, EveryStageReadsBackInTheEditorAndItsCountersOpen) {
     Engine::Assets::SetRoot(AssetFolder);
     for (const std::string& name : AllStages()) {
         SCOPED_TRACE("stage " + name);
         const auto record = Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name));
         ExpectMarkersAtHome(record);
+        for (const auto& block : *record.Blocks)
+            EXPECT_FALSE(WrapsACourt(block)) << block.BlockName->Name.value_or("") << " wraps round a court";
         ExpectGridLocksWhole(record);
         ExpectOneWayInOffSharedSquares(record);
         EXPECT_TRUE(IsDecoyPlaced(record)) << "decoys stand where the editor would not store them";

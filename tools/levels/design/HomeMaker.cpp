@@ -109,23 +109,25 @@ bool Connected(const std::vector<std::pair<int, int>>& cells) {
 }
 
 // A room worth its name: two squares at least, so its name can be read, and never wrapped round a court of the
-// outline (a missing square that the room closes in on three sides).
+// outline: along every row and every column its squares run without a gap.
 bool Habitable(const std::vector<std::pair<int, int>>& cells, const Region& r) {
     if (cells.size() < 2)
         return false;
-    std::set<std::pair<int, int>> own(cells.begin(), cells.end());
-    for (int j = r.J0; j < r.J1; ++j)
-        for (int i = r.I0; i < r.I1; ++i) {
-            if (own.contains({i, j}))
-                continue;
-            int around = 0;
-            for (int side = 0; side < 4; ++side)
-                around += own.contains(
-                    {i + StepI[static_cast<std::size_t>(side)], j + StepJ[static_cast<std::size_t>(side)]});
-            if (around >= 3)
+    const std::set<std::pair<int, int>> own(cells.begin(), cells.end());
+    auto gapless = [&](int lines, int length, auto at) {
+        for (int line = 0; line < lines; ++line) {
+            int runs = 0;
+            for (int k = 0; k < length; ++k)
+                runs += own.contains(at(line, k)) && !own.contains(at(line, k - 1));
+            if (runs > 1)
                 return false;
         }
-    return true;
+        return true;
+    };
+    const int w = r.I1 - r.I0;
+    const int h = r.J1 - r.J0;
+    return gapless(h, w, [&](int j, int i) { return std::pair{r.I0 + i, r.J0 + j}; }) &&
+           gapless(w, h, [&](int i, int j) { return std::pair{r.I0 + i, r.J0 + j}; });
 }
 
 bool IsStrip(const Region& r) {
@@ -305,9 +307,14 @@ Naming NameRooms(std::mt19937& random, HomePlan& plan, const std::vector<RoomFac
     for (int r : order) {
         if (named[static_cast<std::size_t>(r)])
             continue;
-        if (area(r) <= 2 && small < smallNames.size()) {
+        // A strip one square wide is no bedroom or dining room: past the kitchen it is a bath or store, or else
+        // the corridor it looks like.
+        const bool narrow = facts[static_cast<std::size_t>(r)].Short == 1 && next > 0;
+        if ((area(r) <= 2 || narrow) && small < smallNames.size()) {
             give(r, small == 0 ? Kind::Bath : Kind::Small, smallNames[small]);
             ++small;
+        } else if (narrow) {
+            give(r, Kind::Corridor, "Corridor");
         } else if (area(r) >= 3 || small >= smallNames.size()) {
             give(r, next == 0 ? Kind::Kitchen : Kind::Private, roomNames[next % roomNames.size()]);
             ++next;
