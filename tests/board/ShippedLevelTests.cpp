@@ -4,6 +4,7 @@
 // others around it, fits, so every door meets its counterpart. The lists are checked against the rules a program
 // can judge: size, one way in, no floor plan twice, gimmick counts, and where each pattern teaches what.
 #include "BoardFixture.h"
+#include "StageSolutions.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "board/StageBuilder.h"
@@ -32,6 +33,16 @@ Game::Master::LevelListMasterJson ListFile(const std::string& file) {
 
 Game::Master::LevelListMasterJson List(const std::string& pattern) { return ListFile("LevelList_" + pattern); }
 
+// Under the sanitizers a stage costs two hundred times as much, so there every twentieth level is played and
+// solved and a spread of seeds laid out; the release build does them all.
+#if __has_feature(address_sanitizer)
+constexpr std::size_t LevelStride = 20;
+constexpr int SeedStride = 97;
+#else
+constexpr std::size_t LevelStride = 1;
+constexpr int SeedStride = 1;
+#endif
+
 class ShippedLevels : public BoardFixture {
 protected:
     void SetUp() override {
@@ -39,16 +50,34 @@ protected:
         Engine::Assets::SetRoot(AssetFolder);
     }
 
-    // Lays the stage out for a few of the seeds a player meets (the maker checks all of 1 to 1,000 on the same
-    // lattice), then for its own level.
+    // Lays the stage out for every seed a player meets, the level numbers 1 to 1,000 (lists loop), each without
+    // the finest lattice, which is left as room to spare; then for its own level.
     Game::Stage& BuildAndLayOut(const std::string& stageName, int level, bool tutorial) {
         Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(stageName), stageName, true);
         Game::GameLayout& layout = MakeLayout();
+        const auto& finest = Game::GameLayout::BlockSizeCandidates().back();
         if (!tutorial)
-            for (int seed : {1, 499, 1000})
-                EXPECT_NO_THROW(layout.Setup(stage, seed, false)) << "the tray cannot take it for seed " << seed;
+            for (int seed = 1; seed <= 1000; seed += SeedStride) {
+                try {
+                    layout.Setup(stage, seed, false);
+                } catch (const std::runtime_error& e) {
+                    ADD_FAILURE() << "the tray cannot take it for seed " << seed;
+                    break;
+                }
+                EXPECT_NE(layout.LastLayout()->SizeI(), finest.sizeI) << "no room to spare for seed " << seed;
+            }
+        lines.clear(); // a layout notes its lattice every time
         layout.Setup(stage, level, tutorial);
         return stage;
+    }
+
+    // A grid lock keeps the room's own place shut until enough rooms are fixed.
+    static bool PlaceIsLocked(Game::Stage& stage, const Game::Block& block) {
+        const Game::Coordinate base = stage.GetCorrectBaseCoord(block);
+        return std::any_of(block.BlockCells().begin(), block.BlockCells().end(), [&](const Game::BlockCell* cell) {
+            const Game::GridCell* square = stage.Grid().GetGridCell(base + cell->LocalCoordinate());
+            return square && square->IsLock();
+        });
     }
 
     // Turns every pinned room right, then drags every room that may move to its place until none is left; locks
@@ -63,7 +92,8 @@ protected:
         for (bool progress = true; progress;) {
             progress = false;
             for (Game::Block* block : stage.BlockCollection().Blocks()) {
-                if (block->IsFixed() || block->IsFake() || block->IsLock() || block->IsBox())
+                if (block->IsFixed() || block->IsFake() || block->IsLock() || block->IsBox() ||
+                    PlaceIsLocked(stage, *block))
                     continue;
                 Drag(stage, *block, stage.GetCorrectBaseCoord(*block));
                 EXPECT_TRUE(block->IsFixed()) << "a room does not fit its own place";
@@ -76,6 +106,8 @@ protected:
     // Each room judged in place against all the others: a door without its counterpart is an error.
     void ExpectEveryDoorMet(Game::Stage& stage) {
         for (Game::Block* block : stage.BlockCollection().Blocks()) {
+            if (block->IsFake())
+                continue;           // a decoy stays in the tray
             block->PrepareRotate(); // lifts the room's own claim on its cells without moving it
             const auto verdict =
                 Game::BlockControlHelper::CanPut(*block, stage.Grid(), stage.BlockCollection(), stage.NoDoorMode());
@@ -85,14 +117,6 @@ protected:
         }
     }
 };
-
-// Under the sanitizers a stage costs two hundred times as much, so there every twentieth level is played; the
-// release build plays them all.
-#if __has_feature(address_sanitizer)
-constexpr std::size_t LevelStride = 20;
-#else
-constexpr std::size_t LevelStride = 1;
-#endif
 
 TEST_F(ShippedLevels, EveryStageIsSolvedByDraggingEachRoomToItsPlace) {
     // The road holds every stage of the other patterns; the daily lists hold their own.
@@ -221,7 +245,6 @@ StageFacts Judge(const std::string& name) {
     SCOPED_TRACE("stage " + name);
     const auto record = Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name));
     StageFacts facts{FloorKey(record)};
-    EXPECT_EQ(record.Entrances->size(), 1u) << "one way in";
     int minI = 99, minJ = 99, maxI = -1, maxJ = -1;
     for (const auto& block : *record.Blocks) {
         for (const auto& cell : *block.Cells) {
@@ -329,6 +352,247 @@ TEST(ShippedRoad, TheDailyChallengePlaysItsOwnStagesWithoutBombs) {
             EXPECT_TRUE(plans.insert(facts.Key).second) << row.Stages[0] << ": the floor plan came before";
             EXPECT_FALSE(roadPlans.contains(facts.Key)) << row.Stages[0] << ": the road has this floor plan";
         }
+    }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+std::set<std::string> AllStages() {
+    std::set<std::string> names;
+    for (const char* file : {"LevelList_1", "LevelList_12", "LevelList_16", "LevelList_17", "LevelList_18",
+                             "DailyChallengeLevelList_1", "DailyChallengeLevelList_2", "DailyChallengeLevelList_3"})
+        for (const auto& row : ListFile(file).Levels)
+            names.insert(row.Stages.begin(), row.Stages.end());
+    return names;
+}
+
+TEST(ShippedRoad, TheSolverFindsEveryStageSolvableMostlyOneWayAndNeverWithADecoy) {
+    Engine::Assets::SetRoot(AssetFolder);
+    int unique = 0;
+    int counted = 0;
+    std::size_t k = 0;
+    for (const std::string& name : AllStages()) {
+        if (k++ % LevelStride != 0)
+            continue;
+        ++counted;
+        const auto count = CountSolutions(Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name)), 4);
+        EXPECT_GE(count.Solutions, 1) << name << " cannot be solved";
+        EXPECT_EQ(count.WithDecoys, 0) << name << ": a decoy belongs to a solution";
+        unique += count.Solutions == 1;
+    }
+    EXPECT_GE(unique * 5, counted * 4) << "at least four stages in five have one solution";
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+std::size_t Rooms(const std::string& name) {
+    return Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name)).Blocks->size();
+}
+
+// A level's stages never shrink towards its last, and nearly always its last is larger than its first; the
+// breathers of the first levels may stay at four rooms throughout.
+TEST(ShippedRoad, EveryLevelRisesToItsLastStage) {
+    Engine::Assets::SetRoot(AssetFolder);
+    for (const char* pattern : {"1", "12", "16", "17", "18"}) {
+        const auto list = List(pattern);
+        int rising = 0;
+        int multi = 0;
+        for (std::size_t level = 0; level < list.Levels.size(); ++level) {
+            const auto& stages = list.Levels[level].Stages;
+            for (std::size_t k = 0; k + 1 < stages.size(); ++k)
+                EXPECT_LE(Rooms(stages[k]), Rooms(stages[k + 1]))
+                    << "pattern " << pattern << ", level " << level + 1 << ": " << stages[k + 1] << " shrinks";
+            multi += stages.size() > 1;
+            rising += stages.size() > 1 && Rooms(stages.front()) < Rooms(stages.back());
+        }
+        EXPECT_GE(rising * 10, multi * 9) << "pattern " << pattern;
+    }
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Game::Master::BlockMaster;
+using Game::Master::LevelMaster;
+
+// The level editor hands a marker (a name, a gimmick, a grid lock's counter) to every whole cell whose square
+// reaches within three quarters of a square of it, so a marker a stage keeps must be claimed by its own room's
+// cells and no other's, or the editor would read the stage back changed.
+std::set<std::size_t> Claimers(const std::vector<const BlockMaster*>& blocks, glm::vec3 at) {
+    std::set<std::size_t> found;
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (const auto& c : *blocks[b]->Cells)
+            if (c.Diagonal == 0 && c.Round == 0 && std::abs(at.x - static_cast<float>(c.I)) <= 0.75f &&
+                std::abs(at.z - static_cast<float>(c.J)) <= 0.75f && std::abs(at.y) <= 1.75f)
+                found.insert(b);
+    return found;
+}
+
+bool IsDecoyPlaced(const LevelMaster& record) {
+    // Where the editor stores decoys: from the corner of their quarter, a square further out where the home
+    // reaches column or row 7.
+    if (record.FakeBlocks->empty())
+        return true;
+    glm::ivec2 lo(99), homeHi(-1);
+    for (const auto& block : *record.FakeBlocks)
+        for (const auto& c : *block.Cells)
+            lo = glm::min(lo, glm::ivec2(c.I, c.J));
+    for (const auto& block : *record.Blocks)
+        for (const auto& c : *block.Cells)
+            homeHi = glm::max(homeHi, glm::ivec2(c.I, c.J));
+    const glm::ivec2 base(lo.x >= 8 ? 8 : 0, lo.y >= 8 ? 8 : 0);
+    return (lo.x >= 8 || lo.y >= 8) && lo == base + glm::ivec2(homeHi.x >= 7, homeHi.y >= 7);
+}
+
+int GimmickCount(const BlockMaster& block, GimmickType type) {
+    for (const auto& g : *block.Gimmicks)
+        if (g.Type == static_cast<int>(type))
+            return g.Param;
+    return -1;
+}
+
+// Fixes rooms one by one as the counters allow, from the pinned ones: every room is reached when no counter asks
+// for more rooms than can be fixed before it opens.
+bool EveryCounterOpens(const LevelMaster& record) {
+    const auto& blocks = *record.Blocks;
+    std::vector<bool> fixed(blocks.size());
+    int count = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        if (GimmickCount(blocks[b], GimmickType::RotationAxis) >= 0) {
+            fixed[b] = true;
+            ++count;
+        }
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            if (fixed[b] || GimmickCount(blocks[b], GimmickType::Lock) > count ||
+                GimmickCount(blocks[b], GimmickType::Box) > count)
+                continue;
+            const bool underLock =
+                std::any_of(record.GridLocks->begin(), record.GridLocks->end(), [&](const auto& lock) {
+                    return lock.Count > count &&
+                           std::any_of(blocks[b].Cells->begin(), blocks[b].Cells->end(), [&](const auto& c) {
+                               return std::any_of(lock.Cells->begin(), lock.Cells->end(),
+                                                  [&](const auto& l) { return l.I == c.I && l.J == c.J; });
+                           });
+                });
+            if (underLock)
+                continue;
+            fixed[b] = true;
+            ++count;
+            progress = true;
+        }
+    }
+    return count == static_cast<int>(blocks.size());
+}
+
+void ExpectMarkersAtHome(const LevelMaster& record) {
+    std::vector<const BlockMaster*> all;
+    for (const auto* list : {&*record.Blocks, &*record.FakeBlocks})
+        for (const auto& block : *list)
+            all.push_back(&block);
+    for (std::size_t b = 0; b < all.size(); ++b) {
+        std::vector<glm::vec3> markers;
+        if (all[b]->BlockName)
+            markers.push_back(all[b]->BlockName->Position);
+        else
+            ADD_FAILURE() << "room " << b << " has no name";
+        for (const auto& g : *all[b]->Gimmicks)
+            markers.push_back(g.Position);
+        for (glm::vec3 at : markers)
+            EXPECT_EQ(Claimers(all, at), std::set<std::size_t>{b})
+                << "the marker at " << at.x << "," << at.z << " of room " << b << " is not its own room's alone";
+    }
+}
+
+void ExpectGridLocksWhole(const LevelMaster& record) {
+    for (const auto& lock : *record.GridLocks) {
+        const auto& cells = *lock.Cells;
+        ASSERT_FALSE(cells.empty());
+        auto in = [&](int i, int j) {
+            return std::any_of(cells.begin(), cells.end(), [&](const auto& c) { return c.I == i && c.J == j; });
+        };
+        bool counterOnArea = false;
+        for (const auto& c : cells) {
+            EXPECT_EQ(c.Up, in(c.I, c.J + 1));
+            EXPECT_EQ(c.Right, in(c.I + 1, c.J));
+            EXPECT_EQ(c.Down, in(c.I, c.J - 1));
+            EXPECT_EQ(c.Left, in(c.I - 1, c.J));
+            counterOnArea |= std::abs(lock.Position.x - static_cast<float>(c.I)) <= 0.75f &&
+                             std::abs(lock.Position.z - static_cast<float>(c.J)) <= 0.75f;
+        }
+        EXPECT_TRUE(counterOnArea) << "a grid lock's counter stands off its area";
+        for (const auto& other : *record.GridLocks)
+            if (&other != &lock)
+                for (const auto& c : *other.Cells)
+                    EXPECT_FALSE(std::abs(lock.Position.x - static_cast<float>(c.I)) <= 0.75f &&
+                                 std::abs(lock.Position.z - static_cast<float>(c.J)) <= 0.75f)
+                        << "a grid lock's counter reaches another lock";
+    }
+}
+
+void ExpectOneWayInOffSharedSquares(const LevelMaster& record) {
+    ASSERT_EQ(record.EntranceInsideLs->size(), record.EntranceInsideRs->size());
+    EXPECT_EQ(record.Entrances->size() + record.EntranceInsideLs->size(), 1u) << "one way in";
+    std::map<std::pair<int, int>, int> cellsOn;
+    for (const auto& block : *record.Blocks)
+        for (const auto& c : *block.Cells)
+            ++cellsOn[{c.I, c.J}];
+    for (const auto* list : {&*record.Entrances, &*record.EntranceInsideLs, &*record.EntranceInsideRs})
+        for (const auto& e : *list)
+            EXPECT_EQ(cellsOn[std::pair(e.I, e.J)], 1)
+                << "a front door on a shared or empty square " << e.I << "," << e.J;
+    for (std::size_t k = 0; k < record.EntranceInsideLs->size(); ++k) {
+        const auto& l = (*record.EntranceInsideLs)[k];
+        const auto& r = (*record.EntranceInsideRs)[k];
+        EXPECT_EQ(l.Direction, r.Direction);
+        EXPECT_EQ(Game::Coordinate(l.I, l.J).GetRightNeighbor(l.Direction), Game::Coordinate(r.I, r.J))
+            << "the two halves of a wide front door stand side by side, the left one first";
+    }
+}
+
+// A room never wraps round a court: along every row and column of the plan its squares run without a gap.
+bool WrapsACourt(const BlockMaster& block) {
+    std::map<int, std::set<int>> rows, columns;
+    for (const auto& c : *block.Cells) {
+        rows[c.J].insert(c.I);
+        columns[c.I].insert(c.J);
+    }
+    for (const auto* lines : {&rows, &columns})
+        for (const auto& [line, at] : *lines)
+            if (*at.rbegin() - *at.begin() + 1 != static_cast<int>(at.size()))
+                return true;
+    return false;
+}
+
+TEST(ShippedRoad, EveryStageReadsBackInTheEditorAndItsCountersOpen) {
+    Engine::Assets::SetRoot(AssetFolder);
+    for (const std::string& name : AllStages()) {
+        SCOPED_TRACE("stage " + name);
+        const auto record = Game::Master::DecodeLevelMaster(Game::StageLoader::Load(name));
+        ExpectMarkersAtHome(record);
+        for (const auto& block : *record.Blocks)
+            EXPECT_FALSE(WrapsACourt(block)) << block.BlockName->Name.value_or("") << " wraps round a court";
+        ExpectGridLocksWhole(record);
+        ExpectOneWayInOffSharedSquares(record);
+        EXPECT_TRUE(IsDecoyPlaced(record)) << "decoys stand where the editor would not store them";
+        EXPECT_TRUE(EveryCounterOpens(record)) << "a lock, box or grid lock waits for rooms that cannot be fixed";
+        int pins = 0;
+        for (const auto& block : *record.Blocks)
+            pins += GimmickCount(block, GimmickType::RotationAxis) >= 0;
+        for (const auto& lock : *record.GridLocks)
+            EXPECT_GT(lock.Count, pins);
     }
 }
 

@@ -22,10 +22,13 @@ using namespace Game::Master;
 
 constexpr std::array<const char*, 4> DirectionWords = {"up", "right", "down", "left"};
 constexpr std::array<const char*, 5> ShapeWords = {"", "ur", "rd", "dl", "lu"};
-// A lock, bomb or pin sits above the room's name and the name moves down, so neither covers the other even when
-// the tray grows both.
-constexpr float BadgeLift = 0.4f;
-constexpr float NameDrop = 0.3f;
+// A lock or bomb sits above the room's name and the name moves down, so neither covers the other. The editor gives
+// a marker to every whole square within three quarters of a square of it, so each moves less than a quarter square
+// and stays with the squares its room's middle has.
+constexpr float BadgeLift = 0.24f;
+constexpr float NameDrop = 0.24f;
+// Squares from this column or row on are the decoy area, as the editor draws it.
+constexpr int DecoyBorder = 8;
 
 struct PlanCell {
     char Room = 0;
@@ -128,6 +131,10 @@ public:
             return PlaceDoor(words);
         if (what == "entrance")
             return PlaceEntrance(words);
+        if (what == "inside")
+            return PlaceInsideEntrance(words);
+        if (what == "gridlock")
+            return AddGridLock(words);
         if (what == "lock" || what == "box" || what == "bomb" || what == "secret" || what == "axis")
             return AddGimmick(words);
         throw SourceError("'" + what + "' is not a word of the level source");
@@ -141,7 +148,12 @@ public:
             throw SourceError("stage " + _name + " needs a time limit: 'stage " + _name + " time SECONDS'");
         LevelMaster record;
         record.Entrances = _entrances;
+        record.EntranceInsideLs = _insideLs;
+        record.EntranceInsideRs = _insideRs;
+        record.GridLocks = _gridLocks;
+        CheckDecoyPlace();
         std::vector<BlockMaster> blocks;
+        std::vector<BlockMaster> decoys;
         for (const Room& room : _rooms) {
             BlockMaster block;
             std::vector<BlockCellMaster> cells;
@@ -154,12 +166,16 @@ public:
             block.Cells = cells;
             block.BlockName = Label(room);
             block.Gimmicks = room.Gimmicks;
-            blocks.push_back(std::move(block));
+            for (GimmickMaster& g : *block.Gimmicks)
+                if (g.Type == static_cast<int>(Game::GimmickType::SecretName))
+                    g.Position = block.BlockName->Position; // the hidden name's cover lies on the name
+            (IsDecoy(room.Letter) ? decoys : blocks).push_back(std::move(block));
         }
         for (const PlanCell& c : _cells)
             if (!FindRoom(c.Room))
                 throw SourceError(fmt::format("the plan has room {} but no 'room {} NAME' line", c.Room, c.Room));
         record.Blocks = std::move(blocks);
+        record.FakeBlocks = std::move(decoys);
         return {_name, _time, std::move(record)};
     }
 
@@ -310,7 +326,101 @@ private:
         EdgeFilter filter = ReadFilter(words, 3);
         filter.Side = ParseDirection(words[2]);
         const Edge edge = TheOnly(Edges(room.Letter, std::nullopt, filter), "entrance " + words[1]);
+        if (CellsAt({edge.Cell->I, edge.Cell->J}).size() > 1)
+            throw SourceError("a front door stays off a square two rooms share");
         _entrances.push_back({edge.Cell->I, edge.Cell->J, edge.Side});
+    }
+
+    // inside A SIDE [at I,J]: a front door two squares wide that room A carries; it must face off the board. The
+    // square named is the left one for someone standing in the room and facing out.
+    void PlaceInsideEntrance(const std::vector<std::string>& words) {
+        if (words.size() < 3)
+            throw SourceError("write 'inside ROOM SIDE [at I,J]'");
+        const Room& room = RoomOf(words[1]);
+        EdgeFilter filter = ReadFilter(words, 3);
+        filter.Side = ParseDirection(words[2]);
+        const glm::ivec2 right = Step(static_cast<Direction>((static_cast<int>(*filter.Side) + 1) % 4));
+        std::vector<Edge> pairs;
+        for (const Edge& edge : Edges(room.Letter, std::nullopt, filter)) {
+            const glm::ivec2 next = glm::ivec2(edge.Cell->I, edge.Cell->J) + right;
+            const auto partner = Edges(room.Letter, std::nullopt, {next, filter.Side});
+            if (partner.size() == 1 && Whole(*edge.Cell) && Whole(*partner[0].Cell))
+                pairs.push_back({edge.Cell, edge.Side, partner[0].Cell});
+        }
+        const Edge pair = TheOnly(pairs, "inside " + words[1]);
+        for (const PlanCell* cell : {pair.Cell, pair.Other})
+            if (CellsAt({cell->I, cell->J}).size() > 1)
+                throw SourceError("a front door stays off a square two rooms share");
+        // The door's own sides are open in the record; the entrance lists say what stands there.
+        pair.Cell->Sides[static_cast<std::size_t>(pair.Side)] = SideType::None;
+        pair.Other->Sides[static_cast<std::size_t>(pair.Side)] = SideType::None;
+        _insideLs.push_back({pair.Cell->I, pair.Cell->J, pair.Side});
+        _insideRs.push_back({pair.Other->I, pair.Other->J, pair.Side});
+    }
+
+    // gridlock A N: the squares where room A belongs stay locked until N rooms are fixed; the counter stands where
+    // A's name does.
+    void AddGridLock(const std::vector<std::string>& words) {
+        if (words.size() != 3)
+            throw SourceError("write 'gridlock ROOM NUMBER'");
+        const Room& room = RoomOf(words[1]);
+        GridLockMaster lock{.Cells = std::vector<GridLockCellMaster>{},
+                            .Count = Number(words[2], "the grid lock's count"),
+                            .Position = Anchor(room.Letter)};
+        auto inArea = [&](glm::ivec2 square) {
+            return std::any_of(_cells.begin(), _cells.end(), [&](const PlanCell& c) {
+                return c.Room == room.Letter && glm::ivec2(c.I, c.J) == square;
+            });
+        };
+        std::set<std::pair<int, int>> seen;
+        for (const PlanCell& c : _cells) {
+            if (c.Room != room.Letter || !seen.insert({c.I, c.J}).second)
+                continue;
+            const glm::ivec2 at(c.I, c.J);
+            lock.Cells->push_back({.I = c.I,
+                                   .J = c.J,
+                                   .Up = inArea(at + Step(Direction::Up)),
+                                   .Right = inArea(at + Step(Direction::Right)),
+                                   .Down = inArea(at + Step(Direction::Down)),
+                                   .Left = inArea(at + Step(Direction::Left))});
+        }
+        std::sort(lock.Cells->begin(), lock.Cells->end(),
+                  [](const auto& a, const auto& b) { return std::pair(a.I, a.J) < std::pair(b.I, b.J); });
+        _gridLocks.push_back(std::move(lock));
+    }
+
+    static bool Whole(const PlanCell& cell) { return cell.Diagonal == 0 && cell.Round == 0; }
+
+    bool IsDecoy(char room) const {
+        glm::ivec2 lo(1 << 20);
+        for (const PlanCell& c : _cells)
+            if (c.Room == room)
+                lo = glm::min(lo, glm::ivec2(c.I, c.J));
+        return lo.x >= DecoyBorder || lo.y >= DecoyBorder;
+    }
+
+    // The editor stores decoys from the corner of their quarter of the drawing, a square further out where the
+    // home reaches the border's last column or row; drawn anywhere else they would move when it reads them back.
+    void CheckDecoyPlace() const {
+        glm::ivec2 lo(1 << 20);
+        glm::ivec2 homeHi(-1);
+        bool any = false;
+        for (const PlanCell& c : _cells) {
+            if (IsDecoy(c.Room)) {
+                lo = glm::min(lo, glm::ivec2(c.I, c.J));
+                any = true;
+            } else {
+                homeHi = glm::max(homeHi, glm::ivec2(c.I, c.J));
+            }
+        }
+        if (!any)
+            return;
+        if (homeHi.x >= DecoyBorder || homeHi.y >= DecoyBorder)
+            throw SourceError("a room of the home reaches into the decoy area, column or row 8 and beyond");
+        const glm::ivec2 base(lo.x >= DecoyBorder ? DecoyBorder : 0, lo.y >= DecoyBorder ? DecoyBorder : 0);
+        const glm::ivec2 place = base + glm::ivec2(homeHi.x >= DecoyBorder - 1, homeHi.y >= DecoyBorder - 1);
+        if (lo != place)
+            throw SourceError(fmt::format("the decoys must start at {},{}, not {},{}", place.x, place.y, lo.x, lo.y));
     }
 
     void AddGimmick(const std::vector<std::string>& words) {
@@ -332,16 +442,19 @@ private:
             gimmick.Position = at.At ? glm::vec3(at.At->x, 0, at.At->y) : glm::round(anchor);
         } else if (type == Game::GimmickType::Lock || type == Game::GimmickType::Bomb) {
             gimmick.Position = anchor + glm::vec3(0, 0, BadgeLift); // above the name, which moves down for it
+        } else {
+            gimmick.Position = anchor; // a box covers the room; a hidden name stands where the name does
         }
         room.Gimmicks.push_back(gimmick);
     }
 
-    // Where the name sits: the middle of the room's whole cells, or the whole cell nearest to it when the middle
-    // falls outside the room (an L-shaped room).
+    // Where the name sits: the middle of the room's whole cells to the nearest half square, or the whole cell
+    // nearest to it when the editor would hand that point to another room too (an L-shaped room). On a half square
+    // the point keeps its cells when a badge or the name moves it by less than a quarter.
     glm::vec3 Anchor(char room) {
         std::vector<const PlanCell*> whole;
         for (const PlanCell& c : _cells)
-            if (c.Room == room && c.Diagonal == 0 && c.Round == 0)
+            if (c.Room == room && Whole(c))
                 whole.push_back(&c);
         if (whole.empty())
             for (const PlanCell& c : _cells)
@@ -350,18 +463,21 @@ private:
         glm::vec2 middle(0);
         for (const PlanCell* c : whole)
             middle += glm::vec2(c->I, c->J);
-        middle /= static_cast<float>(whole.size());
-        auto inRoom = [&](glm::vec2 p) {
-            const glm::ivec2 lo(std::floor(p.x + 0.49f), std::floor(p.y + 0.49f));
-            const glm::ivec2 hi(std::floor(p.x + 0.51f), std::floor(p.y + 0.51f));
-            for (int i = lo.x; i <= hi.x; ++i)
-                for (int j = lo.y; j <= hi.y; ++j)
-                    if (std::none_of(whole.begin(), whole.end(),
-                                     [&](const PlanCell* c) { return c->I == i && c->J == j; }))
-                        return false;
-            return true;
+        middle = glm::round(middle / static_cast<float>(whole.size()) * 2.0f) / 2.0f;
+        // The editor's claim: every whole cell within three quarters of a square, on both axes.
+        auto ownAlone = [&](glm::vec2 p) {
+            bool own = false;
+            for (const PlanCell& c : _cells) {
+                if (!Whole(c) || std::abs(p.x - static_cast<float>(c.I)) > 0.75f ||
+                    std::abs(p.y - static_cast<float>(c.J)) > 0.75f)
+                    continue;
+                if (c.Room != room)
+                    return false;
+                own = true;
+            }
+            return own;
         };
-        if (inRoom(middle))
+        if (ownAlone(middle))
             return {middle.x, 0, middle.y};
         const PlanCell* nearest =
             *std::min_element(whole.begin(), whole.end(), [&](const PlanCell* a, const PlanCell* b) {
@@ -398,6 +514,9 @@ private:
     std::vector<PlanCell> _cells;
     std::vector<Room> _rooms;
     std::vector<EntranceMaster> _entrances;
+    std::vector<EntranceMaster> _insideLs;
+    std::vector<EntranceMaster> _insideRs;
+    std::vector<GridLockMaster> _gridLocks;
 };
 
 } // namespace

@@ -101,21 +101,27 @@ List Road(const std::vector<Levels::LevelSource>& levels) {
     return rows;
 }
 
+// Level a opens with level b's first stage, its lesson; level b takes a's first stage in the place where it keeps
+// b rising to its last.
 void SwapFirstStages(List& list, int a, int b) {
-    std::swap(list.at(static_cast<std::size_t>(a - 1)).Stages.front(),
-              list.at(static_cast<std::size_t>(b - 1)).Stages.front());
+    auto& later = list.at(static_cast<std::size_t>(b - 1)).Stages;
+    std::swap(list.at(static_cast<std::size_t>(a - 1)).Stages.front(), later.front());
+    auto rooms = [](const Levels::StageSource* stage) { return stage->Record.Blocks->size(); };
+    for (std::size_t k = 0; k + 1 < later.size() && rooms(later[k]) > rooms(later[k + 1]); ++k)
+        std::swap(later[k], later[k + 1]);
 }
 
 // Patterns 16 and 17 teach the hint at the start of level 3 and the second lesson at the start of level 5, so
-// the hand-drawn stages of levels 2 to 4 are dealt over levels 2 to 5; from level 6 on they play the road.
+// the hand-drawn stages of levels 2 to 4 are dealt over levels 2 to 5, each level still rising to its last: the
+// second lesson's stage is the largest of them and plays alone. From level 6 on they play the road.
 List LateLessons(const std::vector<Levels::LevelSource>& levels) {
     const List road = Road(levels);
     auto stage = [&](int level, int k) { return road.at(static_cast<std::size_t>(level - 1)).Stages.at(k); };
     List list = {road[0],
                  {{stage(2, 0), stage(2, 1)}, false},
-                 {{stage(2, 2), stage(3, 0)}, false},
-                 {{stage(4, 0), stage(4, 1), stage(3, 1)}, false},
-                 {{stage(3, 2), stage(4, 2)}, false}};
+                 {{stage(2, 2), stage(3, 0), stage(3, 1)}, false},
+                 road[3],
+                 {{stage(3, 2)}, false}};
     list.insert(list.end(), road.begin() + 5, road.end());
     return list;
 }

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -80,8 +81,40 @@ bool StraightLine(const HomePlan& plan, int room, int& middleI, int& middleJ) {
     return row || column;
 }
 
+bool Whole(const PlanSquare& square) { return square.Cut == Corner::None && square.Rounded == Corner::None; }
+
+// Turns the front door into a wide one that the entrance room carries: two whole squares of it side by side on
+// the outside wall, on the side the door was on when that is possible.
+bool WidenFrontDoor(std::mt19937& random, HomePlan& plan) {
+    const int room = plan.Entrance.Room;
+    std::vector<PlanEntrance> choices;
+    for (int j = 0; j < plan.Height; ++j)
+        for (int i = 0; i < plan.Width; ++i)
+            for (int s = 0; s < 4; ++s) {
+                const auto side = static_cast<std::size_t>(s);
+                const auto right = static_cast<std::size_t>((s + 1) % 4);
+                const int ri = i + StepI[right];
+                const int rj = j + StepJ[right];
+                if (plan.RoomAt(i, j) != room || plan.RoomAt(ri, rj) != room || !Whole(plan.At(i, j)) ||
+                    !Whole(plan.At(ri, rj)) || plan.RoomAt(i + StepI[side], j + StepJ[side]) >= 0 ||
+                    plan.RoomAt(ri + StepI[side], rj + StepJ[side]) >= 0)
+                    continue;
+                choices.push_back({room, i, j, static_cast<Side>(s), true});
+            }
+    std::vector<PlanEntrance> same;
+    std::copy_if(choices.begin(), choices.end(), std::back_inserter(same),
+                 [&](const PlanEntrance& e) { return e.Toward == plan.Entrance.Toward; });
+    const auto& from = same.empty() ? choices : same;
+    if (from.empty())
+        return false;
+    plan.Entrance = from[static_cast<std::size_t>(Roll(random, 0, static_cast<int>(from.size()) - 1))];
+    return true;
+}
+
 // Puts the stage's gimmick on a fitting room; false when none fits.
 bool AddGimmick(std::mt19937& random, HomePlan& plan, Gimmick gimmick, int seconds) {
+    if (gimmick == Gimmick::WideDoor)
+        return WidenFrontDoor(random, plan);
     std::vector<int> rooms;
     for (int r = 0; r < static_cast<int>(plan.Rooms.size()); ++r)
         if (r != plan.Entrance.Room)
@@ -111,6 +144,10 @@ bool AddGimmick(std::mt19937& random, HomePlan& plan, Gimmick gimmick, int secon
         case Gimmick::Bomb:
             words.push_back(fmt::format("bomb {}", seconds));
             return true;
+        case Gimmick::GridLock: // the room's own place stays shut until other rooms are in
+            words.push_back(fmt::format("gridlock {}", Roll(random, 1, std::min(3, others - 1))));
+            return true;
+        case Gimmick::WideDoor:
         case Gimmick::None:
             return true;
         }
@@ -160,11 +197,60 @@ bool DrawnByHand(const fs::path& file) {
     return in && std::getline(in, first) && first != Mark;
 }
 
+// The floor plans of a level drawn by hand, so no drawn stage repeats one. Only the home counts: the first room
+// of a shared square, and nothing of the decoy area from column or row 8 on.
+void KeepHandPlans(const fs::path& file, std::set<std::string>& keys) {
+    std::ifstream in(file);
+    std::vector<std::vector<std::string>> rows;
+    auto close = [&] {
+        if (rows.empty())
+            return;
+        HomePlan plan;
+        plan.Height = std::min(static_cast<int>(rows.size()), HomeMaker::MaxSize);
+        plan.Width = std::min(static_cast<int>(rows.front().size()), HomeMaker::MaxSize);
+        plan.Squares.resize(static_cast<std::size_t>(plan.Width * plan.Height));
+        std::string letters;
+        for (int j = 0; j < plan.Height; ++j)
+            for (int i = 0; i < plan.Width; ++i) {
+                const std::string& word =
+                    rows[rows.size() - 1 - static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+                if (word == ".")
+                    continue;
+                auto at = letters.find(word[0]);
+                if (at == std::string::npos) {
+                    at = letters.size();
+                    letters += word[0];
+                    plan.Rooms.emplace_back();
+                }
+                plan.At(i, j).Room = static_cast<int>(at);
+            }
+        keys.insert(FloorKey(plan));
+        rows.clear();
+    };
+    bool inPlan = false;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> row;
+        for (std::string word; words >> word;)
+            row.push_back(word);
+        if (inPlan && !row.empty() && std::isspace(static_cast<unsigned char>(line[0]))) {
+            rows.push_back(row);
+            continue;
+        }
+        close();
+        inPlan = !row.empty() && row[0] == "plan";
+    }
+    close();
+}
+
 // Draws one level into its source file, unless the file is drawn by hand; false when a stage cannot be drawn.
 bool DrawLevel(const fs::path& file, const LevelAsk& level, int number, const std::string& prefix,
                std::set<std::string>& keys) {
-    if (DrawnByHand(file))
+    if (DrawnByHand(file)) {
+        KeepHandPlans(file, keys);
         return true;
+    }
     std::mt19937 random(static_cast<unsigned>(level.Number));
     std::string text = fmt::format("{}\nlevel {}\n{}", Mark, number, level.Hard ? "hard\n" : "");
     for (std::size_t k = 0; k < level.Stages.size(); ++k) {

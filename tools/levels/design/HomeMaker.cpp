@@ -108,6 +108,28 @@ bool Connected(const std::vector<std::pair<int, int>>& cells) {
     return left.empty();
 }
 
+// A room worth its name: two squares at least, so its name can be read, and never wrapped round a court of the
+// outline: along every row and every column its squares run without a gap.
+bool Habitable(const std::vector<std::pair<int, int>>& cells, const Region& r) {
+    if (cells.size() < 2)
+        return false;
+    const std::set<std::pair<int, int>> own(cells.begin(), cells.end());
+    auto gapless = [&](int lines, int length, auto at) {
+        for (int line = 0; line < lines; ++line) {
+            int runs = 0;
+            for (int k = 0; k < length; ++k)
+                runs += own.contains(at(line, k)) && !own.contains(at(line, k - 1));
+            if (runs > 1)
+                return false;
+        }
+        return true;
+    };
+    const int w = r.I1 - r.I0;
+    const int h = r.J1 - r.J0;
+    return gapless(h, w, [&](int j, int i) { return std::pair{r.I0 + i, r.J0 + j}; }) &&
+           gapless(w, h, [&](int i, int j) { return std::pair{r.I0 + i, r.J0 + j}; });
+}
+
 bool IsStrip(const Region& r) {
     return std::min(r.I1 - r.I0, r.J1 - r.J0) == 1 && std::max(r.I1 - r.I0, r.J1 - r.J0) >= 3;
 }
@@ -143,7 +165,8 @@ std::optional<std::vector<Region>> Split(std::mt19937& random, const Mask& mask,
         const int at = across ? Roll(random, r.I0 + 1, r.I1 - 1) : Roll(random, r.J0 + 1, r.J1 - 1);
         const Region a = across ? Region{r.I0, r.J0, at, r.J1} : Region{r.I0, r.J0, r.I1, at};
         const Region b = across ? Region{at, r.J0, r.I1, r.J1} : Region{r.I0, at, r.I1, r.J1};
-        if (!Connected(CellsOf(mask, a)) || !Connected(CellsOf(mask, b)))
+        if (!Connected(CellsOf(mask, a)) || !Connected(CellsOf(mask, b)) || !Habitable(CellsOf(mask, a), a) ||
+            !Habitable(CellsOf(mask, b), b))
             continue;
         // A narrow strip reads as a corridor or a balcony: a home has one or two, and none runs on for ever.
         const int strips = static_cast<int>(std::count_if(regions.begin(), regions.end(), IsStrip)) - IsStrip(r) +
@@ -284,9 +307,14 @@ Naming NameRooms(std::mt19937& random, HomePlan& plan, const std::vector<RoomFac
     for (int r : order) {
         if (named[static_cast<std::size_t>(r)])
             continue;
-        if (area(r) <= 2 && small < smallNames.size()) {
+        // A strip one square wide is no bedroom or dining room: past the kitchen it is a bath or store, or else
+        // the corridor it looks like.
+        const bool narrow = facts[static_cast<std::size_t>(r)].Short == 1 && next > 0;
+        if ((area(r) <= 2 || narrow) && small < smallNames.size()) {
             give(r, small == 0 ? Kind::Bath : Kind::Small, smallNames[small]);
             ++small;
+        } else if (narrow) {
+            give(r, Kind::Corridor, "Corridor");
         } else if (area(r) >= 3 || small >= smallNames.size()) {
             give(r, next == 0 ? Kind::Kitchen : Kind::Private, roomNames[next % roomNames.size()]);
             ++next;

@@ -36,9 +36,11 @@ struct PlanDoor {
 
 struct PlanEntrance {
     int Room = 0;
-    int I = 0;
+    int I = 0; // with Wide, the left square for someone in the room facing out
     int J = 0;
     Side Toward = Side::Down;
+    // A front door two squares wide that the room carries: it must face off the board, where no door waits.
+    bool Wide = false;
 };
 
 struct HomePlan {

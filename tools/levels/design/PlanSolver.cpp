@@ -7,7 +7,8 @@
 namespace Levels {
 namespace {
 
-enum class Edge { Open, Wall, Out, In, Sliding };
+// Front: a wide front door the room carries, which must face off the board.
+enum class Edge { Open, Wall, Out, In, Sliding, Front };
 
 bool Meets(Edge a, Edge b) {
     return (a == Edge::Out && b == Edge::In) || (a == Edge::In && b == Edge::Out) ||
@@ -69,9 +70,18 @@ private:
                 return door.Partition ? Edge::Sliding : Edge::In;
         }
         const PlanEntrance& e = _plan.Entrance;
-        if (e.Room == room && e.I == i && e.J == j && static_cast<int>(e.Toward) == side)
-            return Edge::Out;
+        if (e.Room == room && static_cast<int>(e.Toward) == side && IsFrontSquare(i, j))
+            return e.Wide ? Edge::Front : Edge::Out;
         return Edge::Wall;
+    }
+
+    // The front door's squares: one, or for a wide door the left one and its neighbour to the right.
+    bool IsFrontSquare(int i, int j) const {
+        const PlanEntrance& e = _plan.Entrance;
+        if (e.I == i && e.J == j)
+            return true;
+        const auto right = static_cast<std::size_t>((static_cast<int>(e.Toward) + 1) % 4);
+        return e.Wide && e.I + StepI[right] == i && e.J + StepJ[right] == j;
     }
 
     // Each room as cells relative to its first square (the lowest row, then the leftmost).
@@ -111,12 +121,12 @@ private:
                 return false;
             for (int side = 0; side < 4; ++side) {
                 const Edge edge = c.Sides[static_cast<std::size_t>(side)];
-                const bool front = _doors && e.I == ci && e.J == cj && static_cast<int>(e.Toward) == side;
+                const bool front = _doors && !e.Wide && e.I == ci && e.J == cj && static_cast<int>(e.Toward) == side;
                 if (front && edge != Edge::Out)
                     return false;
                 const bool off =
                     !OnBoard(ci + StepI[static_cast<std::size_t>(side)], cj + StepJ[static_cast<std::size_t>(side)]);
-                if (off && !front && edge != Edge::Wall)
+                if (off != (edge == Edge::Front) && (edge == Edge::Front || (!front && edge != Edge::Wall)))
                     return false;
             }
         }

@@ -41,8 +41,8 @@ std::string PlanWriter::Stage(const HomePlan& plan, const std::string& name, int
     for (std::size_t r = 0; r < plan.Rooms.size(); ++r)
         text += fmt::format("room {} {}\n", Letter(static_cast<int>(r)), plan.Rooms[r].Name);
     const PlanEntrance& e = plan.Entrance;
-    text += fmt::format("entrance {} {} at {},{}\n", Letter(e.Room), SideWords[static_cast<std::size_t>(e.Toward)], e.I,
-                        e.J);
+    text += fmt::format("{} {} {} at {},{}\n", e.Wide ? "inside" : "entrance", Letter(e.Room),
+                        SideWords[static_cast<std::size_t>(e.Toward)], e.I, e.J);
     for (const PlanDoor& door : plan.Doors)
         text += fmt::format("{} {}{}{} at {},{} {}\n", door.Partition ? "partition" : "door", Letter(door.From),
                             door.Partition ? '|' : '>', Letter(door.Into), door.I, door.J,

@@ -17,6 +17,10 @@ int Road::FirstLevel(Gimmick gimmick) {
         return 30;
     case Gimmick::Bomb:
         return 66;
+    case Gimmick::WideDoor:
+        return 6;
+    case Gimmick::GridLock:
+        return 34;
     case Gimmick::None:
         break;
     }
@@ -24,7 +28,8 @@ int Road::FirstLevel(Gimmick gimmick) {
 }
 
 const char* Road::Name(Gimmick gimmick) {
-    static constexpr std::array<const char*, 6> names = {"", "pinned room", "lock", "box", "secret name", "bomb"};
+    static constexpr std::array<const char*, 8> names = {"",     "pinned room",     "lock",     "box", "secret name",
+                                                         "bomb", "wide front door", "grid lock"};
     return names[static_cast<std::size_t>(gimmick)];
 }
 
@@ -40,8 +45,8 @@ LevelAsk Road::Level(int number) {
         level.Stages.push_back({std::max(4, last - 2 + k), Gimmick::None, false});
 
     // One gimmick a stage at most; the level that brings one in opens with it in a small stage.
-    static constexpr std::array<Gimmick, 5> order = {Gimmick::Pin, Gimmick::Lock, Gimmick::Box, Gimmick::Secret,
-                                                     Gimmick::Bomb};
+    static constexpr std::array<Gimmick, 7> order = {Gimmick::WideDoor, Gimmick::Pin,    Gimmick::Lock, Gimmick::Box,
+                                                     Gimmick::GridLock, Gimmick::Secret, Gimmick::Bomb};
     for (Gimmick gimmick : order)
         if (FirstLevel(gimmick) == number) {
             level.Stages[0] = {4, gimmick, true};
@@ -54,20 +59,24 @@ LevelAsk Road::Level(int number) {
         if (FirstLevel(gimmick) < number)
             met.push_back(gimmick);
     if (!met.empty() && number % 3 != 1) {
-        const Gimmick gimmick = met[static_cast<std::size_t>(number * 7 % static_cast<int>(met.size()))];
+        // Two levels in three carry one; the k-th of them takes the gimmicks in turn, a step further each round.
+        const int k = number - 1 - (number + 1) / 3;
+        const int size = static_cast<int>(met.size());
+        const Gimmick gimmick = met[static_cast<std::size_t>((k + k / size) % size)];
         level.Stages[static_cast<std::size_t>(1 + number % 2)].Feature = gimmick;
     }
     return level;
 }
 
 LevelAsk Road::Day(int day) {
-    static constexpr std::array<Gimmick, 6> features = {Gimmick::None, Gimmick::Lock,   Gimmick::None,
-                                                        Gimmick::Pin,  Gimmick::Secret, Gimmick::Box};
+    static constexpr std::array<Gimmick, 8> features = {Gimmick::None, Gimmick::Lock,    Gimmick::WideDoor,
+                                                        Gimmick::Pin,  Gimmick::Secret,  Gimmick::Box,
+                                                        Gimmick::None, Gimmick::GridLock};
     // Numbered past the road, so the maker's choices that follow the level number (corners, doors deciding) hold.
     return {.Number = 1000 + day,
             .Hard = false,
             .Breather = false,
-            .Stages = {{6 + day % 4, features[static_cast<std::size_t>(day % 6)], false}}};
+            .Stages = {{6 + day % 4, features[static_cast<std::size_t>(day % 8)], false}}};
 }
 
 } // namespace Levels

@@ -7,7 +7,7 @@
 
 namespace Levels {
 
-enum class Gimmick { None, Pin, Lock, Box, Secret, Bomb };
+enum class Gimmick { None, Pin, Lock, Box, Secret, Bomb, WideDoor, GridLock };
 
 struct StageAsk {
     int Rooms = 4;
@@ -28,7 +28,8 @@ public:
 
     static constexpr int FirstMade = 4;
     static constexpr int Levels = 200;
-    // Level of each gimmick's first stage; the flows watch the pinned room at 8 and the bomb at 66.
+    // Level of each gimmick's first stage; the flows watch the pinned room at 8 and the bomb at 66. No lesson
+    // comes at 3 or 26, whose first stages pattern 18 trades for the pinned room's and the bomb's.
     static int FirstLevel(Gimmick gimmick);
     static LevelAsk Level(int number);
     // The daily challenge: its own stages, one a day, of middling size and never with a bomb.

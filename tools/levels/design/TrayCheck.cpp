@@ -79,18 +79,19 @@ std::vector<std::pair<Footprint, bool>> Footprints(const HomePlan& plan) {
 
 bool TrayCheck::FitsEverySeed(const HomePlan& plan) {
     const auto footprints = Footprints(plan);
-    std::vector<int> movable;
+    // The game shuffles every room, pinned ones too, and then leaves the pinned ones on the grid.
+    std::vector<int> rooms;
     for (int r = 0; r < static_cast<int>(plan.Rooms.size()); ++r)
-        if (!HasGimmick(plan.Rooms[static_cast<std::size_t>(r)], "axis"))
-            movable.push_back(r);
+        rooms.push_back(r);
     const auto& candidates = Game::GameLayout::BlockSizeCandidates();
     for (int seed = 1; seed <= LastSeed; ++seed) {
-        std::vector<int> shuffled = movable;
+        std::vector<int> shuffled = rooms;
         Game::Utils::Shuffle(shuffled, seed);
         std::vector<int> order;
         for (bool boxed : {false, true})
             for (int r : shuffled)
-                if (footprints[static_cast<std::size_t>(r)].second == boxed)
+                if (footprints[static_cast<std::size_t>(r)].second == boxed &&
+                    !HasGimmick(plan.Rooms[static_cast<std::size_t>(r)], "axis"))
                     order.push_back(r);
         const bool fits = std::any_of(candidates.begin(), candidates.end() - 1, [&](const auto& candidate) {
             Lattice lattice(candidate.sizeI, candidate.sizeJ);
