@@ -9,7 +9,7 @@
 #include "board/Environment.h"
 #include "board/GameLayout.h"
 #include "board/Stage.h"
-#include "control/IUpgradedProp.h"
+#include "board/IUpgradedProp.h"
 #include "control/InputController.h"
 #include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"
