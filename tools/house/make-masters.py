@@ -11,8 +11,8 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 HOUSES = ROOT / "assets" / "MyHouse" / "Houses.json"
 
-# Coins to buy room n (2..18) of house 1; room 1 is the player's from the start. Later houses cost more.
-ROOM_COST = [0, 0, 10, 14, 18, 24, 30, 38, 46, 56, 66, 76, 86, 96, 108, 120, 132, 146, 160]
+# Coins to buy room n of house 1 (its room 1 is the player's from the start); later houses cost more.
+ROOM_COST = [0, 8, 10, 14, 18, 24, 30, 38, 46, 56, 66, 76, 86, 96, 108, 120, 132, 146, 160]
 HOUSE_FACTOR = [0.75, 1.2, 1.65, 2.1, 2.55]
 # The first piece of furniture of room n costs about this, each further one a little more; walls and floors last.
 FIRST_ITEM = [0, 3, 5, 5, 6, 6, 7, 8, 8, 9, 10, 10, 11, 12, 12, 13, 14, 14, 15]
