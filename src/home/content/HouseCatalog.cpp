@@ -164,7 +164,8 @@ std::optional<PropLook> FindLook(std::string_view lookName) {
                         theme.Accent};
     } else {
         const std::vector<LookColours>& family = LookFamily(FamilyOf(propName, model));
-        const std::size_t shift = model ? static_cast<std::size_t>(theme.Shift) : 0;
+        // Turned by house and by room, so neighbouring rooms do not open on the same colours.
+        const std::size_t shift = static_cast<std::size_t>(theme.Shift + room->BlockId % 100);
         look.Colours = family[(static_cast<std::size_t>(*pattern - 1) + shift) % family.size()];
     }
     return look;

@@ -30,6 +30,8 @@ constexpr float WallHalf = MyHouseRoom::WallThickness * 0.5f;
 constexpr float PillarSize = 0.07f;
 constexpr float FloorHeight = 0.04f;
 constexpr float PlankSpacing = 0.25f;
+constexpr float CapHeight = 0.03f;
+constexpr glm::vec4 Ink{0.239f, 0.227f, 0.294f, 1};
 
 GameObject& Child(GameObject& parent, std::string name) {
     return parent.Scene().CreateObject(std::move(name), &parent.Transform());
@@ -96,14 +98,18 @@ glm::vec3 PillarCorner(Coordinate cell, Direction d) {
     return centre;
 }
 
+// Three visuals, each a wall of its height under an ink cap, the thick line the floor plan draws.
 void HeightVisuals(MyHouseHeightSwitcher& switcher, glm::vec3 base, glm::vec2 footprint, float extra,
                    glm::vec4 colour) {
     GameObject& owner = switcher.GameObject();
     auto visual = [&](const char* name, float height) -> GameObject& {
-        const float h = height + extra;
-        return Piece(owner, PlainBox(), WallMaterial, base + glm::vec3(0, h * 0.5f, 0), {footprint.x, h, footprint.y},
-                     colour, name)
-            .GameObject();
+        const float body = height + extra - CapHeight;
+        GameObject& shown = Child(owner, name);
+        Piece(shown, PlainBox(), WallMaterial, base + glm::vec3(0, body * 0.5f, 0), {footprint.x, body, footprint.y},
+              colour, "Wall");
+        Piece(shown, PlainBox(), WallMaterial, base + glm::vec3(0, body + CapHeight * 0.5f, 0),
+              {footprint.x, CapHeight, footprint.y}, Ink, "Cap");
+        return shown;
     };
     GameObject& tall = visual("Tall", TallWall);
     GameObject& medium = visual("Medium", MediumWall);
