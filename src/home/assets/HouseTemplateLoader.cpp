@@ -52,12 +52,13 @@ const HouseTemplate& HouseTemplateLoader::Get(const std::string& name) const {
     return *found->second;
 }
 
-void HouseTemplateLoader::LoadNow(std::set<std::string> names) {
+void HouseTemplateLoader::LoadNow(std::set<std::string> names, bool warnMissing) {
     std::erase_if(names, [this](const std::string& name) { return IsCached(name); });
     if (names.empty())
         return;
     LoadBatch(names).Release();
-    WarnMissing(names);
+    if (warnMissing)
+        WarnMissing(names);
 }
 
 void HouseTemplateLoader::DisposeNames(const std::set<std::string>& names) {

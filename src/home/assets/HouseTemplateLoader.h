@@ -53,7 +53,7 @@ protected:
 
     const HouseTemplate& Get(const std::string& name) const;
     // Loads what is not cached at once and gives the batch back straight away; the templates stay cached.
-    void LoadNow(std::set<std::string> names);
+    void LoadNow(std::set<std::string> names, bool warnMissing = true);
     // Gives back the batches of these names (whole batches) and forgets them.
     void DisposeNames(const std::set<std::string>& names);
 

@@ -7,7 +7,7 @@ namespace Game {
 void MyHouseRoomLoader::LoadSync(const std::string& name) {
     if (IsCached(name))
         return;
-    LoadNow({name});
+    LoadNow({name}, false);
     if (!IsCached(name))
         Engine::Log::Warning("Failed to load prefab: " + name + " from " + Address(name));
 }

@@ -7,6 +7,7 @@
 #include "home/content/HouseCatalog.h"
 #include "home/rooms/MyHouseRoom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
@@ -202,8 +203,8 @@ bool UpgradedProp::GetActivePatternAllowWallPenetration() const {
 
 glm::vec3 UpgradedProp::ClampPropInRoom(glm::vec3 position, const Engine::Bounds& propBounds,
                                         const Engine::Bounds& roomBounds) {
-    // When the prop is wider than the room the limits cross; the lower one wins.
-    auto clamp = [](float value, float low, float high) { return value < low ? low : (value > high ? high : value); };
+    // When the prop is wider than the room the limits cross; the lower one wins, wherever the prop was.
+    auto clamp = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
     position.x = clamp(position.x, roomBounds.min.x - propBounds.min.x, roomBounds.max.x - propBounds.max.x);
     position.z = clamp(position.z, roomBounds.min.z - propBounds.min.z, roomBounds.max.z - propBounds.max.z);
     return position;
