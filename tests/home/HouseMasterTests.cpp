@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace HouseTest {
 namespace {
@@ -196,6 +197,34 @@ TEST_F(HouseMasters, ExtensionsCoverEachGridOnceAndHangTogether) {
                   1);
     EXPECT_GE(plot.Coordinates.size(), first.Cells().size() + 4);
     EXPECT_EQ(plot.Cost, 0);
+}
+
+// The keys of a text table whose eleven languages are all filled.
+std::set<std::string> FilledKeys(const std::string& address) {
+    std::set<std::string> keys;
+    std::istringstream table(*Engine::Assets::LoadText(address));
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() == 12 && std::ranges::none_of(cells, &std::string::empty))
+            keys.insert(cells[0]);
+    }
+    return keys;
+}
+
+TEST_F(HouseMasters, NamesAndDescriptionsComeInAllElevenLanguages) {
+    const std::set<std::string> texts = FilledKeys("Assets/_Game/Localization/LocalizationText.txt");
+    const std::set<std::string> roomNames = FilledKeys("Assets/_Game/Localization/BlockNameText.txt");
+    for (const auto& row : blocks.Blocks) {
+        EXPECT_TRUE(texts.contains(row.DisplayKey)) << row.DisplayKey;
+        EXPECT_TRUE(roomNames.contains(row.BlockNameKey)) << row.BlockNameKey;
+        for (const auto& content : UpgradeRow(row.BlockId).Contents) {
+            EXPECT_TRUE(texts.contains(content.DescKey)) << content.DescKey;
+            EXPECT_TRUE(texts.contains(content.StorageKey)) << content.StorageKey;
+        }
+    }
 }
 
 // Coins a level pays without ads: one per block placed.
