@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "home/assets/MyHousePropLoader.h"
 #include "home/assets/MyHouseRoomLoader.h"
+#include "home/content/HomeDecor.h"
 #include "home/content/HouseCatalog.h"
 #include "home/rooms/MyHouseRoom.h"
 
@@ -188,6 +189,13 @@ TEST_F(HouseRender, ANewHomeAndEveryHouseFurnished) {
     environment.Setup(Environment::Mode::Home);
     const glm::vec3 origin{-4, 0, -3.5f};
     Engine::GameObject& fresh = BuildHouse(1, origin, 1);
+    // Weeds on every cell outside the free plot.
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 8; ++j)
+            if (!(i >= 2 && i <= 6 && j <= 2))
+                Engine::Templates::Instantiate(WeedsAddress(1), &fresh.Transform())
+                    ->Transform()
+                    .SetLocalPosition({static_cast<float>(i), 0, static_cast<float>(j)});
     LookAtHouse(origin);
     Shoot("new-home");
     fresh.Destroy();

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "home/assets/MyHousePropLoader.h"
 #include "home/assets/MyHouseRoomLoader.h"
+#include "home/content/HomeDecor.h"
 #include "home/content/PartMeshes.h"
 #include "home/rooms/HeightSwitcherController.h"
 #include "home/rooms/MyHouseRoom.h"
@@ -212,6 +213,7 @@ void BuildLook(GameObject& root, const PropLook& look) {
 
 void RegisterHouseTemplates() {
     RegisterMaterials();
+    RegisterHomeDecor();
     for (const RoomShape& shape : RoomShapes()) {
         const RoomPlan* plan = FindRoomPlan(shape.PrefabName);
         if (!plan)

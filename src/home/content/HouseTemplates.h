@@ -23,7 +23,7 @@ inline constexpr float ShortWall = 0.1f;
 std::string RoomTemplateAddress(std::string_view prefabName);
 std::string PropTemplateAddress(std::string_view lookName);
 
-// Registers every room and look template and the materials they use.
+// Registers every room and look template, the weeds and the upgrade effect, and the materials they use.
 void RegisterHouseTemplates();
 
 void BuildRoom(Engine::GameObject& root, const RoomPlan& plan);
