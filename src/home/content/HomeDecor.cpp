@@ -23,7 +23,7 @@ struct Tuft {
     int colour; // 0 weeds, 1 grass, 2 accent, 3 white
 };
 
-// Each house's weeds: a few tufts per cell, laid so neighbouring cells do not line up.
+// Each house's weeds: a few tufts on one cell.
 const std::vector<Tuft>& Look(int houseNum) {
     using S = PartShape;
     static const std::vector<std::vector<Tuft>> looks = {

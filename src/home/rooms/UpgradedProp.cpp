@@ -42,12 +42,12 @@ void UpgradedProp::SetTemplate(std::vector<PatternInfo> patternInfos, bool selec
     _selectScaleAnimation = selectScaleAnimation;
     _isMovable = isMovable;
     _rotateType = rotateType;
+    _patternObjects.assign(_patternInfos.size(), nullptr);
 }
 
 void UpgradedProp::Awake() {
     _defaultLocalPosition = Transform().LocalPosition();
     _defaultLocalRotation = Transform().LocalRotation();
-    _patternObjects.assign(_patternInfos.size(), nullptr);
 }
 
 void UpgradedProp::Setup(int upgradeId, MyHousePropLoader& propLoader) {
