@@ -9,7 +9,7 @@
 #include "board/GridLock.h"
 #include "board/IBlock.h"
 #include "board/IBlockControl.h"
-#include "control/IUpgradedProp.h"
+#include "board/IUpgradedProp.h"
 #include "control/LiveRef.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

@@ -8,8 +8,8 @@
 // scene).
 #include "board/Environment.h"
 #include "board/GameLayout.h"
+#include "board/IUpgradedProp.h"
 #include "board/Stage.h"
-#include "control/IUpgradedProp.h"
 #include "control/InputController.h"
 #include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"

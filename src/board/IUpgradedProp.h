@@ -1,6 +1,7 @@
 #pragma once
-// IUpgradedProp: an upgradable prop of a house room, as the pointer input moves, turns and long-presses it. The
-// home implements it on the prop's component; the pointer input finds it on the object a ray hits or a parent.
+// IUpgradedProp: an upgradable prop of a house room, as the pointer input moves, turns and long-presses it. Like
+// IBlock it sits below both the home, which implements it on the prop's component, and the pointer input, which
+// finds it on the object a ray hits or a parent.
 // Contract: ClampInRoom keeps y and moves x and z only as far as needed to keep the prop's box inside its room.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,0 +1,105 @@
+#include "home/content/HomeDecor.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "home/content/HouseCatalog.h"
+#include "home/content/PartMeshes.h"
+#include "home/content/UpgradeEffect.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Game::HouseContent {
+namespace {
+
+constexpr const char* WeedsMaterial = "HouseWeeds";
+
+struct Tuft {
+    PartShape shape;
+    glm::vec3 size;
+    glm::vec3 base;
+    int colour; // 0 weeds, 1 grass, 2 accent, 3 white
+};
+
+// Each house's weeds: a few tufts on one cell.
+const std::vector<Tuft>& Look(int houseNum) {
+    using S = PartShape;
+    static const std::vector<std::vector<Tuft>> looks = {
+        // Cottage: tall grass and daisies.
+        {{S::Cone, {0.28f, 0.3f, 0.28f}, {-0.22f, 0, -0.18f}, 0},
+         {S::Cone, {0.22f, 0.24f, 0.22f}, {0.2f, 0, 0.1f}, 1},
+         {S::Cone, {0.18f, 0.34f, 0.18f}, {-0.05f, 0, 0.26f}, 0},
+         {S::Ball, {0.06f, 0.06f, 0.06f}, {0.2f, 0.24f, 0.1f}, 3},
+         {S::Ball, {0.06f, 0.06f, 0.06f}, {-0.22f, 0.3f, -0.18f}, 2}},
+        // Beach house: dune mounds, marram grass and a shell.
+        {{S::Ball, {0.5f, 0.16f, 0.44f}, {0.02f, -0.06f, -0.04f}, 1},
+         {S::Cone, {0.12f, 0.36f, 0.12f}, {-0.12f, 0, 0.06f}, 0},
+         {S::Cone, {0.1f, 0.3f, 0.1f}, {0.14f, 0, -0.1f}, 0},
+         {S::Ball, {0.1f, 0.05f, 0.08f}, {0.26f, 0, 0.24f}, 2}},
+        // Forest cabin: ferns and a red mushroom.
+        {{S::Soft, {0.36f, 0.12f, 0.2f}, {-0.12f, 0, -0.1f}, 0},
+         {S::Soft, {0.2f, 0.14f, 0.34f}, {0.16f, 0, 0.12f}, 1},
+         {S::Cylinder, {0.05f, 0.1f, 0.05f}, {0.22f, 0, -0.22f}, 3},
+         {S::Ball, {0.14f, 0.08f, 0.14f}, {0.22f, 0.09f, -0.22f}, 2},
+         {S::Cone, {0.2f, 0.26f, 0.2f}, {-0.24f, 0, 0.24f}, 0}},
+        // City loft: paving slabs with dandelions in the cracks.
+        {{S::Box, {0.42f, 0.04f, 0.42f}, {-0.2f, 0, -0.2f}, 3},
+         {S::Box, {0.42f, 0.04f, 0.42f}, {0.22f, 0, 0.2f}, 3},
+         {S::Cone, {0.16f, 0.2f, 0.16f}, {0.2f, 0, -0.2f}, 0},
+         {S::Cone, {0.14f, 0.18f, 0.14f}, {-0.22f, 0, 0.22f}, 1},
+         {S::Ball, {0.07f, 0.07f, 0.07f}, {0.2f, 0.18f, -0.2f}, 2}},
+        // Candy villa: round bushes in bloom.
+        {{S::Ball, {0.34f, 0.28f, 0.34f}, {-0.14f, 0, -0.12f}, 0},
+         {S::Ball, {0.26f, 0.22f, 0.26f}, {0.18f, 0, 0.16f}, 1},
+         {S::Ball, {0.07f, 0.07f, 0.07f}, {-0.1f, 0.24f, -0.2f}, 2},
+         {S::Ball, {0.07f, 0.07f, 0.07f}, {0.22f, 0.2f, 0.1f}, 2},
+         {S::Ball, {0.06f, 0.06f, 0.06f}, {-0.24f, 0.18f, -0.02f}, 3}}};
+    return looks.at(static_cast<std::size_t>(houseNum - 1));
+}
+
+// Turns each cell's weeds by where they stand, so a field of them does not line up.
+class WeedsScatter : public Engine::Component {
+protected:
+    void Start() override {
+        const glm::vec3 p = Transform().Position();
+        const unsigned hash =
+            static_cast<unsigned>(std::lround(p.x) * 73856093) ^ static_cast<unsigned>(std::lround(p.z) * 19349663);
+        Transform().SetLocalEulerAngles({0, static_cast<float>(hash % 4) * 90.0f, 0});
+        Transform().SetLocalScale(glm::vec3(0.85f + 0.1f * static_cast<float>(hash % 3)));
+    }
+};
+
+} // namespace
+
+std::string WeedsAddress(int houseNum) {
+    return fmt::format("Assets/_Game/MyHouse/Weeds/WeedsPart{}.prefab", houseNum);
+}
+
+void BuildWeeds(Engine::GameObject& root, int houseNum) {
+    const HouseTheme& theme = Theme(houseNum);
+    const glm::vec4 colours[4] = {theme.Weeds, theme.Grass, theme.Accent, glm::vec4(1, 0.984f, 0.953f, 1)};
+    root.AddComponent<WeedsScatter>();
+    for (const Tuft& tuft : Look(houseNum)) {
+        Engine::GameObject& part = root.Scene().CreateObject("Tuft", &root.Transform());
+        part.Transform().SetLocalPosition(PartOrigin(tuft.shape, tuft.base, tuft.size));
+        part.Transform().SetLocalScale(tuft.size);
+        auto& renderer = part.AddComponent<Engine::MeshRenderer>();
+        renderer.SetMesh(PartMesh(tuft.shape));
+        renderer.SetMaterialName(WeedsMaterial);
+        renderer.SetColor(colours[tuft.colour]);
+    }
+}
+
+void RegisterHomeDecor() {
+    Engine::Materials::Register({.name = WeedsMaterial});
+    Engine::Materials::Register({.name = "HouseSparkle", .lit = false, .castsShadows = false});
+    for (int house = 1; house <= 5; ++house)
+        Engine::Templates::Register(WeedsAddress(house),
+                                    [house](Engine::GameObject& root) { BuildWeeds(root, house); });
+    Engine::Templates::Register(UpgradeEffectAddress,
+                                [](Engine::GameObject& root) { root.AddComponent<UpgradeEffect>(); });
+}
+
+} // namespace Game::HouseContent
