@@ -15,8 +15,12 @@
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/hub/UIDailyBonus.h"
+#include "ui/hub/UIDailyChallenge.h"
+#include "ui/hub/UIDailyChallengeChest.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
+#include "ui/hub/UIStepReward.h"
 #include "ui/hub/UIThanks.h"
 #include "ui/level/UIHardOverlay.h"
 #include "ui/level/UIHeader.h"
@@ -132,6 +136,10 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIResultGift>(scene);
     AddScreen<UIReviewDialog>(scene);
     AddScreen<UIThanks>(scene);
+    AddScreen<UIDailyBonus>(scene);
+    AddScreen<UIStepReward>(scene);
+    AddScreen<UIDailyChallenge>(scene);
+    AddScreen<UIDailyChallengeChest>(scene);
     AddScreen<UIRewardAnimation>(scene);
     AddScreen<UICoinAnimation>(scene);
     AddScreen<UICoin>(scene);

@@ -153,6 +153,10 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::HomeAsync;
     case State::LifeRefill:
         return &GameController::LifeRefillAsync;
+    case State::StepReward:
+        return &GameController::StepRewardAsync;
+    case State::DailyChallenge:
+        return &GameController::DailyChallengeAsync;
     default:
         return std::nullopt;
     }
