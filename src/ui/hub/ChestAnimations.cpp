@@ -70,11 +70,11 @@ AnimatorState OpenState() {
              {"Chest/Box", AnimatedProperty::Scale, {Key(0, 1), Key(0.5f, 0.94f), Key(pop, 1.08f), Key(pop + 0.2f, 1)}},
              {"Chest/Box/Lid",
               AnimatedProperty::Position,
-              {At(0, LidRest), At(0.5f, LidRest), At(pop, LidRest + glm::vec2(-30, 120)),
-               At(pop + 0.3f, LidRest + glm::vec2(-46, 96))}},
+              {At(0, LidRest), At(0.5f, LidRest), At(pop, LidRest + glm::vec2(-80, 150)),
+               At(pop + 0.3f, LidRest + glm::vec2(-150, 30))}},
              {"Chest/Box/Lid",
               AnimatedProperty::Rotation,
-              {Key(0, 0), Key(0.5f, 0), Key(pop, 18), Key(pop + 0.3f, 24)}},
+              {Key(0, 0), Key(0.5f, 0), Key(pop, 20), Key(pop + 0.3f, 34)}},
              Shown("Chest/Glow", pop - 0.05f),
              {"Chest/Glow", AnimatedProperty::Scale, {Key(0, 0.3f), Key(pop, 0.3f), Key(pop + 0.35f, 1)}},
              {"Chest/Glow", AnimatedProperty::Rotation, {Key(0, 0), Key(pop, 0), Key(pop + 0.5f, -20)}},
@@ -88,7 +88,7 @@ AnimatorState OpenState() {
               {Key(0, 0.2f), Key(pop, 0.2f), Key(pop + 0.3f, 1.1f), Key(pop + 0.5f, 1)}}}));
 }
 
-// Coins without a chest: they pop up in their light, ready to be taken.
+// Coins without a chest: they pop up in their light where the chest would stand, ready to be taken.
 AnimatorState WithoutChestState() {
     return State(
         GetItemWithoutChest, 0.4f, false,
@@ -97,8 +97,8 @@ AnimatorState WithoutChestState() {
               Shown("Chest/Glow", 0),
               {"Chest/Glow", AnimatedProperty::Scale, {Key(0, 0.4f), Key(0.3f, 1)}},
               Shown("Chest/Coins", 0),
-              {"Chest/Coins", AnimatedProperty::Position, {At(0, CoinsRest), At(0.4f, CoinsRest + glm::vec2(0, 40))}},
-              {"Chest/Coins", AnimatedProperty::Scale, {Key(0, 0.3f), Key(0.25f, 1.15f), Key(0.4f, 1.1f)}}}));
+              {"Chest/Coins", AnimatedProperty::Position, {At(0, CoinsRest - glm::vec2(0, 40)), At(0.4f, CoinsRest)}},
+              {"Chest/Coins", AnimatedProperty::Scale, {Key(0, 0.3f), Key(0.25f, 1.45f), Key(0.4f, 1.35f)}}}));
 }
 
 } // namespace

@@ -22,9 +22,9 @@ inline constexpr const char* ClaimButton = "Claim";
 inline constexpr const char* RewardButton = "Reward";
 
 // Where the parts rest on the closed chest, from the middle of the chest.
-inline constexpr glm::vec2 LidRest{0, 96};
-inline constexpr glm::vec2 BaseRest{0, -40};
-inline constexpr glm::vec2 CoinsRest{0, 40};
+inline constexpr glm::vec2 LidRest{0, 120};
+inline constexpr glm::vec2 BaseRest{0, -50};
+inline constexpr glm::vec2 CoinsRest{0, 50};
 // Seconds from the first shake of the lid to the buttons that take the coins.
 inline constexpr float OpenSeconds = 0.7f;
 

@@ -7,8 +7,8 @@ namespace Game::UI::Layout {
 
 namespace {
 
-constexpr glm::vec2 BoxSize{330, 220};
-constexpr glm::vec2 LidSize{330, 151};
+constexpr glm::vec2 BoxSize{410, 273};
+constexpr glm::vec2 LidSize{410, 188};
 
 Engine::Image& Drawing(Engine::GameObject& parent, const std::string& name, const char* file, Place place) {
     Engine::GameObject& object = Node(parent, name, place);
@@ -24,18 +24,18 @@ Engine::Image& Drawing(Engine::GameObject& parent, const std::string& name, cons
 ChestParts Chest(Engine::GameObject& parent, Place stagePlace, glm::vec2 chestAt) {
     using namespace ChestAnimations;
     Engine::GameObject& stage = Node(parent, "Stage", stagePlace);
-    Engine::GameObject& chest = Node(stage, "Chest", Center({BoxSize.x, BoxSize.y + 160}, chestAt));
-    Drawing(chest, "Glow", "Chest/ChestGlow.svg", Center({640, 640}, {0, 30}));
-    // The coins sit inside the chest and rise out of it when it opens.
+    Engine::GameObject& chest = Node(stage, "Chest", Center({BoxSize.x, BoxSize.y + 200}, chestAt));
+    Drawing(chest, "Glow", "Chest/ChestGlow.svg", Center({520, 520}, {0, 60}));
+    Engine::GameObject& box = Node(chest, "Box", Center(BoxSize + glm::vec2(0, 140)));
+    Drawing(box, "Base", "Chest/ChestBase.svg", Center(BoxSize, BaseRest));
+    Drawing(box, "Lid", "Chest/ChestLid.svg", Center(LidSize, LidRest));
+    // The coins wait, hidden, in the chest and rise out of it in front of the lid when it opens.
     Engine::GameObject& coins = Node(chest, "Coins", Center({300, 180}, CoinsRest));
     for (const glm::vec3 coin : {glm::vec3(-80, -10, 96), glm::vec3(80, -10, 96), glm::vec3(0, 30, 120)})
         IconImage(coins, Icon::Coin, Center(glm::vec2(coin.z), {coin.x, coin.y}));
-    Engine::GameObject& box = Node(chest, "Box", Center(BoxSize + glm::vec2(0, 110)));
-    Drawing(box, "Base", "Chest/ChestBase.svg", Center(BoxSize, BaseRest));
-    Drawing(box, "Lid", "Chest/ChestLid.svg", Center(LidSize, LidRest));
 
     Engine::Image& pill =
-        Panel(stage, "Amount", Center({320, 120}, chestAt + glm::vec2(0, -250)), Theme::Color(Theme::Palette::Well));
+        Panel(stage, "Amount", Center({320, 120}, chestAt + glm::vec2(0, -270)), Theme::Color(Theme::Palette::Well));
     pill.SetRaycastTarget(false);
     Engine::GameObject& amount = Row(pill.GameObject(), "Row", Center({300, 110}), 16);
     IconImage(amount, Icon::Coin, Center({80, 80}));

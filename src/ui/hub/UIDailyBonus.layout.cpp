@@ -11,17 +11,17 @@ namespace Game::UI {
 
 UIDailyBonus::Parts UIDailyBonus::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const DialogParts dialog = Dialog(screen, {880, 1180}, "DAILY_BONUS_TITLE");
+    const DialogParts dialog = Dialog(screen, {880, 1360}, "DAILY_BONUS_TITLE");
     Text(dialog.card, "Message", {.place = Top({760, 90}, {0, -190}), .key = "DAILY_BONUS_MESSAGE"});
-    const ChestParts chest = Chest(dialog.card, Center({880, 1180}), {0, 150});
+    const ChestParts chest = Chest(dialog.card, Center({880, 1360}), {0, 60});
     const ButtonParts open =
         Button(chest.stage, ChestAnimations::OpenButton,
-               {.place = Bottom({560, Theme::Metric::ButtonHeight}, {0, 150}), .textKey = "CHEST_OPEN"});
+               {.place = Bottom({560, Theme::Metric::ButtonHeight}, {0, 210}), .textKey = "CHEST_OPEN"});
     const ButtonParts offer =
-        CoinButton(chest.stage, ChestAnimations::RewardButton, Bottom({680, 180}, {0, 240}), ButtonColor::Green, true);
+        CoinButton(chest.stage, ChestAnimations::RewardButton, Bottom({680, 180}, {0, 210}), ButtonColor::Green, true);
     UIRewardButton& reward = RewardButton(offer);
     const ButtonParts claim =
-        CoinButton(chest.stage, ChestAnimations::ClaimButton, Bottom({440, 140}, {0, 70}), ButtonColor::Blue, false);
+        CoinButton(chest.stage, ChestAnimations::ClaimButton, Bottom({440, 140}, {0, 50}), ButtonColor::Blue, false);
     return {
         .dialog = &dialog.dialog,
         .openButton = &open.button,

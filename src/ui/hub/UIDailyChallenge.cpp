@@ -47,7 +47,7 @@ void UIDailyChallenge::Show(Engine::Ticks today, int oldProgress, int newProgres
     _parts.gaugeProgressText->SetText(fmt::format("{}", oldProgress));
     _parts.gaugeLastText->SetText(fmt::format("{}", days));
     _gaugeTween.Kill();
-    _parts.gaugeFill->SetFillAmount(static_cast<float>(oldProgress) / static_cast<float>(days));
+    _parts.gaugeFill->SetValue(static_cast<float>(oldProgress) / static_cast<float>(days));
     if (oldProgress != newProgress)
         PlayGauge(oldProgress, newProgress);
     SetupCalendar(today, defaultDay, completedDays);
@@ -58,14 +58,14 @@ void UIDailyChallenge::Show(Engine::Ticks today, int oldProgress, int newProgres
 void UIDailyChallenge::PlayGauge(int oldProgress, int newProgress) {
     const auto days = static_cast<float>(DaysInMonth());
     _parts.gaugeProgressText->SetText(fmt::format("{}", newProgress));
-    _parts.gaugeFill->SetFillAmount(static_cast<float>(oldProgress) / days);
+    _parts.gaugeFill->SetValue(static_cast<float>(oldProgress) / days);
     _gaugeTween.Kill();
-    Engine::Ref<Engine::Image> fill = _parts.gaugeFill;
+    Engine::Ref<Engine::Slider> fill = _parts.gaugeFill;
     _gaugeTween = Engine::Tweens::Value<float>(static_cast<float>(oldProgress) / days,
                                                static_cast<float>(newProgress) / days, GaugeSeconds,
                                                [fill](float amount) {
                                                    if (fill)
-                                                       fill->SetFillAmount(amount);
+                                                       fill->SetValue(amount);
                                                })
                       .SetEase(Engine::Ease::OutSine)
                       .SetLink(*this);

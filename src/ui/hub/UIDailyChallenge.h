@@ -6,8 +6,8 @@
 // Misuse: fewer than CellCount cells (a 31-day month starting on a Saturday would lose its last days).
 #include "data/singleton/SingletonComponent.h"
 #include "engine/async/Tween.h"
-#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Ticks.h"
 #include "ui/SortingOrder.h"
@@ -38,7 +38,7 @@ public:
         Engine::Ref<Engine::Label> monthText;
         Engine::Ref<Engine::Label> gaugeProgressText;
         Engine::Ref<Engine::Label> gaugeLastText;
-        Engine::Ref<Engine::Image> gaugeFill;
+        Engine::Ref<Engine::Slider> gaugeFill; // 0 to 1: the share of the month played
         std::vector<Engine::Ref<DailyChallengeCell>> cells;
     };
     static Parts Build(Engine::GameObject& screen);

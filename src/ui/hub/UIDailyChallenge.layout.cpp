@@ -2,6 +2,7 @@
 // six weeks of day cells, and under them the play button (today) or the ad button (an earlier day) in one place.
 #include "ui/hub/UIDailyChallenge.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "ui/WidgetLayout.h"
 
@@ -64,7 +65,7 @@ DailyChallengeCell& Cell(Engine::GameObject& grid, int index) {
 } // namespace
 
 UIDailyChallenge::Parts UIDailyChallenge::Build(Engine::GameObject& screen) {
-    const DialogParts dialog = Dialog(screen, {980, 1640}, "DC_TITLE");
+    const DialogParts dialog = Dialog(screen, {980, 1500}, "DC_TITLE");
     UIAppButton& close = CloseButton(dialog.card);
     Engine::Label& month = Text(dialog.card, "Month",
                                 {.place = Top({700, 80}, {0, -170}),
@@ -74,12 +75,15 @@ UIDailyChallenge::Parts UIDailyChallenge::Build(Engine::GameObject& screen) {
 
     // The gauge of days played, with the count over it and the chest that waits at its end.
     Engine::GameObject& gauge = Node(dialog.card, "Gauge", Top({820, 130}, {0, -270}));
-    Panel(gauge, "Well", {{700, 56}, {0, 0}, {0, 0.5f}}, Theme::Color(Theme::Palette::Plot)).SetRaycastTarget(false);
-    Engine::Image& fill = Panel(gauge, "Fill", {{700, 56}, {0, 0}, {0, 0.5f}}, Theme::Color(Theme::Palette::Coin));
-    fill.SetRaycastTarget(false);
-    fill.SetType(Engine::ImageType::Filled);
-    fill.SetFillMethod(Engine::FillMethod::Horizontal);
-    fill.SetFillOrigin(Engine::FillOrigin::Left);
+    Engine::GameObject& bar = Node(gauge, "Bar", {{700, 56}, {0, 0}, {0, 0.5f}});
+    Panel(bar, "Well", Center({700, 56}), Theme::Color(Theme::Palette::Plot)).SetRaycastTarget(false);
+    Engine::GameObject& fill = Fill(bar, "Fill");
+    Engine::Image& face = Panel(fill, "Face", Center({700, 56}), Theme::Color(Theme::Palette::Coin));
+    face.SetRaycastTarget(false);
+    face.GameObject().GetComponent<Engine::RectTransform>()->Stretch();
+    auto& slider = gauge.AddComponent<Engine::Slider>();
+    slider.SetFill(fill.GetComponent<Engine::RectTransform>());
+    slider.SetInteractable(false);
     Engine::GameObject& count = Row(gauge, "Count", {{300, 56}, {200, 0}, {0, 0.5f}}, 4);
     Engine::Label& progress =
         Text(count, "Progress",
@@ -114,7 +118,7 @@ UIDailyChallenge::Parts UIDailyChallenge::Build(Engine::GameObject& screen) {
         .monthText = &month,
         .gaugeProgressText = &progress,
         .gaugeLastText = &last,
-        .gaugeFill = &fill,
+        .gaugeFill = &slider,
         .cells = std::move(cells),
     };
 }

@@ -9,9 +9,9 @@ namespace Game::UI {
 
 UIDailyChallengeChest::Parts UIDailyChallengeChest::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const DialogParts dialog = Dialog(screen, {880, 1060}, "DC_CHEST_TITLE");
+    const DialogParts dialog = Dialog(screen, {880, 1260}, "DC_CHEST_TITLE");
     Text(dialog.card, "Message", {.place = Top({760, 90}, {0, -190}), .key = "DC_CHEST_MESSAGE"});
-    const ChestParts chest = Chest(dialog.card, Center({880, 1060}), {0, 120});
+    const ChestParts chest = Chest(dialog.card, Center({880, 1260}), {0, 20});
     const ButtonParts open =
         Button(chest.stage, ChestAnimations::OpenButton,
                {.place = Bottom({560, Theme::Metric::ButtonHeight}, {0, 90}), .textKey = "CHEST_OPEN"});

@@ -61,7 +61,7 @@ UIStepRewardStep& Rung(Engine::GameObject& ladder, int step) {
                                        .icon = Icon::Video,
                                        .label = false});
     Engine::GameObject& lock = Node(rung, "Lock", Center({250, 120}, {250, 0}));
-    IconImage(lock, Icon::Lock, Center({84, 84})).SetColor(Theme::Color(Palette::InkSoft));
+    IconImage(lock, Icon::Lock, Center({84, 84}));
     return rung.AddComponent<UIStepRewardStep>(UIStepRewardStep::Parts{
         .lock = &lock,
         .rewardButton = &reward.button,
@@ -92,7 +92,7 @@ UIStepReward::Parts UIStepReward::Build(Engine::GameObject& screen) {
                                      .textSize = Theme::Type::Body});
     Engine::GameObject& lock = Node(free, "FreeLock", Center({300, 130}, {220, 0}));
     Engine::GameObject& wait = Row(lock, "Wait", Center({300, 100}), 12);
-    IconImage(wait, Icon::Clock, Center({64, 64})).SetColor(Theme::Color(Palette::InkSoft));
+    IconImage(wait, Icon::Clock, Center({64, 64}));
     Engine::Label& freeTime = Text(wait, "Time",
                                    {.place = Center({210, 80}),
                                     .size = Theme::Type::Body,
