@@ -191,6 +191,54 @@ TEST_F(DailyChallenge, DayThreePlaysRow34InAnOddMonthAndRow3InAnEvenOne) {
     }
 }
 
+TEST_F(HubRewards, AClearedDayPaysARoomEachAndTwentyMoreUnderItsSwitch) {
+    std::string rows;
+    for (int row = 0; row < 40; ++row)
+        rows += std::string(row ? "," : "") +
+                R"({"Stage":"","Stages":["RoomsOfTwo","RoomsOfThree"],"Times":[60,90],"IsHard":false})";
+    std::ofstream(assets / "Levels" / "LevelList" / "DailyChallengeLevelList_2.txt") << R"({"Levels":[)" + rows + "]}";
+    struct Case {
+        const char* remoteConfig;
+        int bonus;
+        const char* buttons; // the result screen's layout
+    };
+    for (const Case& c : {Case{"{}", 0, "Pattern1"}, Case{R"({"dcreward":"1","rsltreward1":"1"})", 20, "Pattern2"}}) {
+        SCOPED_TRACE(c.remoteConfig);
+        WriteRemoteConfig(c.remoteConfig);
+        const Engine::Ticks today = FromDate(2026, 2, 3, 10);
+        StartAt(today, 11, 0);
+        TapWhenShown("UIHome", "Open");
+        TapWhenShown("UIDailyChallenge", "Play");
+        int rooms = 0;
+        while (Controller()->CurrentState() != State::Result) {
+            ASSERT_TRUE(RunUntil([] {
+                const State state = Controller()->CurrentState();
+                return state == State::Game || state == State::Result;
+            }));
+            if (Controller()->CurrentState() != State::Game)
+                break;
+            rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
+            // The pointer hits what was laid out last, and that was the calendar.
+            Engine::Canvas::BuildAll();
+            PlayStage();
+            ASSERT_TRUE(RunUntil([] { return Controller()->CurrentState() != State::Game; }));
+        }
+        ASSERT_TRUE(RunUntil([&] { return Showing("UIResult", c.buttons); }));
+        TapWhenShown("UIResult", "Next");
+        // The home opens the calendar again, with the day played ticked.
+        ASSERT_TRUE(RunUntilState(State::DailyChallenge));
+        EXPECT_EQ(Coins(), rooms + c.bonus);
+        EXPECT_EQ(Player().Level, 11) << "a daily challenge is no step on the road";
+        ExpectNoErrors();
+        Restart(today + Engine::TicksPerHour);
+        EXPECT_EQ(Coins(), rooms + c.bonus);
+        EXPECT_EQ(DailyChallengeDataSaver::Instance().Data().CompletedDays, std::vector<std::int32_t>{3});
+        Stop();
+        fs::remove_all(data);
+        fs::create_directories(data);
+    }
+}
+
 TEST_F(DailyChallenge, TheSeventhDayPaysThirtyCoinsWithoutAChestOnce) {
     const Engine::Ticks today = FromDate(2026, 1, 9, 10);
     StartAt(today, 11, 100);
