@@ -2,6 +2,7 @@
 // ladder, the daily bonus at its 17:00 turn of the day, and the daily challenge's calendar, its level rows and its
 // month chest. Each ends by starting the game again and reading the saves.
 #include "GameRunFixture.h"
+#include "engine/core/Input.h"
 #include "services/economy/LocalDate.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
@@ -274,6 +275,8 @@ TEST_F(DailyChallenge, TheSeventhDayPaysThirtyCoinsWithoutAChestOnce) {
     runtime->RunFrames(90);
     EXPECT_FALSE(Game::UI::UIDailyChallengeChest::Instance()->IsShow()) << "paid once";
     EXPECT_EQ(Coins(), 130);
+    host->PressKey(Engine::Key::Back);
+    ASSERT_TRUE(RunUntilState(State::Home)) << "Back closes the calendar";
     ExpectNoErrors();
 
     Restart(today + Engine::TicksPerMinute);

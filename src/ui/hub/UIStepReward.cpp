@@ -33,6 +33,7 @@ std::invalid_argument InvalidStep(int step) { return std::invalid_argument(fmt::
 void UIStepReward::Awake() {
     _parts.dialog->HideImmediately();
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { OnCloseButton(); });
+    _parts.dialog->OnBackClicked().Subscribe(*this, [this] { OnCloseButton(); });
     _parts.freeButton->OnClickWithInterval().Subscribe(*this, [this] { OnFreeButton(); });
     for (int step = 1; step <= Global::StepReward::MaxStep; ++step)
         Step(step).OnRewardClick().Subscribe(*this, [this, step] { OnStepButton(step); });
