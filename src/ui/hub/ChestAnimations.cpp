@@ -85,7 +85,7 @@ AnimatorState OpenState() {
                At(pop + 0.5f, CoinsRest + glm::vec2(0, 130))}},
              {"Chest/Coins",
               AnimatedProperty::Scale,
-              {Key(0, 0.2f), Key(pop, 0.2f), Key(pop + 0.3f, 1.1f), Key(pop + 0.5f, 1)}}}));
+              {Key(0, 0.2f), Key(pop, 0.2f), Key(pop + 0.3f, 1.06f), Key(pop + 0.5f, 1)}}}));
 }
 
 // Coins without a chest: they pop up in their light where the chest would stand, ready to be taken.
@@ -98,7 +98,7 @@ AnimatorState WithoutChestState() {
               {"Chest/Glow", AnimatedProperty::Scale, {Key(0, 0.4f), Key(0.3f, 1)}},
               Shown("Chest/Coins", 0),
               {"Chest/Coins", AnimatedProperty::Position, {At(0, CoinsRest - glm::vec2(0, 40)), At(0.4f, CoinsRest)}},
-              {"Chest/Coins", AnimatedProperty::Scale, {Key(0, 0.3f), Key(0.25f, 1.45f), Key(0.4f, 1.35f)}}}));
+              {"Chest/Coins", AnimatedProperty::Scale, {Key(0, 0.3f), Key(0.25f, 1.08f), Key(0.4f, 1)}}}));
 }
 
 } // namespace

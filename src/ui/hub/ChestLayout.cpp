@@ -30,8 +30,8 @@ ChestParts Chest(Engine::GameObject& parent, Place stagePlace, glm::vec2 chestAt
     Drawing(box, "Base", "Chest/ChestBase.svg", Center(BoxSize, BaseRest));
     Drawing(box, "Lid", "Chest/ChestLid.svg", Center(LidSize, LidRest));
     // The coins wait, hidden, in the chest and rise out of it in front of the lid when it opens.
-    Engine::GameObject& coins = Node(chest, "Coins", Center({300, 180}, CoinsRest));
-    for (const glm::vec3 coin : {glm::vec3(-80, -10, 96), glm::vec3(80, -10, 96), glm::vec3(0, 30, 120)})
+    Engine::GameObject& coins = Node(chest, "Coins", Center({360, 220}, CoinsRest));
+    for (const glm::vec3 coin : {glm::vec3(-100, -14, 120), glm::vec3(100, -14, 120), glm::vec3(0, 34, 150)})
         IconImage(coins, Icon::Coin, Center(glm::vec2(coin.z), {coin.x, coin.y}));
 
     Engine::Image& pill =
