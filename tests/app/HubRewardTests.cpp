@@ -3,6 +3,7 @@
 // month chest. Each ends by starting the game again and reading the saves.
 #include "GameRunFixture.h"
 #include "engine/core/Input.h"
+#include "services/economy/LivesUtils.h"
 #include "services/economy/LocalDate.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
@@ -190,6 +191,17 @@ TEST_F(DailyChallenge, DayThreePlaysRow34InAnOddMonthAndRow3InAnEvenOne) {
         fs::remove_all(data);
         fs::create_directories(data);
     }
+}
+
+TEST_F(HubRewards, UnderTheClockWithoutLivesTheCalendarLeadsToTheRefill) {
+    WriteRemoteConfig(R"({"timelimit":"1"})");
+    StartAt(Jan3Morning, 11);
+    Game::LivesUtils::SetLives(0);
+    TapWhenShown("UIHome", "Open");
+    TapWhenShown("UIDailyChallenge", "Play");
+    ASSERT_TRUE(RunUntilState(State::LifeRefill));
+    EXPECT_FALSE(Game::UI::UIDailyChallenge::Instance()->IsShow());
+    ExpectNoErrors();
 }
 
 TEST_F(HubRewards, AClearedDayPaysARoomEachAndTwentyMoreUnderItsSwitch) {
