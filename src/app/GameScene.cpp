@@ -18,8 +18,12 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/hub/UIDailyBonus.h"
+#include "ui/hub/UIDailyChallenge.h"
+#include "ui/hub/UIDailyChallengeChest.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
+#include "ui/hub/UIStepReward.h"
 #include "ui/hub/UIThanks.h"
 #include "ui/level/UIDebugFramerate.h"
 #include "ui/level/UIDebugMistakeState.h"
@@ -143,6 +147,10 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIResultGift>(scene);
     AddScreen<UIReviewDialog>(scene);
     AddScreen<UIThanks>(scene);
+    AddScreen<UIDailyBonus>(scene);
+    AddScreen<UIStepReward>(scene);
+    AddScreen<UIDailyChallenge>(scene);
+    AddScreen<UIDailyChallengeChest>(scene);
     AddScreen<UIRewardAnimation>(scene);
     AddScreen<UICoinAnimation>(scene);
     AddScreen<UICoin>(scene);

@@ -161,6 +161,10 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::TimeUpAsync;
     case State::BombExploded:
         return &GameController::BombExplodedAsync;
+    case State::StepReward:
+        return &GameController::StepRewardAsync;
+    case State::DailyChallenge:
+        return &GameController::DailyChallengeAsync;
     default:
         return std::nullopt;
     }

@@ -167,6 +167,13 @@ private:
     State HomeChoice(const UI::UIHome& home);
     void SetHomeInput(bool enabled);
 
+    // GameController.HubRewards.cpp: the hub's rewards. The daily bonus runs inside the home state; the step
+    // reward and the daily challenge are states of their own.
+    Engine::Task<> DailyBonusAsync(Token ct);
+    Engine::Task<State> StepRewardAsync(Token ct);
+    Engine::Task<State> DailyChallengeAsync(Token ct);
+    Engine::Task<> PayDailyChallengeChestAsync(int oldProgress, int newProgress, Token ct);
+
     // GameController.Result.cpp
     Engine::Task<State> ResultAsync(Token ct);
     void ProceedLevel(const Game::LevelInfo& levelInfo);

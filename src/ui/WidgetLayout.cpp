@@ -45,7 +45,10 @@ UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place plac
 }
 
 UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options) {
-    const ButtonParts parts = Button(parent, name, options);
+    return RewardButton(Button(parent, name, options));
+}
+
+UIRewardButton& RewardButton(const ButtonParts& parts) {
     Engine::GameObject& loading = Fill(parts.face, "Loading");
     Panel(loading, "Veil", Center(parts.face.GetComponent<Engine::RectTransform>()->SizeDelta()), {1, 1, 1, 0.35f})
         .SetRaycastTarget(false);

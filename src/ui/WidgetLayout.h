@@ -21,6 +21,8 @@ Engine::GameObject& Badge(Engine::GameObject& parent, Place place);
 UIToggle& Switch(Engine::GameObject& parent, const std::string& name, Place place);
 // A button that waits for a rewarded advertisement, with a turning mark over its face while it waits.
 UIRewardButton& RewardButton(Engine::GameObject& parent, const std::string& name, const ButtonOptions& options);
+// Makes a button already built (a coin button, say) wait for a rewarded advertisement the same way.
+UIRewardButton& RewardButton(const ButtonParts& parts);
 // The main play button: green for a level, red with a skull for a hard one; its text is set by Setup.
 PlayButton& Play(Engine::GameObject& parent, Place place);
 // A button that sells a store product: its label is the price, and a tick takes the label's place once owned.

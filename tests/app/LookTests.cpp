@@ -6,6 +6,10 @@
 #include "engine/host/FrameDrawer.h"
 #include "engine/render/GlContext.h"
 #include "flow/Startup.h"
+#include "services/economy/LocalDate.h"
+#include "ui/hub/UIDailyBonus.h"
+#include "ui/hub/UIDailyChallengeChest.h"
+#include "ui/hub/UIStepReward.h"
 
 namespace Testing {
 namespace {
@@ -93,6 +97,57 @@ TEST_F(Look, TheHomeTheFirstTutorialAndTheResult) {
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->GameObject().ActiveSelf()) << "the result shows the plan without the tray's card";
     EXPECT_TRUE(Capture("game-result-540x960.png"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The hub's rewards on a January evening at level 11: the daily bonus's chest shut and open, the calendar's month
+// chest at the fourteenth day played, and the calendar under it; then, under the step-reward switch, the ladder
+// with its first rung taken.
+TEST_F(Look, TheHubRewards) {
+    const Engine::Ticks evening = Game::LocalDate::FromDate(2026, 1, 15, 18);
+    Start("", State::LoadHome, [evening] {
+        Player().Level = 11;
+        Game::SaveData::DailyBonusDataSaver::Instance().Data().LastReceivedTicks = evening - Engine::TicksPerDay;
+        auto& challenge = Game::SaveData::DailyChallengeDataSaver::Instance().Data();
+        challenge.ChallengingYearMonth = Game::SaveData::YearMonth{2026, 1};
+        challenge.CompletedDays = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15};
+        challenge.CheckedGaugeProgress = 13;
+        Game::SaveData::PlayerDataSaver::Instance().Save();
+    });
+    host->Clock().SetUtc(evening);
+    TapWhenShown("UIDailyBonus", "OpenChest");
+    runtime->RunFrames(5);
+    EXPECT_TRUE(Capture("hub-daily-bonus-opening-540x960.png"));
+    runtime->RunFrames(90);
+    EXPECT_TRUE(Capture("hub-daily-bonus-open-540x960.png"));
+    TapWhenShown("UIDailyBonus", "Claim");
+    ASSERT_TRUE(RunUntil([] { return !Game::UI::UIDailyBonus::Instance()->IsShow(); }));
+    TapWhenShown("UIHome", "Open");
+    ASSERT_TRUE(RunUntil([] { return Game::UI::UIDailyChallengeChest::Instance()->IsShow(); }));
+    runtime->RunFrames(20);
+    EXPECT_TRUE(Capture("hub-month-chest-540x960.png"));
+    TapWhenShown("UIDailyChallengeChest", "OpenChest");
+    runtime->RunFrames(90);
+    EXPECT_TRUE(Capture("hub-month-chest-open-540x960.png"));
+    TapWhenShown("UIDailyChallengeChest", "Claim");
+    ASSERT_TRUE(RunUntil([] { return !Game::UI::UIDailyChallengeChest::Instance()->IsShow(); }));
+    runtime->RunFrames(40);
+    EXPECT_TRUE(Capture("hub-calendar-540x960.png"));
+    TapWhenShown("UIDailyChallenge", "Close");
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    Stop();
+    WriteRemoteConfig(R"({"stepreward":"1"})");
+    Start();
+    host->Clock().SetUtc(evening);
+    TapWhenShown("UIHome", "StepReward");
+    TapWhenShown("UIStepReward", "Free");
+    runtime->RunFrames(60);
+    TapWhenShown("UIStepReward", "Reward");
+    ASSERT_TRUE(RunUntil([] { return Game::UI::UIStepReward::Instance()->ResultStep() == 2; }, 600));
+    runtime->RunFrames(90);
+    EXPECT_TRUE(Capture("hub-step-reward-540x960.png"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

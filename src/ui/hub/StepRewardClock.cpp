@@ -7,17 +7,17 @@
 
 namespace Game::UI::StepRewardClock {
 
-std::string RemainingTimeText(Engine::Ticks span) {
+std::string RemainingTimeText(Engine::Ticks span, std::string_view gap) {
     const Engine::Ticks days = span / Engine::TicksPerDay;
     const Engine::Ticks hours = span % Engine::TicksPerDay / Engine::TicksPerHour;
     const Engine::Ticks minutes = span % Engine::TicksPerHour / Engine::TicksPerMinute;
     const Engine::Ticks seconds = span % Engine::TicksPerMinute / Engine::TicksPerSecond;
     if (days > 0)
-        return fmt::format("{}d{}h", days, hours);
+        return fmt::format("{}d{}{}h", days, gap, hours);
     if (hours > 0)
-        return fmt::format("{}h{}m", hours, minutes);
+        return fmt::format("{}h{}{}m", hours, gap, minutes);
     if (minutes > 0)
-        return fmt::format("{}m{}s", minutes, seconds);
+        return fmt::format("{}m{}{}s", minutes, gap, seconds);
     if (span > 0)
         return fmt::format("{}s", seconds);
     return "0";

@@ -5,6 +5,7 @@
 #include "engine/core/Ticks.h"
 
 #include <string>
+#include <string_view>
 
 namespace Game::UI::StepRewardClock {
 
@@ -15,7 +16,8 @@ struct Display {
 
 Display Compute(Engine::Ticks now, Engine::Ticks lastFreeTicks, Engine::Ticks lastStepTicks, int stepCount);
 
-// "{0}d{1}h", "{0}h{1}m", "{0}m{1}s" or "{0}s" by the largest whole unit of the span, or "0" once it has run out.
-std::string RemainingTimeText(Engine::Ticks span);
+// "{0}d{1}h", "{0}h{1}m", "{0}m{1}s" or "{0}s" by the largest whole unit of the span, or "0" once it has run out;
+// gap goes between the two units (the dialog's roomier " ").
+std::string RemainingTimeText(Engine::Ticks span, std::string_view gap = "");
 
 } // namespace Game::UI::StepRewardClock

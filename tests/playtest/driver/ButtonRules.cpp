@@ -8,11 +8,12 @@ namespace {
 
 using State = Game::GameController::State;
 
-// Most wanted first: go on from a result or a gift without an advertisement, answer a dialog or a system prompt,
+// Most wanted first: go on from a result or a gift without an advertisement (opening a chest first), answer a
+// dialog or a system prompt,
 // start the next level, and close whatever else opens (an advertisement stand-in, an offer, a store sheet) without
 // buying.
-constexpr std::string_view Plain[] = {"Next", "Claim", "Ok",     "RateNow",  "Allow", "Play",
-                                      "Skip", "Close", "Cancel", "NoThanks", "Deny"};
+constexpr std::string_view Plain[] = {"Next", "Claim", "OpenChest", "Ok",     "RateNow",  "Allow",
+                                      "Play", "Skip",  "Close",     "Cancel", "NoThanks", "Deny"};
 
 struct Forced {
     State state;
@@ -35,7 +36,12 @@ std::optional<SeenButton> Named(const std::vector<SeenButton>& seen, std::string
 
 } // namespace
 
-std::optional<SeenButton> Pick(const std::vector<SeenButton>& seen, State state) {
+std::optional<SeenButton> Pick(const std::vector<SeenButton>& seen, State state,
+                               const std::vector<std::string>& preferred) {
+    for (const std::string& wanted : preferred)
+        for (const SeenButton& button : seen)
+            if (wanted == button.screen + "/" + button.name)
+                return button;
     for (const Forced& forced : ForcedByTutorial)
         if (forced.state == state)
             if (std::optional<SeenButton> button = Named(seen, forced.button))

@@ -6,11 +6,14 @@
 #include "playtest/driver/ScreenReader.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Playtest::ButtonRules {
 
-// The button to tap among those seen, or none to leave the screen alone.
-std::optional<SeenButton> Pick(const std::vector<SeenButton>& seen, Game::GameController::State state);
+// The button to tap among those seen, or none to leave the screen alone. Buttons named in `preferred`, as
+// "screen/button", come before every rule (a tour that opens the hub's side buttons).
+std::optional<SeenButton> Pick(const std::vector<SeenButton>& seen, Game::GameController::State state,
+                               const std::vector<std::string>& preferred = {});
 
 } // namespace Playtest::ButtonRules

@@ -6,10 +6,13 @@
 #include "playtest/driver/PointerLog.h"
 #include "playtest/driver/ScreenReader.h"
 #include "playtest/driver/SpareScreens.h"
+#include "services/economy/DailyRules.h"
+#include "services/economy/LocalDate.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -110,51 +113,136 @@ LevelsOutcome PlayLevels(const SessionOptions& options, int count, const std::op
     return outcome;
 }
 
-TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
+namespace {
+
+// Pictures each new sight once, before the player touches anything; a sight is the screen on top, or the state
+// under no screen.
+class Photographer {
+public:
     // A screen is pictured once it has shown for this long, when its opening animation is over.
     static constexpr double SettleSeconds = 0.3;
+
+    Photographer(fs::path shots, std::vector<fs::path>& taken) : _shots(std::move(shots)), _taken(taken) {}
+
+    // Runs after every frame; false while the player must keep still for a picture.
+    bool Watch(Session& session) {
+        const std::string now = Showing();
+        if (now != _showing) {
+            _showing = now;
+            _since = session.Seconds();
+        }
+        if (_pictured[_showing])
+            return true;
+        // The boot view has no opening animation and goes on by itself within a few frames.
+        const double settle = _showing.starts_with("boot") ? 0 : SettleSeconds;
+        if (session.Seconds() - _since < settle)
+            return false;
+        _pictured[_showing] = true;
+        const fs::path file = _shots / fmt::format("{:02}-{}.png", _taken.size() + 1, _showing);
+        if (session.ShootNextFrame(file))
+            _taken.push_back(file);
+        return false;
+    }
+    bool Pictured(const std::string& sight) const { return _pictured.contains(sight); }
+
+private:
+    fs::path _shots;
+    std::vector<fs::path>& _taken;
+    std::map<std::string, bool> _pictured;
+    std::string _showing;
+    double _since = 0;
+};
+
+// A fresh data folder of the tour's own, beside the one it was given; a start link sends its player to level 11,
+// past the daily challenge's lock.
+SessionOptions HubLeg(const SessionOptions& drawing, const std::string& name, const std::string& remoteConfig) {
+    SessionOptions leg = drawing;
+    leg.dataDir = drawing.dataDir / name;
+    std::error_code error;
+    fs::remove_all(leg.dataDir, error);
+    fs::create_directories(leg.dataDir, error);
+    if (!remoteConfig.empty())
+        std::ofstream(leg.dataDir / "remote-config.json") << remoteConfig;
+    leg.link = "plimvoke://vantrel/10";
+    return leg;
+}
+
+bool TodayPlayed() { return Game::DailyChallengeUtils::IsTodayCompleted(); }
+
+// Day after day on the session's clock: today's daily challenge from the calendar, and at each new day's first
+// home visit after 17:00 the daily bonus, until the seventh day played pays the month's coins.
+bool TourDailyRewards(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    Session session(HubLeg(drawing, "tour-daily", ""));
+    bool ok = false;
+    if (session.Start()) {
+        Player player(session);
+        player.SetPreferred({"UIHome/Open"});
+        const auto watch = [&] { return photographer.Watch(session); };
+        const auto dayDone = [] { return TodayPlayed() && AtHomeAtRest(); };
+        ok = PlayUntil(session, player, dayDone, watch);
+        while (ok && Game::DailyChallengeUtils::GetCompletedDays().size() < 7) {
+            // The next evening: a new challenge day, and a new bonus day from 17:00.
+            Engine::VirtualClock& clock = session.Host().Clock();
+            clock.SetUtc(Game::LocalDate::StartOfDay(Game::LocalDate::Now()) + Engine::TicksPerDay +
+                         18 * Engine::TicksPerHour - clock.LocalOffset());
+            ok = PlayUntil(session, player, dayDone, watch);
+        }
+        ok = ok && photographer.Pictured("daily-challenge-chest");
+        if (!photographer.Pictured("daily-challenge-chest"))
+            session.AddProblem("the month's chest never showed");
+    }
+    session.Stop();
+    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
+    return ok && session.Problems().empty();
+}
+
+// Under the step-reward switch the home offers the ladder instead of the daily bonus.
+bool TourStepReward(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    Session session(HubLeg(drawing, "tour-step", R"({"stepreward":"1"})"));
+    bool ok = false;
+    if (session.Start()) {
+        Player player(session);
+        player.SetPreferred({"UIHome/StepReward"});
+        const auto watch = [&] {
+            if (photographer.Pictured("step-reward"))
+                player.SetPreferred({});
+            return photographer.Watch(session);
+        };
+        ok = PlayUntil(session, player, [&] { return photographer.Pictured("step-reward") && AtHomeAtRest(); }, watch);
+    }
+    session.Stop();
+    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
+    return ok && session.Problems().empty();
+}
+
+} // namespace
+
+TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     static constexpr int TourLevels = 3;
     TourOutcome outcome;
     SessionOptions drawing = options;
     drawing.draws = true;
-    Session session(drawing);
     std::error_code error;
     fs::create_directories(shots, error);
-    if (session.Start()) {
-        Player player(session);
-        std::map<std::string, bool> pictured;
-        std::string showing;
-        double since = 0;
-        // Each new sight is pictured before the player touches anything.
-        const auto picture = [&] {
-            const std::string now = Showing();
-            if (now != showing) {
-                showing = now;
-                since = session.Seconds();
-            }
-            if (pictured[showing])
-                return true;
-            // The boot view has no opening animation and goes on by itself within a few frames.
-            const double settle = showing.starts_with("boot") ? 0 : SettleSeconds;
-            if (session.Seconds() - since < settle)
-                return false;
-            pictured[showing] = true;
-            const fs::path file = shots / fmt::format("{:02}-{}.png", outcome.shots.size() + 1, showing);
-            if (session.ShootNextFrame(file))
-                outcome.shots.push_back(file);
-            return false;
-        };
-        int target = 0;
-        outcome.ok = PlayUntil(
-                         session, player, [] { return Session::Controller() != nullptr; }, picture) &&
-                     (target = SavedLevel() + TourLevels,
-                      PlayUntil(
-                          session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture)) &&
-                     VisitSpareScreens(session, picture) && Gallery::Picture(session, shots, outcome.shots);
+    Photographer photographer(shots, outcome.shots);
+    {
+        Session session(drawing);
+        if (session.Start()) {
+            Player player(session);
+            const auto watch = [&] { return photographer.Watch(session); };
+            int target = 0;
+            outcome.ok = PlayUntil(
+                             session, player, [] { return Session::Controller() != nullptr; }, watch) &&
+                         (target = SavedLevel() + TourLevels,
+                          PlayUntil(
+                              session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, watch)) &&
+                         VisitSpareScreens(session, watch) && Gallery::Picture(session, shots, outcome.shots);
+        }
+        session.Stop();
+        outcome.problems = session.Problems();
     }
-    session.Stop();
-    outcome.problems = session.Problems();
-    outcome.ok = outcome.ok && outcome.problems.empty();
+    outcome.ok = outcome.ok && outcome.problems.empty() && TourDailyRewards(drawing, photographer, outcome.problems) &&
+                 TourStepReward(drawing, photographer, outcome.problems);
     return outcome;
 }
 

@@ -66,7 +66,7 @@ bool Player::PlayStage(Game::GameController& controller) {
 }
 
 void Player::TapButtons(State state) {
-    std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state);
+    std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state, _preferred);
     // A button just tapped is given time to answer (a count-up, a flight of coins, a prompt of its own) before it
     // is tapped again.
     const double now = _session.Seconds();

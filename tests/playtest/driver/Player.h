@@ -30,6 +30,8 @@ public:
     // Acts for this frame; false once a stall has been recorded as a problem.
     bool Tick();
     int Taps() const { return _taps; }
+    // Buttons ("screen/button") tapped before any other while they show, until told otherwise.
+    void SetPreferred(std::vector<std::string> preferred) { _preferred = std::move(preferred); }
     // Every button tapped, as "screen/button at game time", in order.
     const std::vector<std::string>& Tapped() const { return _tapped; }
 
@@ -54,6 +56,7 @@ private:
     std::vector<RecentTap> _recentTaps;
     int _taps = 0;
     std::vector<std::string> _tapped;
+    std::vector<std::string> _preferred;
     std::string _lastProgress;
     double _lastProgressAt = 0;
 };
