@@ -15,6 +15,9 @@
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/booster/UIBoosterShop.h"
+#include "ui/booster/UIPaint.h"
+#include "ui/booster/UITimeBooster.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
@@ -118,6 +121,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHeader>(scene);
     AddScreen<UIHeaderV2>(scene);
     AddScreen<UIHardOverlay>(scene);
+    AddScreen<UIPaint>(scene);
+    AddScreen<UITimeBooster>(scene);
     AddScreen<UITutorial>(scene);
     AddScreen<UITutorialFinger>(scene);
     AddScreen<UITutorialDialog>(scene);
@@ -139,6 +144,7 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIOffline>(scene);
     AddScreen<UILifeRefill>(scene);
     AddScreen<UINotEnoughCoin>(scene);
+    AddScreen<UIBoosterShop>(scene);
     AddScreen<UIShop>(scene);
     AddScreen<UINoAds>(scene);
     AddScreen<UILoading>(scene);
