@@ -27,7 +27,7 @@ Engine::Animator& Build(Engine::GameObject& screen, const Style& style,
     Fill(overlay, "Wash").AddComponent<Engine::Image>().SetColor(colors.face * glm::vec4(1, 1, 1, 0.28f));
 
     Engine::GameObject& tile = Node(overlay, "Tile", Center({420, 420}, {0, 160}));
-    Disc(tile, "Halo", Center({600, 600}), Theme::Color(Palette::Card) * glm::vec4(1, 1, 1, 0.85f));
+    Disc(tile, "Halo", Center({600, 600}), Theme::Color(Palette::Card) * glm::vec4(1, 1, 1, 0.92f));
     Panel(tile, "Lip", Center({420, 420}, {0, -Theme::Metric::Lip}), colors.lip);
     Engine::Image& face = Panel(tile, "Face", Center({420, 420}), colors.face);
     Panel(face.GameObject(), "Gloss", Top({372, 76}, {0, -18}), {1, 1, 1, 0.2f});

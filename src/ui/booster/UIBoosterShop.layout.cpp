@@ -11,9 +11,9 @@ namespace {
 using namespace Layout;
 namespace Palette = Theme::Palette;
 
-constexpr glm::vec2 CardSize{880, 1280};
-constexpr glm::vec2 TileSize{380, 380};
-constexpr glm::vec2 TileAt{0, 110};
+constexpr glm::vec2 CardSize{880, 1340};
+constexpr glm::vec2 TileSize{360, 360};
+constexpr glm::vec2 TileAt{0, 60};
 
 struct Kind {
     const char* name;
@@ -28,7 +28,7 @@ struct Kind {
 Engine::GameObject& Picture(Engine::GameObject& card, const Kind& kind) {
     Engine::GameObject& root = Fill(card, kind.name);
     const ButtonLook look = Look(kind.color);
-    Disc(root, "Halo", Center(TileSize + glm::vec2(120), TileAt), Theme::Color(Palette::Well));
+    Disc(root, "Halo", Center(TileSize + glm::vec2(110), TileAt), Theme::Color(Palette::Well));
     Panel(root, "Lip", Center(TileSize, TileAt + glm::vec2(0, -Theme::Metric::Lip)), look.lip);
     Engine::Image& face = Panel(root, "Face", Center(TileSize, TileAt), look.face);
     Panel(face.GameObject(), "Gloss", Top({TileSize.x - 48, 70}, {0, -16}), {1, 1, 1, 0.2f});
@@ -39,8 +39,8 @@ Engine::GameObject& Picture(Engine::GameObject& card, const Kind& kind) {
     Text(pack, "Count",
          {.place = Center({140, 80}, {0, 3}), .key = "BOOSTER_PACK", .size = Theme::Type::Counter, .wrap = false});
     Text(root, "Name",
-         {.place = Center({760, 100}, {0, -190}), .key = kind.titleKey, .size = Theme::Type::Title, .wrap = false});
-    Text(root, "Message", {.place = Center({740, 150}, {0, -300}), .key = kind.messageKey, .color = Palette::InkSoft});
+         {.place = Center({760, 100}, {0, -215}), .key = kind.titleKey, .size = Theme::Type::Title, .wrap = false});
+    Text(root, "Message", {.place = Center({740, 150}, {0, -340}), .key = kind.messageKey, .color = Palette::InkSoft});
     PassPointers(root);
     return root;
 }
@@ -49,7 +49,7 @@ Engine::GameObject& Picture(Engine::GameObject& card, const Kind& kind) {
 
 UIBoosterShop::Parts UIBoosterShop::Build(Engine::GameObject& screen) {
     const DialogParts dialog = Dialog(screen, CardSize, "BOOSTER_SHOP_TITLE");
-    GemView& gems = Gems(dialog.card, Top({340, 116}, {0, -200}));
+    GemView& gems = Gems(dialog.card, Top({340, 116}, {0, -190}));
     // In the order of IconType.
     const Kind kinds[] = {
         {"TimeBooster", ButtonColor::Blue, Icon::Clock, "BOOSTER_TIME_NAME", "BOOSTER_TIME_MESSAGE"},
@@ -60,7 +60,7 @@ UIBoosterShop::Parts UIBoosterShop::Build(Engine::GameObject& screen) {
     for (std::size_t i = 0; i < icons.size(); ++i)
         icons[i] = &Picture(dialog.card, kinds[i]);
     Engine::GameObject& popPos = Node(dialog.card, "ItemPopPos", Center({10, 10}, TileAt));
-    const ButtonParts buy = Button(dialog.card, "Buy", {.place = Bottom({560, 170}, {0, 70}), .icon = Icon::Gem});
+    const ButtonParts buy = Button(dialog.card, "Buy", {.place = Bottom({480, 170}, {0, 70}), .icon = Icon::Gem});
     UIAppButton& close = CloseButton(dialog.card);
     return {&dialog.dialog, &buy.button, &close, buy.label, &gems, popPos.GetComponent<Engine::RectTransform>(), icons};
 }

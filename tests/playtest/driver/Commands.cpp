@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -112,48 +113,75 @@ LevelsOutcome PlayLevels(const SessionOptions& options, int count, const std::op
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     // A screen is pictured once it has shown for this long, when its opening animation is over.
     static constexpr double SettleSeconds = 0.3;
-    static constexpr int TourLevels = 3;
+    // The first levels of the road as it stands, then from fresh folders under the remote switches that bring
+    // other screens: timed levels with the time booster, and a hint spent and then shopped for, and the paint
+    // lists with the paint aid.
+    struct Pass {
+        const char* folder;
+        const char* remoteConfig;
+        int levels;
+        std::vector<std::string> explore;
+        bool spareScreens; // then the screens no flow shows
+    };
+    const Pass passes[] = {
+        {"", "", 3, {}, true},
+        {"timed", R"({"timelimit":"1"})", 3, {"HintButton", "HintButton"}, false},
+        {"paint", R"({"lvptn":"18"})", 3, {}, false},
+    };
     TourOutcome outcome;
-    SessionOptions drawing = options;
-    drawing.draws = true;
-    Session session(drawing);
     std::error_code error;
     fs::create_directories(shots, error);
-    if (session.Start()) {
-        Player player(session);
-        std::map<std::string, bool> pictured;
-        std::string showing;
-        double since = 0;
-        // Each new sight is pictured before the player touches anything.
-        const auto picture = [&] {
-            const std::string now = Showing();
-            if (now != showing) {
-                showing = now;
-                since = session.Seconds();
-            }
-            if (pictured[showing])
-                return true;
-            // The boot view has no opening animation and goes on by itself within a few frames.
-            const double settle = showing.starts_with("boot") ? 0 : SettleSeconds;
-            if (session.Seconds() - since < settle)
+    std::map<std::string, bool> pictured;
+    for (const Pass& pass : passes) {
+        SessionOptions drawing = options;
+        drawing.draws = true;
+        if (*pass.folder) {
+            drawing.dataDir = options.dataDir / pass.folder;
+            fs::remove_all(drawing.dataDir, error);
+            fs::create_directories(drawing.dataDir, error);
+            std::ofstream(drawing.dataDir / "remote-config.json") << pass.remoteConfig;
+        }
+        Session session(drawing);
+        bool ok = false;
+        if (session.Start()) {
+            Player player(session);
+            player.Explore(pass.explore);
+            std::string showing;
+            double since = 0;
+            // Each new sight is pictured before the player touches anything.
+            const auto picture = [&] {
+                const std::string now = Showing();
+                if (now != showing) {
+                    showing = now;
+                    since = session.Seconds();
+                }
+                if (pictured[showing])
+                    return true;
+                // The boot view has no opening animation and goes on by itself within a few frames.
+                const double settle = showing.starts_with("boot") ? 0 : SettleSeconds;
+                if (session.Seconds() - since < settle)
+                    return false;
+                pictured[showing] = true;
+                const fs::path file = shots / fmt::format("{:02}-{}.png", outcome.shots.size() + 1, showing);
+                if (session.ShootNextFrame(file))
+                    outcome.shots.push_back(file);
                 return false;
-            pictured[showing] = true;
-            const fs::path file = shots / fmt::format("{:02}-{}.png", outcome.shots.size() + 1, showing);
-            if (session.ShootNextFrame(file))
-                outcome.shots.push_back(file);
-            return false;
-        };
-        int target = 0;
-        outcome.ok = PlayUntil(
-                         session, player, [] { return Session::Controller() != nullptr; }, picture) &&
-                     (target = SavedLevel() + TourLevels,
-                      PlayUntil(
-                          session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture)) &&
-                     VisitSpareScreens(session, picture);
+            };
+            int target = 0;
+            ok = PlayUntil(
+                     session, player, [] { return Session::Controller() != nullptr; }, picture) &&
+                 (target = SavedLevel() + pass.levels,
+                  PlayUntil(
+                      session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, picture)) &&
+                 (!pass.spareScreens || VisitSpareScreens(session, picture));
+        }
+        session.Stop();
+        for (const std::string& problem : session.Problems())
+            outcome.problems.push_back(*pass.folder ? fmt::format("{}: {}", pass.folder, problem) : problem);
+        if (!ok || !outcome.problems.empty())
+            return outcome;
     }
-    session.Stop();
-    outcome.problems = session.Problems();
-    outcome.ok = outcome.ok && outcome.problems.empty();
+    outcome.ok = true;
     return outcome;
 }
 
