@@ -1,7 +1,9 @@
 // The three boosters, their shops and their tutorials in the real game on the headless host, by pointer.
 #include "GameRunFixture.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/TutorialGesture.h"
+#include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
 #include "ui/shop/UIShop.h"
 
@@ -331,6 +333,57 @@ TEST_F(Boosters, TheThreeBoosterTutorialsRunAtTheirPositions) {
         EXPECT_EQ(Player().PaintNum, 1);
         PlayStage();
         EXPECT_TRUE(RunUntilState(State::Result));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Stop();
+    }
+}
+
+// The shipped second level, with named rooms and the hint tutorial on its third stage.
+class ShippedBoosters : public Boosters {
+protected:
+    void SetUp() override {
+        shippedLevels = true;
+        Boosters::SetUp();
+    }
+    // Whether some part of a named room is drawn in its name's colour.
+    static bool InNameColour(const Game::Block& room) {
+        const glm::vec4 colour = Game::Block::GetBlockColor(room.BlockNameObject()->OriginalName());
+        for (const auto* mesh : room.GameObject().GetComponentsInChildren<Engine::MeshRenderer>())
+            if (glm::distance(mesh->Color(), colour) < 1e-3f)
+                return true;
+        return false;
+    }
+};
+
+// The look switches, set in remote-config.json: rooms in their names' colours, the tutorial's message frame, and
+// the hint button's pulse after 30 s without a hint.
+TEST_F(ShippedBoosters, TheRoomColourTutorialFrameAndHintPulseSwitchesTakeEffect) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        WriteRemoteConfig(on ? R"({"blockcolor":"1","tutcolor":"2","hintanim":"1"})" : "{}");
+        Start("", State::LoadLevel, [] { Player().Level = 2; });
+        ASSERT_TRUE(RunUntilState(State::Game));
+        const auto& rooms = Board().BlockCollection().Blocks();
+        const auto coloured =
+            std::count_if(rooms.begin(), rooms.end(), [](const Game::Block* b) { return InNameColour(*b); });
+        // Some names' colours are the plain floor's.
+        if (on)
+            EXPECT_EQ(coloured, static_cast<std::ptrdiff_t>(rooms.size()));
+        else
+            EXPECT_LT(coloured, static_cast<std::ptrdiff_t>(rooms.size()));
+        runtime->RunFrames(31 * 60);
+        auto& header = *Game::UI::UIHeader::Instance();
+        EXPECT_EQ(header.HintButton().IsPlaying(), on);
+        PlayStage();
+        ASSERT_TRUE(RunUntilState(State::Game));
+        PlayStage();
+        ASSERT_TRUE(RunUntilState(State::HintTutorial));
+        runtime->RunFrames(90);
+        const Engine::GameObject* tutorial = Find("UIHintTutorial", "Message");
+        ASSERT_NE(tutorial, nullptr);
+        const Engine::Transform* green = tutorial->Transform().Find("Box/Go");
+        ASSERT_NE(green, nullptr);
+        EXPECT_EQ(green->GameObject().ActiveSelf(), on) << "tutcolor 2 picks the green frame";
         EXPECT_TRUE(errors.empty()) << errors.front();
         Stop();
     }
