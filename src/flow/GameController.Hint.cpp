@@ -62,16 +62,16 @@ Engine::Task<GameController::State> GameController::HintAsync(Token ct) {
 Engine::Task<> GameController::UseHintAsync(bool bTutorial, Token ct) {
     if (!_stage)
         co_return;
-    // A turn under way would give a half-turned pose to count from.
+    // No new drag while a turn under way ends: it would give a half-turned pose to count from.
+    SetMoveBlock(false);
     const Engine::Ref<Game::Stage> stage = _stage;
     co_await Engine::WaitWhile([stage] { return stage && AnyTurning(*stage); }, ct);
-    if (!stage)
+    const Engine::Ref<Block> target = stage ? SelectHintTargetBlock(bTutorial) : nullptr;
+    if (!target) {
+        SetMoveBlock(true);
         co_return;
-    const Engine::Ref<Block> target = SelectHintTargetBlock(bTutorial);
-    if (!target)
-        co_return;
+    }
     SetupHintUI();
-    SetMoveBlock(false);
     co_await Engine::Delay(HintPause, ct);
     if (target->HasRotationAxis())
         co_await HandleHintForRotatableBlockAsync(target, ct);

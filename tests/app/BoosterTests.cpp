@@ -192,6 +192,39 @@ TEST_F(Boosters, APinnedRoomInTheWayIsTurnedAsideAndNeverLeavesTheGrid) {
     EXPECT_TRUE(leftFirst) << "no seed took the hall whose turn is in the way first";
 }
 
+// A hint pressed while a pinned room is still turning by the player's tap waits for the turn to end: the turn
+// sets the hall right, so the hint finds nothing left to place and stays spent.
+TEST_F(Boosters, AHintDuringATurnWaitsForItsEnd) {
+    Game::Master::LevelMaster level = LockAndPin();
+    for (std::size_t k = 1; k < level.Blocks->size(); ++k)
+        (*level.Blocks)[k].Gimmicks = std::vector<GimmickMaster>{
+            {.Type = static_cast<int>(Game::GimmickType::Lock), .Param = 9, .Position = {1, 0, 1}}};
+    WriteStage("OnePin", level);
+    WriteLevels("OnePin", 5);
+    WriteRemoteConfig(R"({"timelimit":"1"})");
+    Start("", State::LoadLevel, [] {
+        Player().Level = 4;
+        Player().HintNum = 2;
+    });
+    ASSERT_TRUE(RunUntilState(State::Game));
+    Game::Block& hall = Room(0);
+    const glm::vec2 at = Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(hall.BlockCells()[0]->Position());
+    Engine::Canvas::BuildAll();
+    host->Press(at);
+    runtime->RunFrames(1);
+    host->Release(at);
+    runtime->RunFrames(2);
+    ASSERT_TRUE(Board().PlayingRotation());
+    Game::UI::UIHeaderV2::Instance()->OnHintButtonClick().Invoke();
+    ASSERT_TRUE(RunUntilState(State::Hint));
+    ASSERT_TRUE(RunUntil([] { return Now() == State::Game && !Board().PlayingRotation(); }));
+    runtime->RunFrames(60);
+    EXPECT_TRUE(hall.IsRotationCorrect());
+    EXPECT_TRUE(hall.IsFixed());
+    EXPECT_EQ(Player().HintNum, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // A booster pressed with a second finger while the first drags a room: the drag ends first, and no room floats.
 TEST_F(Boosters, ABoosterPressedDuringADragCancelsTheDragFirst) {
     WriteStage("LockAndPin", LockAndPin());
