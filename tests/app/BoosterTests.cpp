@@ -298,7 +298,8 @@ TEST_F(Boosters, TheShopsSellThreeForNineHundredGemsAndOpenTheGemShopWhenShort) 
     EXPECT_EQ(Player().HintNum, 3);
 }
 
-// Two held time boosters add 40 s to the stage; the paint aid spends one paint and greys its button for the stage.
+// Two held time boosters add 40 s to the stage; the paint aid spends one paint and greys its button for the stage;
+// a hint then costs an advertisement.
 TEST_F(Boosters, TimeBoostersAddTwentySecondsEachAndThePaintAidServesOnceAStage) {
     WriteStage("LockAndPin", LockAndPin());
     WriteLevels("LockAndPin", 5);
@@ -320,11 +321,23 @@ TEST_F(Boosters, TimeBoostersAddTwentySecondsEachAndThePaintAidServesOnceAStage)
     Start("", State::LoadLevel, [] {
         Player().Level = 4;
         Player().PaintNum = 1;
+        Player().HintNum = 0;
     });
     ASSERT_TRUE(RunUntilState(State::Game));
     Press("PaintButton", State::Paint);
     EXPECT_EQ(Player().PaintNum, 0);
     EXPECT_FALSE(Game::UI::UIHeaderV2::Instance()->PaintButton().AppButton().Interactable());
+    // Under the paint lists a hint with none held costs an advertisement, watched to its end.
+    Tap(*Find("UIHeaderV2", "HintButton"));
+    ASSERT_TRUE(RunUntil([] { return Find("UIAdPlaceholder", "Close") != nullptr; }));
+    runtime->RunFrames(4 * 60); // the advertisement's count-down, after which it has paid
+    if (Engine::GameObject* close = Find("UIAdPlaceholder", "Close"))
+        Tap(*close);
+    ASSERT_TRUE(RunUntil([] { return Now() == State::Game && Controller()->PreviousState() == State::Hint; }));
+    const auto& rooms = Board().BlockCollection().Blocks();
+    EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(), [](const Game::Block* b) { return b->IsFixed(); }), 2)
+        << "the pinned hall and the hinted room";
+    EXPECT_EQ(Player().HintNum, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
