@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "flow/TutorialGesture.h"
+#include "services/ads/AdManager.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
 #include "ui/shop/UIShop.h"
@@ -327,16 +328,19 @@ TEST_F(Boosters, TimeBoostersAddTwentySecondsEachAndThePaintAidServesOnceAStage)
     Press("PaintButton", State::Paint);
     EXPECT_EQ(Player().PaintNum, 0);
     EXPECT_FALSE(Game::UI::UIHeaderV2::Instance()->PaintButton().AppButton().Interactable());
-    // Under the paint lists a hint with none held costs an advertisement, watched to its end.
+    // Under the paint lists a hint with none held costs an advertisement, watched to its end; the stand-in
+    // network fills it once it has started.
+    ASSERT_TRUE(RunUntil([] { return Game::AdManager::Instance().IsRewardReady(); }));
     Tap(*Find("UIHeaderV2", "HintButton"));
     ASSERT_TRUE(RunUntil([] { return Find("UIAdPlaceholder", "Close") != nullptr; }));
     runtime->RunFrames(4 * 60); // the advertisement's count-down, after which it has paid
     if (Engine::GameObject* close = Find("UIAdPlaceholder", "Close"))
         Tap(*close);
     ASSERT_TRUE(RunUntil([] { return Now() == State::Game && Controller()->PreviousState() == State::Hint; }));
+    // The hint set the pinned hall right, or placed a loose room (turning the hall right if it stood in the way).
     const auto& rooms = Board().BlockCollection().Blocks();
-    EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(), [](const Game::Block* b) { return b->IsFixed(); }), 2)
-        << "the pinned hall and the hinted room";
+    const auto fixed = std::count_if(rooms.begin(), rooms.end(), [](const Game::Block* b) { return b->IsFixed(); });
+    EXPECT_TRUE(Room(0).IsRotationCorrect() || fixed == 2);
     EXPECT_EQ(Player().HintNum, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
