@@ -21,6 +21,9 @@
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
 #include "ui/hub/UIDailyChallengeChest.h"
+#include "ui/booster/UIBoosterShop.h"
+#include "ui/booster/UIPaint.h"
+#include "ui/booster/UITimeBooster.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIStepReward.h"
@@ -133,6 +136,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHeader>(scene);
     AddScreen<UIHeaderV2>(scene);
     AddScreen<UIHardOverlay>(scene);
+    AddScreen<UIPaint>(scene);
+    AddScreen<UITimeBooster>(scene);
     AddScreen<UITutorial>(scene);
     AddScreen<UITutorialFinger>(scene);
     AddScreen<UITutorialDialog>(scene);
@@ -170,6 +175,7 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIOffline>(scene);
     AddScreen<UILifeRefill>(scene);
     AddScreen<UINotEnoughCoin>(scene);
+    AddScreen<UIBoosterShop>(scene);
     AddScreen<UIShop>(scene);
     AddScreen<UINoAds>(scene);
     AddScreen<UILoading>(scene);
