@@ -154,9 +154,4 @@ void GameController::SetupHintUI() {
     });
 }
 
-void GameController::CancelDrag() {
-    if (_inputController)
-        _inputController->CancelMoveBlock();
-}
-
 } // namespace Game

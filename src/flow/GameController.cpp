@@ -248,6 +248,11 @@ void GameController::SetMoveBlock(bool enabled) {
         _inputController->EnableMoveBlock = enabled;
 }
 
+void GameController::CancelDrag() {
+    if (_inputController)
+        _inputController->CancelMoveBlock();
+}
+
 void GameController::DriveStage(Game::Stage& stage) {
     if (_inputController)
         _inputController->Setup(stage);

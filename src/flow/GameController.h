@@ -18,8 +18,8 @@
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
 #include "flow/UnlockPositions.h"
-#include "ui/failure/UILifeConsume.h"
 #include "ui/booster/UIBoosterShop.h"
+#include "ui/failure/UILifeConsume.h"
 #include "ui/hub/UIHome.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
@@ -137,6 +137,8 @@ private:
     void OnPressSignboard();
     // Block moves on the stage, while there is pointer input to make them.
     void SetMoveBlock(bool enabled);
+    // A drag or a pressed turn in progress ends before a booster or a dialog changes the stage.
+    void CancelDrag();
     // The pointer input drives this stage from now on.
     void DriveStage(Game::Stage& stage);
 
@@ -256,8 +258,6 @@ private:
     void RedrawHintBadge();
     void RedrawPaintBadge();
     void RedrawTimeBoosterBadge();
-    // A drag or a pressed turn in progress ends before a booster changes the stage.
-    void CancelDrag();
     Engine::Task<State> HintTutorialAsync(Token ct);
     Engine::Task<State> PaintTutorialAsync(Token ct);
     Engine::Task<State> TimeBoosterTutorialAsync(Token ct);
