@@ -134,12 +134,12 @@ MyHouse& MyHouseBuilder::CreateHouse(int houseNum, const std::vector<SaveData::M
 
 Game::Grid& MyHouseBuilder::CreateGrid() {
     Engine::GameObject& object = NewObject("Grid");
+    const std::string address = PrefabMap::Current().GridCellPrefab;
     std::vector<GridCell*> cells;
     for (int i = 0; i < GridWidth; ++i)
         for (int j = 0; j < GridHeight; ++j) {
-            Engine::GameObject& cellObject =
-                PrefabMap::Create(PrefabMap::Current().GridCellPrefab, &object.Transform(),
-                                  glm::vec3(static_cast<float>(i), 0, static_cast<float>(j)));
+            Engine::GameObject& cellObject = PrefabMap::Create(
+                address, &object.Transform(), glm::vec3(static_cast<float>(i), 0, static_cast<float>(j)));
             auto* cell = cellObject.GetComponent<GridCell>();
             cell->Setup(Coordinate::Get(i, j), Diagonal::None, Round::None);
             cells.push_back(cell);

@@ -73,8 +73,9 @@ void BuildBlock(GameObject& root, const HouseContent::RoomShape& shape) {
     for (Coordinate at : shape.Cells())
         BuildCell(root, shape, at);
     const glm::vec3 middle{(shape.Width - 1) * 0.5f, 0.05f, (shape.Depth - 1) * 0.5f};
-    Engine::Ref<GameObject> label =
-        Engine::Templates::Instantiate(PrefabMap::Current().BlockNamePrefab, &root.Transform());
+    // Where the board registers its name label, which a scene's own addresses do not move.
+    static const std::string nameLabel = PrefabMap::Addresses{}.BlockNamePrefab;
+    Engine::Ref<GameObject> label = Engine::Templates::Instantiate(nameLabel, &root.Transform());
     if (!label)
         return;
     label->Transform().SetLocalPosition(middle);
