@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
+#include "home/content/HomeDecor.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -12,7 +13,7 @@ namespace Game {
 std::string MyHouseBuilder::GetWeedsPartPrefab(int houseNum) {
     if (houseNum < 1 || houseNum > Global::MaxHouse)
         throw std::invalid_argument(fmt::format("Invalid house number: {}.", houseNum));
-    return fmt::format("Assets/_Game/MyHouse/Weeds/WeedsPart{}.prefab", houseNum);
+    return HouseContent::WeedsAddress(houseNum);
 }
 
 void MyHouseBuilder::AppendWeeds(const MyHouseGroup& myHouseGroup) {
@@ -31,9 +32,12 @@ void MyHouseBuilder::AppendWeeds(MyHouse& myHouse) {
         if (!cell->IsLock())
             continue;
         Engine::Ref<Engine::GameObject> object = Engine::Templates::Instantiate(address, &myHouse.Weeds().Transform());
-        WeedsPart* part = object ? object->GetComponent<WeedsPart>() : nullptr;
-        if (!part)
+        if (!object)
             continue;
+        // The look is the house's art; which cell it covers is the home's business.
+        WeedsPart* part = object->GetComponent<WeedsPart>();
+        if (!part)
+            part = &object->AddComponent<WeedsPart>();
         object->Transform().SetPosition(cell->Transform().Position());
         part->Setup(cell->Coordinate());
         myHouse.Weeds().Append(*part);

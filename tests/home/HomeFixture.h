@@ -169,7 +169,7 @@ protected:
     static void RegisterWeeds() {
         for (int house = 1; house <= 5; ++house)
             Engine::Templates::Register(Game::MyHouseBuilder::GetWeedsPartPrefab(house),
-                                        [](Engine::GameObject& root) { root.AddComponent<Game::WeedsPart>(); });
+                                        [](Engine::GameObject&) {}); // art only: the home adds the part
     }
 
     void Frame(double seconds = 0.1) {
