@@ -1,6 +1,9 @@
+#include "home/FullHome.h"
 #include "home/HomeFixture.h"
 #include "home/WallHeights.h"
+#include "home/rooms/HeightSwitcherController.h"
 
+#include <filesystem>
 #include <map>
 
 namespace HomeTest {
@@ -91,6 +94,40 @@ TEST_F(WallHeightsTest, APillarJoinsOnlyTheWallsOfItsOwnCorner) {
     EXPECT_TRUE(Game::WallHeights::PillarRequired(left, 2, 2, D::Left));
     EXPECT_FALSE(Game::WallHeights::PillarRequired(left, 2, 2, D::Right));
     EXPECT_FALSE(Game::WallHeights::PillarRequired(left, 3, 2, D::Up));
+}
+
+} // namespace
+} // namespace HomeTest
+
+namespace HomeTest {
+namespace {
+
+// The shipped rooms carry a wall piece or pillar for each side the rule decides, and show what it decided.
+class ShippedWallsTest : public HomeFixture {};
+
+TEST_F(ShippedWallsTest, EveryRoomOfAFurnishedHouseShowsTheRuleOnItsPieces) {
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    Game::MyHouseBlockTemplates::Register();
+    Game::HouseContent::RegisterHouseTemplates();
+    const ShippedMasters shipped = LoadShippedMasters();
+    masters = {shipped.rooms, shipped.upgrades, shipped.properties};
+    FurnishEverything(shipped);
+    Game::MyHouseGroup& group = BuildHome();
+    Game::MyHouseBuilder::RefreshWalls(group);
+    const std::vector<Game::MyHouseBlock*> blocks = group.GetMyHouse(1).BlockCollection().Blocks();
+    const Game::WallHeights::Plan plan = Game::WallHeights::Compute(blocks, true);
+    int shown = 0;
+    std::set<H> heights;
+    for (const Game::WallHeights::Piece& piece : plan.walls)
+        for (Game::HeightSwitcherController* controller : piece.block->Room()->GetAllHSwitchersController())
+            for (const Game::MyHouseHeightSwitcher* wall : controller->GetWallSwitchers(piece.local, piece.side)) {
+                EXPECT_EQ(wall->DefaultHeight(), piece.height);
+                heights.insert(piece.height);
+                ++shown;
+            }
+    EXPECT_GE(shown, static_cast<int>(plan.walls.size())) << "every outer side has its wall piece";
+    // In a full house every neighbour is there: walls inside are short, the back and left rims tall.
+    EXPECT_EQ(heights, (std::set<H>{H::Tall, H::Short}));
 }
 
 } // namespace
