@@ -44,8 +44,8 @@ Engine::GameObject& NewObject(const std::string& name, Engine::Transform* parent
 }
 
 template <typename T>
-T& Instantiate(const HouseTemplate& prefab) {
-    Engine::Ref<Engine::GameObject> object = prefab.Instantiate();
+T& Instantiate(const HouseTemplate& prefab, Engine::Transform* parent = nullptr) {
+    Engine::Ref<Engine::GameObject> object = prefab.Instantiate(parent);
     T* component = object ? object->GetComponent<T>() : nullptr;
     if (!component)
         throw std::runtime_error("The template " + prefab.Name + " cannot be made.");
@@ -169,7 +169,14 @@ MyHouseBlock& MyHouseBuilder::CreateBlock(const MyHouseBlock::MasterRow& blockMa
 
 MyHouseRoom& MyHouseBuilder::CreateRoom(const MyHouseBlock::MasterRow& blockMasterJson, const std::string& prefabName,
                                         glm::vec2 blockCellSize) {
-    auto& room = Instantiate<MyHouseRoom>(RoomLoader().GetRoomPrefab(prefabName));
+    // A room starts hidden (its block shows it with the home view), so it is made under a hidden parent: the
+    // scene then never lists its hundreds of pieces for updates only to take them off again.
+    Engine::GameObject& staging = NewObject("RoomStaging");
+    staging.SetActive(false);
+    auto& room = Instantiate<MyHouseRoom>(RoomLoader().GetRoomPrefab(prefabName), &staging.Transform());
+    room.GameObject().SetActive(false);
+    room.Transform().SetParent(nullptr);
+    staging.Destroy();
     room.Setup(blockMasterJson, blockCellSize);
     room.SetupUpgradedProp(PropLoader());
     room.ApplyUpgradedFromData();
