@@ -66,7 +66,7 @@ void ApplyLook() {
 
 void ButtonText() { ImGui::PushStyleColor(ImGuiCol_Text, Hex(0xFFFFFF)); }
 
-bool Button(const char* label, float width = -FLT_MIN) {
+bool PlainButton(const char* label, float width) {
     ButtonText();
     const bool pressed = ImGui::Button(label, {width, 0});
     ImGui::PopStyleColor();
@@ -234,7 +234,27 @@ bool EditorPanel::OpenHouseRoom(const fs::path& file) {
     return true;
 }
 
+std::optional<glm::vec2> EditorPanel::ControlAt(const std::string& label) const {
+    const auto found = _controls.find(label);
+    if (found == _controls.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void EditorPanel::Remember(const std::string& label) {
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    _controls[label] = {(lo.x + hi.x) / 2, ImGui::GetIO().DisplaySize.y - (lo.y + hi.y) / 2};
+}
+
+bool EditorPanel::Button(const char* label, float width) {
+    const bool pressed = PlainButton(label, width < 0 ? -FLT_MIN : width);
+    Remember(label);
+    return pressed;
+}
+
 void EditorPanel::Run() {
+    _controls.clear();
     ApplyLook();
     const glm::vec2 screen(Engine::Input::ScreenSize());
     ImGui::SetNextWindowPos({0, 0});
@@ -274,7 +294,9 @@ void EditorPanel::ModeControls() {
         const bool current = _modes->CurrentMode() == modes[k].second;
         ImGui::PushStyleColor(ImGuiCol_Button, current ? Hex(0x56A8E8) : Hex(0xEFE6D6));
         ImGui::PushStyleColor(ImGuiCol_Text, current ? Hex(0xFFFFFF) : Hex(0x3D3A4B));
-        if (ImGui::Button(modes[k].first, {width, 0}))
+        const bool pressed = ImGui::Button(modes[k].first, {width, 0});
+        Remember(modes[k].first);
+        if (pressed)
             _modes->ChangeMode(modes[k].second);
         ImGui::PopStyleColor(2);
     }
@@ -285,6 +307,7 @@ void EditorPanel::FileControls() {
     ImGui::SetNextItemWidth(-FLT_MIN);
     if (ImGui::InputText("##file", &_fileText))
         _file = _fileText;
+    Remember("file");
     const float width = Share(3);
     if (Button("Open", width))
         Open(_file);
@@ -358,6 +381,7 @@ void EditorPanel::LabelControls() {
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.6f);
     if (ImGui::InputText("name", &name))
         label->SetText(name);
+    Remember("name");
     auto [width, height] = label->GetSize();
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.6f);
     if (ImGui::DragFloat("width", &width, 0.05f, 0.2f, 8.0f, "%.2f"))

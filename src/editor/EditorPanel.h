@@ -11,6 +11,9 @@
 #include "engine/scene/Component.h"
 
 #include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace StageEdit {
@@ -37,6 +40,9 @@ public:
     bool OpenHouseRoom(const std::filesystem::path& file);
 
     const std::string& Message() const { return _message; }
+    // Where a control of the last panel frame was, by its label: its centre in screen pixels (y up), so that
+    // scripted runs and tests press what a developer would.
+    std::optional<glm::vec2> ControlAt(const std::string& label) const;
     const std::filesystem::path& File() const { return _file; }
     void SetFile(std::filesystem::path file);
 
@@ -54,6 +60,9 @@ private:
     void LabelControls();
     void PlayControls();
     void Legend();
+    void Remember(const std::string& label);
+    // A green button that is remembered by its label.
+    bool Button(const char* label, float width = -1);
 
     Engine::Ref<ModeSwitch> _modes;
     Engine::Ref<Transformer> _transformer;
@@ -69,6 +78,7 @@ private:
     std::string _roomId = "room";
     std::string _roomFile;
     std::string _lastPlayProblem;
+    std::map<std::string, glm::vec2> _controls;
 };
 
 } // namespace StageEdit
