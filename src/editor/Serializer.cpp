@@ -5,8 +5,11 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <fmt/format.h>
+#include <limits>
+#include <map>
 
 namespace StageEdit {
 namespace {
@@ -174,9 +177,51 @@ struct Slots {
     BlockBox* box = nullptr;
 };
 
+bool IsFull(const BlockCell& cell) {
+    return cell.GetDiagonal() == Game::Diagonal::None && cell.GetRound() == Game::Round::None;
+}
+
+// Each marker belongs to one room: of the rooms whose full cells it overlaps, the one with the cell nearest to it,
+// the earlier room on a tie. Written into every room that overlaps it, a lock on a shared corner would lock two
+// rooms and a name near a wall would rename the room beyond it.
+using Owners = std::map<const Engine::Component*, std::size_t>;
+
 template <typename Marker>
-void Claim(const BlockCell& cell, const std::vector<Marker*>& markers, Marker*& slot) {
-    const auto found = std::find_if(markers.begin(), markers.end(), [&](const Marker* m) { return Claims(cell, *m); });
+void FindOwners(const std::vector<Group>& groups, const std::vector<Marker*>& markers, Owners& owners) {
+    for (const Marker* marker : markers) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (const BlockCell* cell : groups[g])
+                if (IsFull(*cell) && Claims(*cell, *marker)) {
+                    const glm::vec3 d = marker->Transform().Position() - cell->Transform().Position();
+                    const float distance = glm::length(glm::vec2(d.x, d.z));
+                    if (distance < nearest) {
+                        nearest = distance;
+                        owners[marker] = g;
+                    }
+                }
+    }
+}
+
+Owners FindOwners(const std::vector<Group>& groups, const MarkerLists& markers) {
+    Owners owners;
+    FindOwners(groups, markers.names, owners);
+    FindOwners(groups, markers.rotationAxes, owners);
+    FindOwners(groups, markers.locks, owners);
+    FindOwners(groups, markers.secretNames, owners);
+    FindOwners(groups, markers.bombs, owners);
+    FindOwners(groups, markers.boxes, owners);
+    return owners;
+}
+
+// The first marker of the list that the cell claims and that belongs to the cell's room takes the room's slot.
+template <typename Marker>
+void Claim(const BlockCell& cell, const std::vector<Marker*>& markers, const Owners& owners, std::size_t group,
+           Marker*& slot) {
+    const auto found = std::find_if(markers.begin(), markers.end(), [&](const Marker* m) {
+        const auto owner = owners.find(m);
+        return owner != owners.end() && owner->second == group && Claims(cell, *m);
+    });
     if (found != markers.end())
         slot = *found;
 }
@@ -185,7 +230,8 @@ struct Entrances {
     std::vector<Game::CoordinateD> outside, insideL, insideR;
 };
 
-M::BlockMaster SerializeGroup(const Group& group, const MarkerLists& markers, Coordinate offset, Entrances& entrances) {
+M::BlockMaster SerializeGroup(const Group& group, std::size_t index, const MarkerLists& markers, const Owners& owners,
+                              Coordinate offset, Entrances& entrances) {
     Slots slots;
     M::BlockMaster block;
     for (const BlockCell* cell : group) {
@@ -198,13 +244,13 @@ M::BlockMaster SerializeGroup(const Group& group, const MarkerLists& markers, Co
             if (cell->HasEntranceInsideR(d))
                 entrances.insideR.push_back(side);
         }
-        if (cell->GetDiagonal() == Game::Diagonal::None && cell->GetRound() == Game::Round::None) {
-            Claim(*cell, markers.names, slots.name);
-            Claim(*cell, markers.rotationAxes, slots.rotationAxis);
-            Claim(*cell, markers.locks, slots.lock);
-            Claim(*cell, markers.secretNames, slots.secretName);
-            Claim(*cell, markers.bombs, slots.bomb);
-            Claim(*cell, markers.boxes, slots.box);
+        if (IsFull(*cell)) {
+            Claim(*cell, markers.names, owners, index, slots.name);
+            Claim(*cell, markers.rotationAxes, owners, index, slots.rotationAxis);
+            Claim(*cell, markers.locks, owners, index, slots.lock);
+            Claim(*cell, markers.secretNames, owners, index, slots.secretName);
+            Claim(*cell, markers.bombs, owners, index, slots.bomb);
+            Claim(*cell, markers.boxes, owners, index, slots.box);
         }
         block.Cells->push_back(cell->Serialize(offset));
     }
@@ -259,8 +305,33 @@ Marker& SpawnCount(const std::string& address, Engine::Transform& parent, glm::v
     return marker;
 }
 
-void CreateGimmick(const M::GimmickMaster& gimmick, const Prefabs& prefabs, Engine::Transform& parent) {
+// Whether a point lies on one of the room's full cells.
+bool OnRoom(const M::BlockMaster& block, glm::vec3 at) {
+    return block.Cells && std::any_of(block.Cells->begin(), block.Cells->end(), [&](const M::BlockCellMaster& c) {
+               return c.Diagonal == 0 && c.Round == 0 && std::fabs(at.x - static_cast<float>(c.I)) <= 0.5f &&
+                      std::fabs(at.z - static_cast<float>(c.J)) <= 0.5f;
+           });
+}
+
+// Where a gimmick's marker is drawn: where the record puts it, when that is on its room. Boxes and secret names are
+// stored without a place of their own (the board takes theirs from the room), and a marker off its room would be
+// given to another room or to none; such a marker goes on the room's name, or else its first full cell.
+glm::vec3 MarkerPlace(const M::BlockMaster& block, glm::vec3 stored) {
+    if (OnRoom(block, stored))
+        return stored;
+    if (block.BlockName && OnRoom(block, block.BlockName->Position))
+        return block.BlockName->Position;
+    if (block.Cells)
+        for (const M::BlockCellMaster& c : *block.Cells)
+            if (c.Diagonal == 0 && c.Round == 0)
+                return {static_cast<float>(c.I), 0, static_cast<float>(c.J)};
+    return stored;
+}
+
+void CreateGimmick(M::GimmickMaster gimmick, const M::BlockMaster& block, const Prefabs& prefabs,
+                   Engine::Transform& parent) {
     using Game::GimmickType;
+    gimmick.Position = MarkerPlace(block, gimmick.Position);
     switch (static_cast<GimmickType>(gimmick.Type)) {
     case GimmickType::None:
         return;
@@ -322,9 +393,11 @@ std::optional<M::LevelMaster> Serializer::ConvertToMaster(CellList& blockCells, 
     const Coordinate fakeOffset = CalculateFakeOffset(groups);
     M::LevelMaster level;
     Entrances entrances;
-    for (const Group& group : groups) {
+    const Owners owners = FindOwners(groups, markers);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const Group& group = groups[g];
         const bool decoy = IsDecoyGroup(group);
-        M::BlockMaster block = SerializeGroup(group, markers, decoy ? fakeOffset : offset, entrances);
+        M::BlockMaster block = SerializeGroup(group, g, markers, owners, decoy ? fakeOffset : offset, entrances);
         (decoy ? level.FakeBlocks : level.Blocks)->push_back(std::move(block));
     }
     level.Entrances = SerializeEntranceList(entrances.outside, offset, fakeOffset);
@@ -370,7 +443,7 @@ Serializer::Drawing Serializer::ConvertFromMaster(const M::LevelMaster& level, c
         }
         if (block->Gimmicks)
             for (const M::GimmickMaster& gimmick : *block->Gimmicks)
-                CreateGimmick(gimmick, prefabs, parent);
+                CreateGimmick(gimmick, *block, prefabs, parent);
     }
     if (level.GridLocks)
         for (const M::GridLockMaster& lock : *level.GridLocks) {
