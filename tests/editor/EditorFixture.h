@@ -35,35 +35,19 @@ inline std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class EditorFixture : public ::testing::Test {
-protected:
+// The editor running, and the hand that works it.
+class EditorSession {
+public:
     static constexpr glm::ivec2 ScreenSize{1280, 800};
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plimvoke-editor-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::Assets::SetRoot(SourceAssets());
-        Engine::Log::ResetErrorCount();
-        Engine::Log::SetTap([this](Engine::Log::Level level, std::string_view line) {
-            if (level == Engine::Log::Level::Error)
-                errors.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        Stop();
-        Engine::Log::SetTap(nullptr);
-        fs::remove_all(folder);
-    }
-
-    // Starts the editor on a stage file of the temporary folder.
-    void Start(const std::string& file = "stage.bytes") {
+    // Starts the editor on a stage file.
+    void StartEditor(const fs::path& file) {
         host = std::make_unique<Engine::HeadlessHost>(ScreenSize);
         // Without drawing no renderer tells the cameras the screen's size.
         Engine::Camera::SetScreenSize(ScreenSize);
         runtime = std::make_unique<Engine::Runtime>(*host, Engine::FrameSteps{});
         StageEdit::EditorScene::RegisterStartHooks();
-        StageEdit::EditorScene::Register(folder / file, "");
+        StageEdit::EditorScene::Register(file, "");
         runtime->Start(StageEdit::EditorScene::Name);
         Frames(2);
     }
@@ -125,9 +109,32 @@ protected:
         Click(*at);
     }
 
-    fs::path folder;
     std::unique_ptr<Engine::HeadlessHost> host;
     std::unique_ptr<Engine::Runtime> runtime;
+};
+
+class EditorFixture : public ::testing::Test, public EditorSession {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "plimvoke-editor-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::Assets::SetRoot(SourceAssets());
+        Engine::Log::ResetErrorCount();
+        Engine::Log::SetTap([this](Engine::Log::Level level, std::string_view line) {
+            if (level == Engine::Log::Level::Error)
+                errors.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        Stop();
+        Engine::Log::SetTap(nullptr);
+        fs::remove_all(folder);
+    }
+    // Starts the editor on a stage file of the temporary folder.
+    void Start(const std::string& file = "stage.bytes") { StartEditor(folder / file); }
+
+    fs::path folder;
     std::vector<std::string> errors;
 };
 
