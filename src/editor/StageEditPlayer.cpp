@@ -69,6 +69,8 @@ void StageEditPlayer::ShowResult() {
     _cleared = true;
     if (_inputController)
         _inputController->EnableMoveBlock = false;
+    // As in the game, the result shows the plan without the tray's card; the next build brings it back.
+    _gameLayout->ShowTrayCard(false);
     if (auto* result = Game::UI::UIResult::Instance())
         result->Show(0, ClearBaseCoin, Game::GiftProgressInfo(0, 0, 1));
     _stage->ClearSecretName();

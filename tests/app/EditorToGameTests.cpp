@@ -1,7 +1,7 @@
 // A level drawn in the editor by mouse and keys, play-tested to the result screen, saved, and then cleared in the
 // game from the level list, as a player clears it.
+#include "app/EditorDrawing.h"
 #include "app/GameRunFixture.h"
-#include "editor/EditorFixture.h"
 #include "ui/result/UIResult.h"
 
 namespace Testing {
@@ -9,38 +9,14 @@ namespace {
 
 using Engine::Key;
 
-class EditorToGame : public GameRun {
-protected:
-    // Draws rooms A (0, 0)-(1, 0) and B (0, 1) with a door between them, a lock on B, a square split into two
-    // halves at (1, 1), and names A "Living Room".
-    void DrawLevel(EditorSession& editor) {
-        editor.Drag({EditorSession::Square(0, 0), EditorSession::Square(1, 0)});
-        editor.Drag({EditorSession::Square(0, 1)});
-        editor.ClickWith({Key::W}, EditorSession::Square(0, 0));
-        editor.Hold(Key::Digit5);
-        editor.Drag({EditorSession::Square(1, 1)});
-        editor.Let(Key::Digit5);
-        editor.ClickWith({Key::T}, EditorSession::Square(0, 1));
-        editor.Press("Name Edit");
-        editor.ClickWith({Key::Shift}, EditorSession::Screen({0.5f, 0, 0}));
-        editor.Frames(2);
-        editor.Press("name");
-        editor.Hold(Key::Control);
-        editor.host->PressKey(Key::A);
-        editor.Frames(2);
-        editor.Let(Key::Control);
-        editor.host->Type("Living Room");
-        editor.Frames(2);
-        editor.Press("Stage Edit");
-    }
-};
+class EditorToGame : public GameRun {};
 
 TEST_F(EditorToGame, ADrawnLevelIsPlayTestedSavedAndClearedByTheGame) {
     const fs::path file = assets / "Levels" / "Stages" / "Drawn.bytes";
     {
         EditorSession editor;
         editor.StartEditor(file);
-        DrawLevel(editor);
+        DrawSmallLevel(editor);
         editor.Press("Play");
         StageEdit::StageEditPlayer& player = EditorSession::Modes().Player();
         ASSERT_TRUE(player.Stage()) << player.Problem();

@@ -40,14 +40,14 @@ class EditorSession {
 public:
     static constexpr glm::ivec2 ScreenSize{1280, 800};
 
-    // Starts the editor on a stage file.
-    void StartEditor(const fs::path& file) {
+    // Starts the editor on a stage file; steps draw when the test draws, fontPath is the panel's face.
+    void StartEditor(const fs::path& file, Engine::FrameSteps steps = {}, const std::string& fontPath = "") {
         host = std::make_unique<Engine::HeadlessHost>(ScreenSize);
         // Without drawing no renderer tells the cameras the screen's size.
         Engine::Camera::SetScreenSize(ScreenSize);
-        runtime = std::make_unique<Engine::Runtime>(*host, Engine::FrameSteps{});
+        runtime = std::make_unique<Engine::Runtime>(*host, std::move(steps));
         StageEdit::EditorScene::RegisterStartHooks();
-        StageEdit::EditorScene::Register(file, "");
+        StageEdit::EditorScene::Register(file, fontPath);
         runtime->Start(StageEdit::EditorScene::Name);
         Frames(2);
     }
