@@ -160,7 +160,7 @@ bool EditorPanel::Save() {
 }
 
 void EditorPanel::Clear() {
-    _modes->ConvertFromMaster(std::nullopt);
+    // The play-test ignores an empty level, so clearing goes back to the drawing.
     if (_modes->CurrentMode() == ModeSwitch::Mode::Player)
         _modes->ChangeMode(ModeSwitch::Mode::StageEdit);
     _modes->ConvertFromMaster(std::nullopt);

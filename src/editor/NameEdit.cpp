@@ -86,10 +86,10 @@ void NameEdit::Update() {
 void NameEdit::Drag() {
     if (GetMouseButtonDown(0)) {
         _lastBlockName = RaycastByMouse();
-        if (_lastBlockName)
+        if (_lastBlockName) {
             _selected = _lastBlockName;
-        if (_lastBlockName)
             _nameOffset = _lastBlockName->Transform().Position() - GetMouseWorldPosition(true);
+        }
     } else if (Engine::Input::GetMouseButtonUp(0)) {
         _lastBlockName = nullptr;
     } else if (Engine::Input::GetMouseButton(0) && _lastBlockName) {

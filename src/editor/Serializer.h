@@ -1,9 +1,11 @@
 #pragma once
 // Serializer: between the editor's drawing and a level record. ConvertToMaster finds the rooms (cells joined by
-// open sides), gives markers to the rooms whose full cells they overlap, writes rooms drawn wholly right of column 7
+// open sides), gives each marker to the room whose full cells it overlaps (the nearest cell's room when it overlaps
+// several), writes rooms drawn wholly right of column 7
 // or wholly above row 7 as decoys, and moves everything so the real rooms start at (0, 0) and the decoys at the
-// corner of their quadrant; the same drawing always gives the same record. ConvertFromMaster draws a record at
-// its own coordinates under a parent. Neither keeps anything.
+// corner of their quadrant (decoys on both sides of the play area stay where they are drawn); the same drawing
+// always gives the same record. ConvertFromMaster draws a record at its own coordinates under a parent, a marker
+// whose record puts it off its room on the room. Neither keeps anything.
 // Misuse: holding the marker pointers past the frame they were collected in.
 #include "data/grid/Coordinate.h"
 #include "data/master/LevelMaster.h"
