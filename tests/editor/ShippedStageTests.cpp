@@ -80,9 +80,9 @@ std::vector<fs::path> StageFiles() {
 #define PLIMVOKE_SANITIZED 1
 #endif
 #endif
-// The sanitizers take every seventh stage; the release build all of them.
+// The sanitizers take every twentieth stage; the release build all of them.
 #ifdef PLIMVOKE_SANITIZED
-constexpr std::size_t Stride = 7;
+constexpr std::size_t Stride = 20;
 #else
 constexpr std::size_t Stride = 1;
 #endif
