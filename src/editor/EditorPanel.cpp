@@ -264,13 +264,14 @@ void EditorPanel::Run() {
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
     ImGui::TextUnformatted("Plimvoke level editor");
     ModeControls();
-    FileControls();
-    LevelControls();
-    GeneratorControls();
+    // What belongs to the mode comes first, where the eye already is.
     if (_modes->CurrentMode() == ModeSwitch::Mode::NameEdit)
         LabelControls();
     if (_modes->CurrentMode() == ModeSwitch::Mode::Player)
         PlayControls();
+    FileControls();
+    LevelControls();
+    GeneratorControls();
     HouseControls();
     Legend();
     ImGui::End();

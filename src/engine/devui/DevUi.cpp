@@ -150,7 +150,21 @@ void DevUi::Collect() {
     }
 }
 
-bool DevUi::CapturesPointer() { return live && live->_framed && ImGui::GetIO().WantCaptureMouse; }
+bool DevUi::CapturesPointer() {
+    if (!live || !live->_framed)
+        return false;
+    // ImGui judged the pointer where it was at the last panel frame; a pointer that has just moved off a panel is
+    // the scene's again, unless it drags something of the panel.
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.WantCaptureMouse && (io.MouseDown[0] || io.MouseDown[1] || io.MouseDown[2]))
+        return true;
+    const glm::vec2 mouse = Input::MousePosition();
+    const ImVec2 at(mouse.x, live->_displaySize.y - mouse.y);
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (window->WasActive && !window->Hidden && window->Rect().Contains(at))
+            return true;
+    return false;
+}
 
 bool DevUi::CapturesKeyboard() { return live && live->_framed && ImGui::GetIO().WantCaptureKeyboard; }
 

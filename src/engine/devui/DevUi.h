@@ -4,7 +4,8 @@
 // turns ImGui's triangles into a DrawList in screen pixels, which the frame's draw step lays over everything
 // (DrawOver). It runs without drawing too, so tests click its buttons through the headless host.
 // The panels swallow what lands on them: code that reads the pointer or the keys asks CapturesPointer and
-// CapturesKeyboard first, which answer for the frame's pointer as of the last panel frame.
+// CapturesKeyboard first: the pointer is theirs while it is over a panel or drags something of one, the keys
+// while a text field has focus.
 // Misuse: two at once (ImGui has one context; the second throws); calling ImGui outside a panel function.
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
