@@ -13,15 +13,19 @@ namespace {
 using Game::Coordinate;
 namespace M = Game::Master;
 
-const Coordinate MainCenter{3, 3};
+using Center = glm::vec2;
 
-Coordinate Turn(int i, int j, Coordinate center) {
-    const auto [x, y] = RotatePosition(static_cast<float>(i), static_cast<float>(j), center.I(), center.J());
+const Center MainCenter{3, 3};
+
+std::pair<float, float> Turn(float x, float y, Center c) { return {y - c.y + c.x, c.x + c.y - x}; }
+
+Coordinate Turn(int i, int j, Center center) {
+    const auto [x, y] = Turn(static_cast<float>(i), static_cast<float>(j), center);
     return {Engine::RoundToInt(x), Engine::RoundToInt(y)};
 }
 
-glm::vec3 Turn(glm::vec3 p, Coordinate center) {
-    const auto [x, z] = RotatePosition(p.x, p.z, center.I(), center.J());
+glm::vec3 Turn(glm::vec3 p, Center center) {
+    const auto [x, z] = Turn(p.x, p.z, center);
     return {x, 0, z};
 }
 
@@ -44,8 +48,12 @@ Coordinate SmallestCell(const M::BlockMaster& block) {
     return least;
 }
 
-Coordinate DecoyCenter(Coordinate smallest) {
-    return Serializer::CalculateFakeBaseCoordinate(smallest.I(), smallest.J()) + Coordinate{4, 4};
+// The middle of the decoy's 8 by 8 quadrant, which a quarter turn maps onto itself. Turned about the quadrant's
+// base + (4, 4) instead, a decoy on the quadrant's lower row would land in the quadrant above and four turns would
+// not bring the level back.
+Center DecoyCenter(Coordinate smallest) {
+    const Coordinate base = Serializer::CalculateFakeBaseCoordinate(smallest.I(), smallest.J());
+    return Center(base.I(), base.J()) + Center(3.5f);
 }
 
 bool Holds(const M::BlockMaster& block, int i, int j) {
@@ -55,7 +63,7 @@ bool Holds(const M::BlockMaster& block, int i, int j) {
 
 // An entrance turns with the room that holds its cell, so it stays on that room's side; one that no room holds
 // turns about the centre of its own quadrant.
-Coordinate EntranceCenter(const M::LevelMaster& level, const M::EntranceMaster& entrance) {
+Center EntranceCenter(const M::LevelMaster& level, const M::EntranceMaster& entrance) {
     if (level.Blocks)
         for (const M::BlockMaster& block : *level.Blocks)
             if (Holds(block, entrance.I, entrance.J))
@@ -72,16 +80,13 @@ Coordinate EntranceCenter(const M::LevelMaster& level, const M::EntranceMaster& 
 } // namespace
 
 std::pair<float, float> RotatePosition(float x, float y, int centerX, int centerY) {
-    const float cx = static_cast<float>(centerX);
-    const float cy = static_cast<float>(centerY);
-    return {y - cy + cx, cx + cy - x};
+    return Turn(x, y, Center(centerX, centerY));
 }
 
-void RotateBlockOrFakeBlock(M::BlockMaster& block, Coordinate center, bool isFake) {
+void RotateBlockOrFakeBlock(M::BlockMaster& block, Coordinate about, bool isFake) {
     if (!block.Cells || block.Cells->empty())
         return;
-    if (isFake)
-        center = DecoyCenter(SmallestCell(block));
+    const Center center = isFake ? DecoyCenter(SmallestCell(block)) : Center(about.I(), about.J());
     for (M::BlockCellMaster& cell : *block.Cells) {
         const Coordinate turned = Turn(cell.I, cell.J, center);
         cell.I = turned.I();
@@ -112,14 +117,14 @@ void RotateBlockOrFakeBlock(M::BlockMaster& block, Coordinate center, bool isFak
 
 void Rotate90(M::LevelMaster& level) {
     // Entrances find their rooms before anything moves.
-    std::vector<std::pair<M::EntranceMaster*, Coordinate>> entrances;
+    std::vector<std::pair<M::EntranceMaster*, Center>> entrances;
     for (auto* list : {&level.Entrances, &level.EntranceInsideLs, &level.EntranceInsideRs})
         if (*list)
             for (M::EntranceMaster& entrance : **list)
                 entrances.emplace_back(&entrance, EntranceCenter(level, entrance));
     if (level.Blocks)
         for (M::BlockMaster& block : *level.Blocks)
-            RotateBlockOrFakeBlock(block, MainCenter, false);
+            RotateBlockOrFakeBlock(block, {3, 3}, false);
     if (level.OtherProps)
         level.OtherProps->clear();
     for (const auto& [entrance, center] : entrances) {
@@ -141,7 +146,7 @@ void Rotate90(M::LevelMaster& level) {
         }
     if (level.FakeBlocks)
         for (M::BlockMaster& block : *level.FakeBlocks)
-            RotateBlockOrFakeBlock(block, MainCenter, true);
+            RotateBlockOrFakeBlock(block, {3, 3}, true);
 }
 
 } // namespace StageEdit::LevelTurn

@@ -1,8 +1,9 @@
 #pragma once
 // LevelTurn: a level record turned a quarter turn clockwise, seen from above. The play area turns about (3, 3), each
-// decoy about the centre of its own quadrant, an entrance about the centre its room turns about; sides, shapes,
-// lock flags and entrance directions turn with them, a straight room's name swaps between lying along the rows
-// and along the columns, and props are dropped. Coordinates are rounded halves to even; positions stay unrounded.
+// decoy about the middle of its own quadrant (so it stays in it), an entrance about the centre its room turns about;
+// sides, shapes, lock flags and entrance directions turn with them, a straight room's name swaps between lying along
+// the rows and along the columns, and props are dropped. Coordinates are rounded halves to even; positions stay
+// unrounded.
 #include "data/grid/Coordinate.h"
 #include "data/master/LevelMaster.h"
 

@@ -54,12 +54,26 @@ TEST(LevelTurn, DecoysTurnInTheirQuadrantAndEntrancesWithTheirRooms) {
     level.EntranceInsideLs->push_back({.I = 9, .J = 2, .Direction = Direction::Up});
     LevelTurn::Rotate90(level);
     const auto& decoy = *(*level.FakeBlocks)[0].Cells;
-    EXPECT_EQ(std::make_pair(decoy[0].I, decoy[0].J), std::make_pair(10, 7)) << "about (12, 4)";
+    EXPECT_EQ(std::make_pair(decoy[0].I, decoy[0].J), std::make_pair(10, 6)) << "about (11.5, 3.5)";
+    EXPECT_EQ(std::make_pair(decoy[1].I, decoy[1].J), std::make_pair(10, 5));
     const M::EntranceMaster& outside = level.Entrances->front();
     EXPECT_EQ(std::make_tuple(outside.I, outside.J, outside.Direction), std::make_tuple(0, 4, Direction::Left));
     // The decoy's entrance stays on the decoy's cell, turned as it is.
     const M::EntranceMaster& inside = level.EntranceInsideLs->front();
-    EXPECT_EQ(std::make_tuple(inside.I, inside.J, inside.Direction), std::make_tuple(10, 7, Direction::Right));
+    EXPECT_EQ(std::make_tuple(inside.I, inside.J, inside.Direction), std::make_tuple(10, 6, Direction::Right));
+}
+
+TEST(LevelTurn, ADecoyOnItsQuadrantsLowerRowStaysInItsQuadrant) {
+    M::LevelMaster level;
+    level.FakeBlocks->push_back(Room({{.I = 8, .J = 0}, {.I = 9, .J = 0}}));
+    for (int turn = 0; turn < 4; ++turn) {
+        LevelTurn::Rotate90(level);
+        for (const auto& cell : *(*level.FakeBlocks)[0].Cells) {
+            EXPECT_GE(cell.I, 8) << "turn " << turn;
+            EXPECT_LT(cell.J, 8) << "turn " << turn;
+        }
+    }
+    EXPECT_EQ((*level.FakeBlocks)[0].Cells->front().J, 0);
 }
 
 TEST(LevelTurn, AnEntranceBeyondThePlayAreaOfARoomTurnsWithoutDecoys) {
