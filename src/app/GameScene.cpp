@@ -4,6 +4,7 @@
 #include "board/GameLayout.h"
 #include "board/templates/Scenery.h"
 #include "control/CameraSystem.h"
+#include "control/HomeQueries.h"
 #include "control/InputController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -11,6 +12,8 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameController.h"
+#include "home/HomeLayout.h"
+#include "home/MyHouseHelper.h"
 #include "services/ads/AdManager.h"
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
@@ -130,6 +133,25 @@ GameLayout& BuildBoard(Engine::Scene& scene) {
     return layout;
 }
 
+// The five houses stand in a row to the left of the first; each grid's near edge lies at the front of its lot.
+constexpr float HouseFrontZ = -4.0f;
+
+HomeLayout& BuildHomeLayout(Engine::Scene& scene) {
+    auto& layout = scene.CreateObject("HomeLayout").AddComponent<HomeLayout>();
+    std::vector<glm::vec3> areas;
+    for (int k = 0; k < Global::MaxHouse; ++k)
+        areas.emplace_back(CameraSystem::VcHomeHouseIntervalX * static_cast<float>(k), 0, HouseFrontZ);
+    layout.SetGridAreas(std::move(areas));
+    layout.SetBlockListRoot(scene.CreateObject("BlockListRoot", &layout.Transform()).Transform());
+    return layout;
+}
+
+// The pointer input and the camera rig sit below the home and ask it through HomeQueries.
+void ConnectHomeQueries() {
+    HomeQueries::Connect({.isUpgraded = [](int upgradeId) { return MyHouseHelper::Instance().IsUpgraded(upgradeId); },
+                          .unlockHouseCount = [] { return MyHouseHelper::Instance().GetUnlockHouseCount(); }});
+}
+
 // Every screen of the game scene; each starts hidden and the flows show them.
 void BuildScreens(Engine::Scene& scene) {
     using namespace UI;
@@ -205,12 +227,15 @@ void Register() {
         BuildCameraRig(scene, input);
         GameLayout& layout = BuildBoard(scene);
         Environment& environment = Scenery::Create(scene);
+        HomeLayout& homeLayout = BuildHomeLayout(scene);
+        ConnectHomeQueries();
         BuildScreens(scene);
         ConnectToasts(input);
         scene.CreateObject("AppRating").AddComponent<AppRating>();
         auto& controller = controllerObject.AddComponent<GameController>();
         controller.SetGameLayout(layout);
         controller.SetEnvironment(environment);
+        controller.SetHomeLayout(homeLayout);
     });
 }
 

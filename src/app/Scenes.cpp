@@ -4,6 +4,8 @@
 #include "app/GameScene.h"
 #include "board/StageBuilder.h"
 #include "board/templates/BoardTemplates.h"
+#include "home/blocks/MyHouseBlockTemplates.h"
+#include "home/content/HouseTemplates.h"
 #include "kit/ConsentDialog.h"
 #include "kit/integration/RemoteConfig.h"
 #include "kit/integration/SDKProvider.h"
@@ -22,6 +24,8 @@ void Register() {
 
 void RegisterTemplates() {
     BoardTemplates::Register();
+    MyHouseBlockTemplates::Register();
+    HouseContent::RegisterHouseTemplates();
     VerdiloxTeamQuil::ConsentDialog::RegisterTemplate();
 }
 

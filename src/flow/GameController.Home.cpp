@@ -8,6 +8,9 @@
 #include "engine/async/Yield.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "home/HouseMasterLoaders.h"
+#include "home/MyHouseBuilder.h"
+#include "home/MyHouseHelper.h"
 #include "kit/Extensions/TweenExtensions.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
@@ -48,7 +51,10 @@ Engine::Task<GameController::State> GameController::LoadHomeAsync(Token ct) {
         loading->Show(false);
     const double start = Engine::Time::Now();
     DestroyStage();
+    co_await LoadHouseMastersAsync(ct);
     co_await LoadLevelListAsync(ct);
+    co_await BuildHousesAsync(ct);
+    ShowHouses();
     ShowHomeScenery();
     if (_levelInfo && _levelInfo->GameMode == GameMode::DailyChallenge)
         _bOpenDailyChallenge = true;
@@ -116,11 +122,45 @@ Engine::Task<GameController::State> GameController::TransitToHomeAsync(Token ct)
     co_return State::Home;
 }
 
-// The garden, with a signboard for each house still locked; until the houses come, all four stand.
+// The masters are read once; the home rules take them again at every home load.
+Engine::Task<> GameController::LoadHouseMastersAsync(Token ct) {
+    if (!_upgradeMasterJson)
+        _upgradeMasterJson = Master::UpgradeMasterJson::Parse(co_await UpgradeMasterLoader::LoadAsync(ct));
+    if (!_myHouseBlockMasterJson)
+        _myHouseBlockMasterJson =
+            Master::MyHouseBlockMasterJson::Parse(co_await MyHouseBlockMasterLoader::LoadAsync(ct));
+    if (!_propertyMasterJson)
+        _propertyMasterJson = Master::PropertyMasterJson::Parse(co_await PropertyMasterLoader::LoadAsync(ct));
+    MyHouseHelper::Instance().Setup(*_myHouseBlockMasterJson, *_upgradeMasterJson, *_propertyMasterJson);
+}
+
+// The houses are built once per scene, with their walls and weeds.
+Engine::Task<> GameController::BuildHousesAsync(Token ct) {
+    if (_myHouseGroup)
+        co_return;
+    _myHouseGroup =
+        co_await MyHouseBuilder::Build(*_myHouseBlockMasterJson, *_upgradeMasterJson, *_propertyMasterJson, ct);
+    MyHouseBuilder::RefreshWalls(*_myHouseGroup);
+    MyHouseBuilder::AppendWeeds(*_myHouseGroup);
+}
+
+// The houses in their places and in the home view; dragging at home acts on house 1.
+void GameController::ShowHouses() {
+    _myHouseGroup->GameObject().SetActive(true);
+    if (_inputController && !_myHouseGroup->MyHouses().empty())
+        _inputController->Setup(*_myHouseGroup->MyHouses().front());
+    if (_homeLayout)
+        _homeLayout->Setup(*_myHouseGroup);
+    _myHouseGroup->SwitchHomeView();
+}
+
+// The garden, with a signboard for each house still locked.
 void GameController::ShowHomeScenery() {
     ShowScenery(Environment::Mode::Home);
+    const MyHouseHelper& houses = MyHouseHelper::Instance();
     if (_environment)
-        _environment->SetSignboard(true, true, true, true);
+        _environment->SetSignboard(!houses.IsUnlockHouse(2), !houses.IsUnlockHouse(3), !houses.IsUnlockHouse(4),
+                                   !houses.IsUnlockHouse(5));
 }
 
 // What the player chose this frame; a signboard tap only tells that its house is locked.

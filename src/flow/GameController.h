@@ -11,6 +11,7 @@
 #include "board/IUpgradedProp.h"
 #include "board/Stage.h"
 #include "control/InputController.h"
+#include "data/master/HouseMasterJson.h"
 #include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
 #include "flow/UnlockPositions.h"
+#include "home/HomeLayout.h"
+#include "home/MyHouseGroup.h"
 #include "ui/booster/UIBoosterShop.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/hub/UIHome.h"
@@ -79,6 +82,9 @@ public:
     // Scene wiring: the tray and grid layout of the board, and the scenery around it.
     void SetGameLayout(Game::GameLayout& layout) { _gameLayout = &layout; }
     void SetEnvironment(Game::Environment& environment) { _environment = &environment; }
+    void SetHomeLayout(Game::HomeLayout& layout) { _homeLayout = &layout; }
+    // The houses, once the first home load has built them.
+    Game::MyHouseGroup* MyHouseGroup() const { return _myHouseGroup.Get(); }
     // The state the loop begins in; LoadHome unless a tool starts the game elsewhere (the level list is then
     // loaded first, as the home load would).
     void SetFirstState(State state) { _firstState = state; }
@@ -171,6 +177,9 @@ private:
     void ShowHomeScreen(UI::UIHome& home, bool bHard);
     State HomeChoice(const UI::UIHome& home);
     void SetHomeInput(bool enabled);
+    Engine::Task<> LoadHouseMastersAsync(Token ct);
+    Engine::Task<> BuildHousesAsync(Token ct);
+    void ShowHouses();
 
     // GameController.HubRewards.cpp: the hub's rewards. The daily bonus runs inside the home state; the step
     // reward and the daily challenge are states of their own.
@@ -274,6 +283,11 @@ private:
 
     Engine::Ref<Game::GameLayout> _gameLayout;
     Engine::Ref<Game::Environment> _environment;
+    Engine::Ref<Game::HomeLayout> _homeLayout;
+    Engine::Ref<Game::MyHouseGroup> _myHouseGroup;
+    std::optional<Master::UpgradeMasterJson> _upgradeMasterJson;
+    std::optional<Master::MyHouseBlockMasterJson> _myHouseBlockMasterJson;
+    std::optional<Master::PropertyMasterJson> _propertyMasterJson;
     bool _bHintClick = false;
     bool _bHomeTutorialShown = false;
     bool _bOpenDailyChallenge = false;

@@ -242,6 +242,11 @@ void Analytics::LostLife(std::string_view reason, int remainCount) {
 
 void Analytics::FillLife(int playerLevel) { Send("fill_life", {{"playerLevel", Text(playerLevel)}}); }
 
+void Analytics::AddRoom(int blockId) { Send("add_room", {{"blockId", Text(blockId)}}); }
+void Analytics::AddRoomCount(int count) { Send("add_room_count", {{"count", Text(count)}}); }
+void Analytics::ExpandProperty(int propertyId) { Send("expand_property", {{"propertyId", Text(propertyId)}}); }
+void Analytics::ExpandPropertyCount(int count) { Send("expand_property_count", {{"count", Text(count)}}); }
+
 void Analytics::UseHint(std::optional<std::string_view> useType) {
     Send("use_hint", PlayContext(useType));
     Track("use_prop");

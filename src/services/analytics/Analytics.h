@@ -37,6 +37,10 @@ public:
     static void Purchase(std::string_view product, int playerLevel);
     static void LostLife(std::string_view reason, int remainCount);
     static void FillLife(int playerLevel);
+    static void AddRoom(int blockId);
+    static void AddRoomCount(int count);
+    static void ExpandProperty(int propertyId);
+    static void ExpandPropertyCount(int count);
 
     static void UseHint(std::optional<std::string_view> useType);
     static void UseTimeBooster(std::optional<std::string_view> useType);

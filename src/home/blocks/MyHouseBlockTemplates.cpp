@@ -1,0 +1,105 @@
+#include "home/blocks/MyHouseBlockTemplates.h"
+
+#include "board/BlockCellPart.h"
+#include "board/ParameterManager.h"
+#include "board/PrefabMap.h"
+#include "board/gimmicks/BlockName.h"
+#include "board/templates/BoardMeshes.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "home/blocks/MyHouseBlock.h"
+
+namespace Game::MyHouseBlockTemplates {
+namespace {
+
+using Engine::GameObject;
+namespace M = BoardMeshes;
+
+constexpr glm::vec4 Ink{0.239f, 0.227f, 0.294f, 1};
+constexpr glm::vec4 Seam{0.78f, 0.74f, 0.68f, 1}; // the faint line between two cells of one room
+constexpr float SeamThickness = 0.25f;            // of a wall's
+
+void Draw(GameObject& object, const Engine::SharedMesh& mesh, const char* material, glm::vec4 color) {
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetMaterialName(material);
+    renderer.SetColor(color);
+}
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+    return parent.Scene().CreateObject(name, &parent.Transform());
+}
+
+// A side drawn for the Up side and turned to its own: the wall line or the thin seam.
+MyHouseBlockCellPart& SidePart(GameObject& cell, Direction dir) {
+    GameObject& side = Child(cell, "Side_" + std::string(DirectionUtils::Name(dir)));
+    side.Transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(dir), 0});
+    GameObject& line = Child(side, "Line");
+    Draw(line, M::Wall(), "BlockEdge", Ink);
+    GameObject& separator = Child(side, "Separator");
+    // Thinned towards the cell's edge, where the wall's outer face lies.
+    separator.Transform().SetLocalPosition({0, 0, 0.5f * (1 - SeamThickness)});
+    separator.Transform().SetLocalScale({1, 0.5f, SeamThickness});
+    Draw(separator, M::Wall(), "BlockEdge", Seam);
+    auto& part = side.AddComponent<MyHouseBlockCellPart>();
+    part.SetPieces(line, separator);
+    return part;
+}
+
+void BuildCell(GameObject& root, const HouseContent::RoomShape& shape, Coordinate at) {
+    const glm::vec4 floor = ParameterManager::Colors().BlockColor;
+    GameObject& object = Child(root, "Cell");
+    object.Transform().SetLocalPosition({static_cast<float>(at.I()), 0, static_cast<float>(at.J())});
+    auto& cell = object.AddComponent<MyHouseBlockCell>();
+    cell.SetLocalCoordinate(at);
+    GameObject& plan = Child(object, "FloorPlan");
+    Draw(plan, M::CellFloor(), "Floor", floor);
+    GameObject& planks = Child(plan, "Planks");
+    Draw(planks, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(floor));
+    cell.SetFloorPlan(plan);
+    for (Direction dir : DirectionUtils::Directions) {
+        const bool wall = shape.HasWall(at, dir);
+        cell.SetPart(dir, SidePart(plan, dir));
+        cell.SetWallForEditor(dir, wall);
+        cell.SetupPartForEditor(dir, wall);
+    }
+    plan.SetActive(false);
+}
+
+void BuildBlock(GameObject& root, const HouseContent::RoomShape& shape) {
+    auto& block = root.AddComponent<MyHouseBlock>();
+    for (Coordinate at : shape.Cells())
+        BuildCell(root, shape, at);
+    const glm::vec3 middle{(shape.Width - 1) * 0.5f, 0.05f, (shape.Depth - 1) * 0.5f};
+    // Where the board registers its name label, which a scene's own addresses do not move.
+    static const std::string nameLabel = PrefabMap::Addresses{}.BlockNamePrefab;
+    Engine::Ref<GameObject> label = Engine::Templates::Instantiate(nameLabel, &root.Transform());
+    if (!label)
+        return;
+    label->Transform().SetLocalPosition(middle);
+    auto* name = label->GetComponent<BlockName>();
+    if (!name)
+        return;
+    name->SetSize(static_cast<float>(shape.Width), static_cast<float>(shape.Depth));
+    auto& houseName = label->AddComponent<MyHouseBlockName>();
+    houseName.SetLabel(*name);
+    block.SetBlockNameLabel(houseName);
+    label->SetActive(false);
+}
+
+} // namespace
+
+std::string Address(const std::string& prefabName) { return Folder + prefabName + ".prefab"; }
+
+void Register(const HouseContent::RoomShape& shape) {
+    Engine::Templates::Register(Address(shape.PrefabName), [shape](GameObject& root) { BuildBlock(root, shape); });
+}
+
+void Register() {
+    for (const HouseContent::RoomShape& shape : HouseContent::RoomShapes())
+        Register(shape);
+}
+
+} // namespace Game::MyHouseBlockTemplates
