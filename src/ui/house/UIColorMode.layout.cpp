@@ -76,22 +76,23 @@ UIColorMode::Parts UIColorMode::Build(Engine::GameObject& screen) {
         Row(dialog.card, "Patterns", Top({CardSize.x - 360, Swatch}, {0, -180}), SwatchSpacing);
     auto& group = swatches.AddComponent<Engine::ToggleGroup>();
 
+    // The actions share a row, centred, so the confirm button stands alone in the middle when storage is not
+    // offered.
+    Engine::GameObject& actions =
+        Row(dialog.card, "Actions",
+            Bottom({CardSize.x - 120, Theme::Metric::ButtonHeight}, {0, Theme::Metric::CardPadding}));
     const glm::vec2 wide{540, Theme::Metric::ButtonHeight};
-    const glm::vec2 bottom{-160, Theme::Metric::CardPadding};
-    const ButtonParts confirm = Button(dialog.card, "Confirm", {.place = Bottom(wide, bottom), .textKey = "OK"});
-    UIRewardButton& reward = Layout::RewardButton(dialog.card, "Reward",
-                                                  {.place = Bottom(wide, bottom),
-                                                   .color = ButtonColor::Purple,
-                                                   .textKey = "COLOR_MODE_UNLOCK",
-                                                   .icon = Icon::Video});
-    const ButtonParts buy = Button(dialog.card, "Buy", {.place = Bottom(wide, bottom), .icon = Icon::Coin});
+    const ButtonParts confirm = Button(actions, "Confirm", {.place = Center(wide), .textKey = "OK"});
+    UIRewardButton& reward = Layout::RewardButton(
+        actions, "Reward",
+        {.place = Center(wide), .color = ButtonColor::Purple, .textKey = "COLOR_MODE_UNLOCK", .icon = Icon::Video});
+    const ButtonParts buy = Button(actions, "Buy", {.place = Center(wide), .icon = Icon::Coin});
     buy.button.GameObject().SetActive(false);
-    const ButtonParts storage =
-        Button(dialog.card, "Storage",
-               {.place = Bottom({320, Theme::Metric::ButtonHeight}, {CardSize.x / 2 - 230, Theme::Metric::CardPadding}),
-                .color = ButtonColor::Orange,
-                .textKey = "ROOM_STORAGE",
-                .textSize = Theme::Type::Body});
+    const ButtonParts storage = Button(actions, "Storage",
+                                       {.place = Center({320, Theme::Metric::ButtonHeight}),
+                                        .color = ButtonColor::Orange,
+                                        .textKey = "ROOM_STORAGE",
+                                        .textSize = Theme::Type::Body});
     return {.dialog = &dialog.dialog,
             .confirmButton = &confirm.button,
             .buyButton = &buy.button,
