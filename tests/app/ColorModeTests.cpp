@@ -11,20 +11,21 @@
 namespace Testing {
 namespace {
 
-constexpr int Sofa = 104; // in the first room of the first house
+constexpr int Sofa = 104;  // in the first room of the first house
 const std::string Chooser = "UIColorMode";
 
 class ColorMode : public GameRun {
 protected:
     // The game at home with the sofa bought in its first pattern.
-    void StartWithSofa(const std::string& remoteConfig = "{}") {
+    void StartWithSofa(const std::string& remoteConfig = "{}", std::vector<int> bought = {Sofa}) {
         WriteRemoteConfig(remoteConfig);
-        Start("", State::LoadHome, [] {
+        Start("", State::LoadHome, [bought] {
             Player().Level = 2;
             Game::SaveData::PlayerDataSaver::Instance().Save();
             auto& house = Game::SaveData::MyHouseDataSaver::Instance();
-            house.Data().UpgradeDataList.push_back(
-                {.Id = Sofa, .SelectedPattern = 1, .UnlockRewardPatterns = {}, .InStorage = false});
+            for (int id : bought)
+                house.Data().UpgradeDataList.push_back(
+                    {.Id = id, .SelectedPattern = 1, .UnlockRewardPatterns = {}, .InStorage = false});
             house.Save();
         });
         ASSERT_TRUE(RunUntilState(State::Home));
@@ -42,10 +43,12 @@ protected:
             Game::MyHouseHelper::Instance().GetUpgradeBlockMasterByUpgradeId(upgradeId)->BlockId);
         return block->Room()->GetUpgradedProp(upgradeId);
     }
-    // Where the prop stands on the screen.
-    static glm::vec2 OnScreen(const Game::UpgradedProp& prop) {
-        const glm::vec3 point =
-            Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(prop.GetAllMeshBounds().Center());
+    // Where the prop stands on the screen, at the given share of its height.
+    static glm::vec2 OnScreen(const Game::UpgradedProp& prop, float height = 0.5f) {
+        const Engine::Bounds bounds = prop.GetAllMeshBounds();
+        glm::vec3 at = bounds.Center();
+        at.y = bounds.min.y + (bounds.max.y - bounds.min.y) * height;
+        const glm::vec3 point = Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(at);
         return {point.x, point.y};
     }
     void HoldOn(glm::vec2 point, double seconds) {
