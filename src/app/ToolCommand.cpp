@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace Game {
@@ -9,7 +11,7 @@ namespace {
 
 using VerdiloxTeamQuil::SystemLanguage;
 
-constexpr std::array<std::string_view, 1> ToolNames = {"capture"};
+constexpr std::array<std::string_view, 2> ToolNames = {"capture", "footage"};
 
 struct Language {
     const char* code;
@@ -66,7 +68,32 @@ void AddLevelRange(CLI::App& command, Dev::LevelCaptureSettings& levels) {
         ->option_text("CODE");
 }
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in)
+        throw std::invalid_argument("Cannot read " + file.string());
+    return text.str();
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+    const std::string text = ReadText(file);
+    return {text.begin(), text.end()};
+}
+
 } // namespace
+
+Dev::CreativeColors LoadPalette(const std::filesystem::path& file) {
+    try {
+        Dev::CreativeColors colors = Dev::CreativeColors::Parse(ReadText(file));
+        if (colors.BlockColors().empty())
+            throw std::invalid_argument("The palette has no colours");
+        return colors;
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(file.string() + ": " + error.what());
+    }
+}
 
 bool IsToolCommand(int argc, const char* const* argv) {
     return argc > 1 && std::ranges::find(ToolNames, std::string_view(argv[1])) != ToolNames.end();
@@ -88,6 +115,27 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
         AddFolders(*command, folders);
     }
     AddFolders(blocks, folders);
+    CLI::App& footage = *app.add_subcommand("footage", "Play one stage for a recording: Tab or Shift shows the hand, "
+                                                       "Space the end card, F the fail card, Esc hides them");
+    std::string stageFile;
+    std::string paletteFile;
+    footage.add_option("FILE", stageFile, "The stage to play: a level record (.bytes)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    footage
+        .add_option("--palette", paletteFile, "Recolour the blocks from a palette: {\"BlockColors\": [\"#RRGGBB\"]}")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+    footage.add_option("--seed", options.footage.Seed, "Seed of the tray's layout")->capture_default_str();
+    footage.add_flag("--result", options.footage.ResultEnabled, "Placing every room plays the clear and the result");
+    footage.add_flag("--mouse-offset", options.footage.MouseOffsetEnabled, "Lift rooms above the pointer");
+    footage.add_flag("--mute-music", options.footage.MuteMusic, "No music");
+    footage.add_flag("--mute-se", options.footage.MuteSe, "No sound effects");
+    footage.add_option("--language", options.footage.Language, "Language of the texts")
+        ->transform(CLI::CheckedTransformer(LanguageMap(), CLI::ignore_case))
+        ->option_text("CODE");
+    AddFolders(footage, folders);
+    footage.callback([&options] { options.kind = ToolKind::Footage; });
     levels.callback([&options] { options.kind = ToolKind::CaptureLevels; });
     stages.callback([&options] { options.kind = ToolKind::CaptureStages; });
     blocks.callback([&options] { options.kind = ToolKind::CaptureBlocks; });
@@ -97,12 +145,21 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     } catch (const CLI::ParseError& error) {
         // Help is that of the deepest command given: "plimvoke capture levels --help" tells of its options.
         const CLI::App* deepest = &app;
-        for (CLI::App* command : {&capture, &levels, &stages, &blocks})
+        for (CLI::App* command : {&capture, &levels, &stages, &blocks, &footage})
             if (command->parsed())
                 deepest = command;
         if (error.get_exit_code() == 0)
             return LaunchExit{deepest->help(), 0};
         return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke " + argv[1] + " --help)", 2};
+    }
+    if (options.kind == ToolKind::Footage) {
+        try {
+            options.footage.StageAsset = ReadFile(stageFile);
+            if (!paletteFile.empty())
+                options.footage.Colors = LoadPalette(paletteFile);
+        } catch (const std::exception& error) {
+            return LaunchExit{std::string("plimvoke: ") + error.what(), 2};
+        }
     }
     if (!folders.dataDir.empty())
         options.dataDir = folders.dataDir;

@@ -8,11 +8,14 @@
 #include "debug/ToolRun.h"
 #include "debug/capture/CaptureFolder.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
+#include "engine/host/SdlHost.h"
 #include "engine/render/GlContext.h"
 #include "kit/BuildFlags.h"
 #include "platform/DataFolder.h"
@@ -107,6 +110,21 @@ void RunFrames(const ToolOptions& options) {
     runtime.Stop();
 }
 
+// The footage scene in a window, drawn every frame, until it is closed or its stage fails.
+void RunWindow(const ToolOptions& options) {
+    Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
+    Engine::Audio::Open();
+    Engine::FrameDrawer drawer;
+    Engine::Runtime runtime(host, Engine::FrameSteps{.draw = [&host, &drawer] { drawer.Draw(host.Window().Size()); }});
+    Scenes::Register();
+    ToolScenes::Register(options);
+    runtime.Start(ToolScenes::Name);
+    while (runtime.IsRunning() && !Engine::Application::IsQuitting() && !Dev::ToolRun::Failure())
+        runtime.RunFrames(1);
+    runtime.Stop();
+    Engine::Audio::Close();
+}
+
 } // namespace
 
 fs::path ToolDataFolder(const fs::path& base) { return base / "tool"; }
@@ -123,7 +141,7 @@ int RunTool(const ToolOptions& options) {
         VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
         RegisterStartHooks();
         Platform::Preferences::Open();
-        RunFrames(options);
+        options.kind == ToolKind::Footage ? RunWindow(options) : RunFrames(options);
         Platform::Preferences::Close();
         Platform::Http::Shutdown();
     } catch (const ToolError& error) {
@@ -136,6 +154,8 @@ int RunTool(const ToolOptions& options) {
         std::fprintf(stderr, "plimvoke: %s\n", failure->c_str());
         return 1;
     }
+    if (options.kind == ToolKind::Footage)
+        return 0;
     std::printf("%d pictures in %s\n", Dev::ToolRun::ShotCount(), captureFolder.c_str());
     return 0;
 }

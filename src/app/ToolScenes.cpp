@@ -5,9 +5,14 @@
 #include "debug/capture/BlockScreenshot.h"
 #include "debug/capture/DebugCaptureLevelByStage.h"
 #include "debug/capture/DebugCaptureLevels.h"
+#include "debug/creative/UICreativeCard.h"
+#include "debug/creative/UIHand.h"
+#include "debug/footage/CreativeController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/Layout.h"
+#include "ui/SortingOrder.h"
 #include "ui/Theme.h"
 #include "ui/level/UIDebugFramerate.h"
 #include "ui/level/UIDebugMistakeState.h"
@@ -55,6 +60,30 @@ void BuildBlockScene(Engine::Scene& scene) {
     scene.CreateObject("BlockScreenshot").AddComponent<Dev::BlockScreenshot>();
 }
 
+// Above every dialog: the cards close the recording, and the hand is over all.
+constexpr int CardOrder = UI::SortingOrder::Shop + 10;
+constexpr int HandOrder = CardOrder + 10;
+
+template <typename Overlay, typename Build>
+void AddOverlay(Engine::Scene& scene, const char* name, int order, Build build) {
+    Engine::GameObject& root = UI::Layout::Screen(scene, name, order);
+    root.AddComponent<Overlay>(build(root));
+}
+
+void BuildFootageScene(Engine::Scene& scene, const ToolOptions& options) {
+    auto& input = scene.CreateObject("InputController").AddComponent<InputController>();
+    GameScene::BuildCameraRig(scene, input);
+    GameScene::BuildBoard(scene);
+    GameScene::BuildScreens(scene);
+    GameScene::ConnectToasts(input);
+    HideReadout<UI::UIDebugFramerate>(scene);
+    HideReadout<UI::UIDebugMistakeState>(scene);
+    AddOverlay<Dev::UICreativeCard>(scene, "UIEndCard", CardOrder, Dev::UICreativeCard::BuildEndCard);
+    AddOverlay<Dev::UICreativeCard>(scene, "UIFail", CardOrder, Dev::UICreativeCard::BuildFail);
+    AddOverlay<Dev::UIHand>(scene, Dev::UIHand::ScreenName, HandOrder, Dev::UIHand::Build);
+    scene.CreateObject("CreativeController").AddComponent<Dev::CreativeController>().Setup(options.footage);
+}
+
 } // namespace
 
 void Register(const ToolOptions& options) {
@@ -76,6 +105,9 @@ void Register(const ToolOptions& options) {
         }
         case ToolKind::CaptureBlocks:
             BuildBlockScene(scene);
+            break;
+        case ToolKind::Footage:
+            BuildFootageScene(scene, options);
             break;
         }
     });
