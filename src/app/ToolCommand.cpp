@@ -54,7 +54,7 @@ void AddFolders(CLI::App& command, Folders& folders) {
 
 void AddLevelRange(CLI::App& command, Dev::LevelCaptureSettings& levels) {
     command.add_option("--first", levels.LevelBegin, "First level to capture, from 1")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
     // Every level of the list unless a last one is given.
     levels.LevelEnd = std::numeric_limits<int>::max();
