@@ -11,7 +11,7 @@
 namespace Testing {
 namespace {
 
-constexpr int Sofa = 104;  // in the first room of the first house
+constexpr int Sofa = 104; // in the first room of the first house
 const std::string Chooser = "UIColorMode";
 
 class ColorMode : public GameRun {
