@@ -24,6 +24,8 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/house/UIColorMode.h"
+#include "ui/house/UIStorage.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
 #include "ui/hub/UIDailyChallengeChest.h"
@@ -71,6 +73,9 @@ namespace {
 constexpr glm::vec3 HomeViewOffset{0, 15, -13};
 constexpr float HomeFieldOfView = 45;
 constexpr float HomeLookZ = 0;
+// The pattern chooser's focus looks down the same line from a little nearer, so the room fills more of the view
+// above the chooser while the camera travels to it.
+constexpr float ColorModeCloser = 0.8f;
 
 Engine::VirtualCamera& AddView(Engine::Scene& scene, const char* name) {
     auto& view = scene.CreateObject(name).AddComponent<Engine::VirtualCamera>();
@@ -109,13 +114,18 @@ void BuildCameraRig(Engine::Scene& scene, InputController& input) {
     const float run = CameraSystem::VcHomeMinZ + HomeViewOffset.z - HomeLookZ;
     home.Transform().SetEulerAngles({glm::degrees(std::atan2(HomeViewOffset.y, -run)), 0, 0});
     home.SetLens({.fieldOfView = HomeFieldOfView, .orthographic = false});
+    Engine::VirtualCamera& colorMode = AddView(scene, "VcColorMode");
+    colorMode.SetFollow(&homeTarget);
+    colorMode.SetFollowOffset(HomeViewOffset * ColorModeCloser);
+    colorMode.Transform().SetRotation(home.Transform().Rotation());
+    colorMode.SetLens({.fieldOfView = HomeFieldOfView, .orthographic = false});
     auto& rig = scene.CreateObject("CameraSystem").AddComponent<CameraSystem>();
     rig.Setup({.brain = &brain,
                .game = &AddBoardView(scene),
                .result = &AddView(scene, "VcResult"),
                .home = &home,
                .edit = &AddView(scene, "VcEdit"),
-               .colorMode = &AddView(scene, "VcColorMode"),
+               .colorMode = &colorMode,
                .transition = &AddView(scene, "VcTransition"),
                .inputController = &input});
 
@@ -169,6 +179,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHintTutorial>(scene);
     AddScreen<UITimeBoosterTutorial>(scene);
     AddScreen<UIHome>(scene);
+    AddScreen<UIColorMode>(scene);
+    AddScreen<UIStorage>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);

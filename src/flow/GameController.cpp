@@ -183,6 +183,10 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::PaintTutorialAsync;
     case State::TimeBoosterTutorial:
         return &GameController::TimeBoosterTutorialAsync;
+    case State::ColorMode:
+        return &GameController::ColorModeAsync;
+    case State::Storage:
+        return &GameController::StorageAsync;
     default:
         return std::nullopt;
     }

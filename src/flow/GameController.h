@@ -21,6 +21,7 @@
 #include "flow/UnlockPositions.h"
 #include "home/HomeLayout.h"
 #include "home/MyHouseGroup.h"
+#include "home/rooms/UpgradedProp.h"
 #include "ui/booster/UIBoosterShop.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/hub/UIHome.h"
@@ -180,6 +181,18 @@ private:
     Engine::Task<> LoadHouseMastersAsync(Token ct);
     Engine::Task<> BuildHousesAsync(Token ct);
     void ShowHouses();
+
+    // GameController.ColorMode.cpp: the colour-pattern chooser of a bought prop and the storage dialog.
+    Engine::Task<State> ColorModeAsync(Token ct);
+    Engine::Task<> FocusOnRoomAsync(glm::vec3 center, Token ct);
+    Engine::Task<> ColorSelectLoopAsync(Engine::Ref<MyHouseBlock> targetBlock, int upgradeId, Token ct);
+    // Prop editing on for the prop of this upgrade, or off.
+    void SetEditProp(std::optional<int> upgradeId);
+    Engine::Task<> PlayUpgradeAsync(Engine::Ref<UpgradedProp> upgradedProp, Token ct);
+    Engine::Task<State> StorageAsync(Token ct);
+    State TakeOutOfStorage(int upgradeId);
+    int HouseInView() const;
+    State UpgradeOrHome();
 
     // GameController.HubRewards.cpp: the hub's rewards. The daily bonus runs inside the home state; the step
     // reward and the daily challenge are states of their own.

@@ -5,6 +5,8 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/house/UIColorMode.h"
+#include "ui/house/UIStorage.h"
 #include "ui/level/UIDebugFramerate.h"
 #include "ui/level/UIDebugMistakeState.h"
 #include "ui/level/UIGameBlockScroll.h"
@@ -74,6 +76,15 @@ std::vector<Sight> Sights() {
         Dialog<UIHardLevelDialog>("hard-level-dialog", [](UIHardLevelDialog& s) { s.Show(90); }),
         Dialog<UIQuitDialog>("quit-dialog", [](UIQuitDialog& s) { s.Show(); }),
         Dialog<UIHintDialog>("hint-dialog", [](UIHintDialog& s) { s.Show(); }),
+        // The chooser over whatever stands behind it; in play it comes with the room in focus.
+        Dialog<UIColorMode>("color-mode", [](UIColorMode& s) { s.Show(2, 0, 5, {4}, true); }),
+        Dialog<UIStorage>("storage",
+                          [](UIStorage& s) {
+                              s.Show({{.Desc = "Sofa", .Title = "Living Room", .UpgradeId = 104},
+                                      {.Desc = "Rug", .Title = "Living Room", .UpgradeId = 105},
+                                      {.Desc = "Bed", .Title = "Bedroom", .UpgradeId = 201}});
+                          }),
+        Dialog<UIStorage>("storage-empty", [](UIStorage& s) { s.Show({}); }),
         {"hint-and-block-scroll",
          [] {
              On<UIHint>([](UIHint& s) { s.Show(Game::SaveData::PlayerDataSaver::Instance().Data().HintNum); })();
