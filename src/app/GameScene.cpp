@@ -24,6 +24,8 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/house/UIHomeTutorial.h"
+#include "ui/house/UITodoList.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
 #include "ui/hub/UIDailyChallengeChest.h"
@@ -167,6 +169,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHintTutorial>(scene);
     AddScreen<UITimeBoosterTutorial>(scene);
     AddScreen<UIHome>(scene);
+    AddScreen<UITodoList>(scene);
+    AddScreen<UIHomeTutorial>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);

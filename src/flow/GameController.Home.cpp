@@ -157,6 +157,10 @@ void GameController::ShowHouses() {
 // The garden, with a signboard for each house still locked.
 void GameController::ShowHomeScenery() {
     ShowScenery(Environment::Mode::Home);
+    RefreshSignboards();
+}
+
+void GameController::RefreshSignboards() {
     const MyHouseHelper& houses = MyHouseHelper::Instance();
     if (_environment)
         _environment->SetSignboard(!houses.IsUnlockHouse(2), !houses.IsUnlockHouse(3), !houses.IsUnlockHouse(4),

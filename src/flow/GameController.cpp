@@ -183,6 +183,10 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::PaintTutorialAsync;
     case State::TimeBoosterTutorial:
         return &GameController::TimeBoosterTutorialAsync;
+    case State::Upgrade:
+        return &GameController::UpgradeAsync;
+    case State::UnlockHouseAnimation:
+        return &GameController::UnlockHouseAnimationAsync;
     default:
         return std::nullopt;
     }
