@@ -23,6 +23,7 @@ namespace Palette = Theme::Palette;
 constexpr glm::vec2 CardSize{960, 1640};
 constexpr glm::vec2 RowSize{860, 210};
 constexpr glm::vec2 ActionSize{250, Theme::Metric::SmallButtonHeight};
+constexpr glm::vec2 ActionAt{RowSize.x / 2 - 150, 0};
 constexpr float TextLeft = -200;
 constexpr float TextWidth = 380;
 
@@ -42,15 +43,16 @@ RowFrame Frame(Engine::GameObject& parent, const std::string& name) {
     body.AddComponent<Engine::CanvasGroup>();
     Panel(body, "Rim", Center(RowSize + glm::vec2(8)), Theme::Color(Palette::Edge));
     Panel(body, "Pill", Center(RowSize), Theme::Color(Palette::Paper));
+    // The tick covers the row's button, so a finished entry cannot look pressable.
     Engine::GameObject& tick =
-        Disc(row, TodoAnimations::Tick, Center({130, 130}, {RowSize.x / 2 - 150, 0}), Theme::Color(Palette::Go))
+        Panel(row, TodoAnimations::Tick, Center(ActionSize + glm::vec2(16), ActionAt), Theme::Color(Palette::Go))
             .GameObject();
-    IconImage(tick, Icon::Check, Center({80, 80}));
+    IconImage(tick, Icon::Check, Center({90, 90}));
     tick.SetActive(false);
     return {row, body, animator};
 }
 
-// The five house colours along the row's left edge, one shown at a time, with the row's icon on a disc.
+// The five house colours along the row's left edge, one shown at a time, with the row's icon on it.
 std::array<Engine::Ref<Engine::GameObject>, 5> HouseStrips(Engine::GameObject& body, Icon icon) {
     std::array<Engine::Ref<Engine::GameObject>, 5> strips;
     for (int house = 1; house <= 5; ++house) {
@@ -59,8 +61,7 @@ std::array<Engine::Ref<Engine::GameObject>, 5> HouseStrips(Engine::GameObject& b
         Panel(strip, "Strip", Center({150, RowSize.y - 24}, {-RowSize.x / 2 + 87, 0}), accent);
         strips[static_cast<std::size_t>(house - 1)] = &strip;
     }
-    Disc(body, "Halo", Center({116, 116}, {-RowSize.x / 2 + 87, 0}), Theme::Color(Palette::Card));
-    IconImage(body, icon, Center({80, 80}, {-RowSize.x / 2 + 87, 0}));
+    IconImage(body, icon, Center({96, 96}, {-RowSize.x / 2 + 87, 0}));
     return strips;
 }
 
@@ -85,8 +86,6 @@ Lines TitleAndDesc(Engine::GameObject& body, const std::string& titleKey, const 
                                 .wrap = false});
     return {title, desc};
 }
-
-constexpr glm::vec2 ActionAt{RowSize.x / 2 - 150, 0};
 
 // The price on a button: the coin and the number beside it.
 Engine::Label& Price(Engine::GameObject& face, const std::string& name) {
@@ -113,8 +112,7 @@ TodoUnlockHouseCell& UnlockHouseRow(Engine::GameObject& content) {
 TodoReceivableCell& NotificationRow(Engine::GameObject& content) {
     const RowFrame frame = Frame(content, "AllowNotification");
     Panel(frame.body, "Strip", Center({150, RowSize.y - 24}, {-RowSize.x / 2 + 87, 0}), Theme::Color(Palette::Special));
-    Disc(frame.body, "Halo", Center({116, 116}, {-RowSize.x / 2 + 87, 0}), Theme::Color(Palette::Card));
-    IconImage(frame.body, Icon::Alert, Center({80, 80}, {-RowSize.x / 2 + 87, 0}));
+    IconImage(frame.body, Icon::Alert, Center({96, 96}, {-RowSize.x / 2 + 87, 0}));
     TitleAndDesc(frame.body, "TODO_NOTIFY_TITLE", "TODO_NOTIFY_DESC");
     Engine::GameObject& amount = Row(frame.body, "Amount", Center({170, 70}, {110, -40}), 6);
     IconImage(amount, Icon::Coin, Center({50, 50}));
