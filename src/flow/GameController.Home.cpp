@@ -83,8 +83,10 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
         cameras->SwitchVirtualCamera(CameraSystem::VcType::Home);
     // After a daily-challenge level the home reopens the challenge at once.
     State choice = _bOpenDailyChallenge && HasFlow(State::DailyChallenge) ? State::DailyChallenge : State::None;
-    if (choice == State::None)
+    if (choice == State::None) {
         co_await DailyBonusAsync(ct);
+        ShowHomeTutorial(*home);
+    }
     // A press that asks for a flow this build lacks leaves the player at home, and is logged once.
     State unavailable = State::None;
     while (choice == State::None && !ct.IsCancellationRequested()) {
@@ -96,6 +98,7 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
             unavailable = std::exchange(choice, State::None);
         }
     }
+    HideHomeTutorial();
     home->Hide();
     SetHomeInput(false);
     co_return choice;

@@ -207,6 +207,10 @@ private:
     static Engine::Task<> AskNotificationPermissionAsync(Token ct);
     static void ReceiveNotificationReward(int coin, const std::string& reason);
     void RefreshSignboards();
+    // GameController.HomeTutorial.cpp
+    static int GetUpgradeTutorialLevel();
+    void ShowHomeTutorial(UI::UIHome& home);
+    static void HideHomeTutorial();
 
     // GameController.HubRewards.cpp: the hub's rewards. The daily bonus runs inside the home state; the step
     // reward and the daily challenge are states of their own.

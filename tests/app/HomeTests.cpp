@@ -38,13 +38,14 @@ TEST_F(Hub, TheGameStartsAtHomeInTheGardenBehindTheLoadingScreenForASecond) {
 }
 
 TEST_F(Hub, PlayOnTheHomeScreenLoadsTheNextLevelOnPaper) {
-    Start("", State::LoadHome, [] { Player().Level = 2; });
+    // Past level 2, where the upgrade tutorial holds the home.
+    Start("", State::LoadHome, [] { Player().Level = 3; });
     ASSERT_TRUE(RunUntilState(State::Home));
     TapWhenShown(Home, Play);
     ASSERT_TRUE(RunUntilState(State::Game));
     EXPECT_FALSE(Shown(Home, Play));
     EXPECT_EQ(Scenery(), Game::Environment::Mode::Game);
-    EXPECT_EQ(Controller()->LevelInfo()->DisplayLevel, 2);
+    EXPECT_EQ(Controller()->LevelInfo()->DisplayLevel, 3);
     EXPECT_TRUE(Game::UI::UIHeader::Instance()->IsShow()) << "the plain header of the built-in configuration";
     EXPECT_FALSE(Game::UI::UIHeaderV2::Instance()->IsShow());
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -5,6 +5,7 @@
 #include "home/MyHouseHelper.h"
 #include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UITodoList.h"
+#include "ui/hub/UIHome.h"
 
 namespace Testing {
 namespace {
@@ -172,6 +173,34 @@ TEST_F(Todo, AllowingNotificationsPays30CoinsOnceAndTheRowIsGoneAfterARestart) {
     runtime->RunFrames(20);
     EXPECT_EQ(Find(TodoList, "AllowNotification"), nullptr);
     EXPECT_EQ(Coins(), 130);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// From level 1's coins: the home holds its upgrade button above a dim until it is pressed, the list points at the
+// sofa, and the sofa is bought; each step leaves the way on open.
+TEST_F(Todo, TheTutorialsLeadANewPlayerFromTheHomeToTheFirstProp) {
+    Start("", State::LoadHome, [] {
+        Player().Level = 2;
+        Game::SaveData::PlayerDataSaver::Instance().Save();
+        SaveCoins(20);
+    });
+    ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(30);
+    Game::UI::UIHomeTutorial& tutorial = *Game::UI::UIHomeTutorial::Instance();
+    ASSERT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::HomeUpgradeState));
+    EXPECT_TRUE(tutorial.HoldsUpgradeButton());
+    TapWhenShown("UIHomeTutorial", "Upgrade");
+    ASSERT_TRUE(RunUntilState(State::Upgrade));
+    EXPECT_FALSE(tutorial.HoldsUpgradeButton()) << "the press hands the button back";
+    EXPECT_EQ(Game::UI::UIHome::Instance()->UpgradeButton().GameObject().Transform().Parent()->GameObject().Name(),
+              "Bar");
+    runtime->RunFrames(20);
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::UpgradeListState));
+    TapIn("Upgrade", "Do");
+    runtime->RunFrames(30);
+    EXPECT_TRUE(Game::MyHouseHelper::Instance().IsUpgraded(104));
+    EXPECT_EQ(Coins(), 18);
+    EXPECT_EQ(Controller()->CurrentState(), LeadsTo(State::ColorMode));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
