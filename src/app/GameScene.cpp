@@ -24,7 +24,10 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/house/UIEditDialog.h"
+#include "ui/house/UIEditMode.h"
 #include "ui/house/UIHomeTutorial.h"
+#include "ui/house/UIProperty.h"
 #include "ui/house/UITodoList.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
@@ -171,6 +174,9 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHome>(scene);
     AddScreen<UITodoList>(scene);
     AddScreen<UIHomeTutorial>(scene);
+    AddScreen<UIEditMode>(scene);
+    AddScreen<UIEditDialog>(scene);
+    AddScreen<UIProperty>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);
