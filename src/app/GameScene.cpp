@@ -92,6 +92,8 @@ Engine::VirtualCamera& AddBoardView(Engine::Scene& scene) {
     return view;
 }
 
+} // namespace
+
 void BuildCameraRig(Engine::Scene& scene, InputController& input) {
     Engine::GameObject& output = scene.CreateObject("Main Camera");
     output.SetTag("MainCamera");
@@ -227,8 +229,6 @@ void ConnectToasts(InputController& input) {
                         seconds);
     });
 }
-
-} // namespace
 
 void Register() {
     Engine::SceneManager::Register(Name, [](Engine::Scene& scene) {

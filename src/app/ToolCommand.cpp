@@ -1,0 +1,177 @@
+#include "app/ToolCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace Game {
+namespace {
+
+using VerdiloxTeamQuil::SystemLanguage;
+
+constexpr std::array<std::string_view, 2> ToolNames = {"capture", "footage"};
+
+struct Language {
+    const char* code;
+    SystemLanguage language;
+};
+constexpr std::array<Language, 12> Languages = {{
+    {"en", SystemLanguage::English},
+    {"ja", SystemLanguage::Japanese},
+    {"zh-Hans", SystemLanguage::ChineseSimplified},
+    {"zh-TW", SystemLanguage::ChineseTraditional},
+    {"de", SystemLanguage::German},
+    {"fr", SystemLanguage::French},
+    {"ko", SystemLanguage::Korean},
+    {"ru", SystemLanguage::Russian},
+    {"pt", SystemLanguage::Portuguese},
+    {"it", SystemLanguage::Italian},
+    {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},
+}};
+
+std::map<std::string, SystemLanguage> LanguageMap() {
+    std::map<std::string, SystemLanguage> map;
+    for (const Language& entry : Languages)
+        map.emplace(entry.code, entry.language);
+    return map;
+}
+
+struct Folders {
+    std::string dataDir;
+    std::string assets;
+    std::string size;
+};
+
+void AddFolders(CLI::App& command, Folders& folders) {
+    command.add_option("--data-dir", folders.dataDir, "Folder of the tool's own data; pictures go to DIR/Capture")
+        ->option_text("DIR");
+    command.add_option("--assets", folders.assets, "Folder of the game's assets")->option_text("DIR");
+    command.add_option("--size", folders.size, "Picture size in pixels, such as 540x960")->option_text("WxH");
+}
+
+void AddLevelRange(CLI::App& command, Dev::LevelCaptureSettings& levels) {
+    command.add_option("--first", levels.LevelBegin, "First level to capture, from 1")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    // Every level of the list unless a last one is given.
+    levels.LevelEnd = std::numeric_limits<int>::max();
+    command.add_option("--last", levels.LevelEnd, "Last level to capture (default: the end of the list)");
+    command.add_flag_callback(
+        "--daily", [&levels] { levels.Mode = GameMode::DailyChallenge; },
+        "The daily-challenge list instead of the level list");
+    command.add_option("--pattern", levels.LevelPtn, "Pattern number of the list")->capture_default_str();
+    command.add_option("--language", levels.Language, "Language of the texts")
+        ->transform(CLI::CheckedTransformer(LanguageMap(), CLI::ignore_case))
+        ->option_text("CODE");
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in)
+        throw std::invalid_argument("Cannot read " + file.string());
+    return text.str();
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+    const std::string text = ReadText(file);
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
+Dev::CreativeColors LoadPalette(const std::filesystem::path& file) {
+    try {
+        Dev::CreativeColors colors = Dev::CreativeColors::Parse(ReadText(file));
+        if (colors.BlockColors().empty())
+            throw std::invalid_argument("The palette has no colours");
+        return colors;
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(file.string() + ": " + error.what());
+    }
+}
+
+bool IsToolCommand(int argc, const char* const* argv) {
+    return argc > 1 && std::ranges::find(ToolNames, std::string_view(argv[1])) != ToolNames.end();
+}
+
+std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* const* argv) {
+    CLI::App app("Plimvoke's development tools.", "plimvoke");
+    app.require_subcommand(1);
+    ToolOptions options;
+    Folders folders;
+
+    CLI::App& capture = *app.add_subcommand("capture", "Write pictures of the game's content");
+    capture.require_subcommand(1);
+    CLI::App& levels = *capture.add_subcommand("levels", "One picture of each level, its stages side by side");
+    CLI::App& stages = *capture.add_subcommand("stages", "One picture of each stage under the in-level header");
+    CLI::App& blocks = *capture.add_subcommand("blocks", "The outline of each built-in block shape, 1.png to 13.png");
+    for (CLI::App* command : {&levels, &stages}) {
+        AddLevelRange(*command, options.levels);
+        AddFolders(*command, folders);
+    }
+    AddFolders(blocks, folders);
+    CLI::App& footage = *app.add_subcommand("footage", "Play one stage for a recording: Tab or Shift shows the hand, "
+                                                       "Space the end card, F the fail card, Esc hides them");
+    std::string stageFile;
+    std::string paletteFile;
+    footage.add_option("FILE", stageFile, "The stage to play: a level record (.bytes)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    footage
+        .add_option("--palette", paletteFile, "Recolour the blocks from a palette: {\"BlockColors\": [\"#RRGGBB\"]}")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+    footage.add_option("--seed", options.footage.Seed, "Seed of the tray's layout")->capture_default_str();
+    footage.add_flag("--result", options.footage.ResultEnabled, "Placing every room plays the clear and the result");
+    footage.add_flag("--mouse-offset", options.footage.MouseOffsetEnabled, "Lift rooms above the pointer");
+    footage.add_flag("--mute-music", options.footage.MuteMusic, "No music");
+    footage.add_flag("--mute-se", options.footage.MuteSe, "No sound effects");
+    footage.add_option("--language", options.footage.Language, "Language of the texts")
+        ->transform(CLI::CheckedTransformer(LanguageMap(), CLI::ignore_case))
+        ->option_text("CODE");
+    AddFolders(footage, folders);
+    footage.callback([&options] { options.kind = ToolKind::Footage; });
+    levels.callback([&options] { options.kind = ToolKind::CaptureLevels; });
+    stages.callback([&options] { options.kind = ToolKind::CaptureStages; });
+    blocks.callback([&options] { options.kind = ToolKind::CaptureBlocks; });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is that of the deepest command given: "plimvoke capture levels --help" tells of its options.
+        const CLI::App* deepest = &app;
+        for (CLI::App* command : {&capture, &levels, &stages, &blocks, &footage})
+            if (command->parsed())
+                deepest = command;
+        if (error.get_exit_code() == 0)
+            return LaunchExit{deepest->help(), 0};
+        return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke " + argv[1] + " --help)", 2};
+    }
+    if (options.kind == ToolKind::Footage) {
+        try {
+            options.footage.StageAsset = ReadFile(stageFile);
+            if (!paletteFile.empty())
+                options.footage.Colors = LoadPalette(paletteFile);
+        } catch (const std::exception& error) {
+            return LaunchExit{std::string("plimvoke: ") + error.what(), 2};
+        }
+    }
+    if (!folders.dataDir.empty())
+        options.dataDir = folders.dataDir;
+    if (!folders.assets.empty())
+        options.assets = folders.assets;
+    if (!folders.size.empty()) {
+        options.size = ParseSize(folders.size);
+        if (!options.size)
+            return LaunchExit{
+                "plimvoke: --size wants WIDTHxHEIGHT in pixels, such as 540x960, not '" + folders.size + "'", 2};
+    }
+    return options;
+}
+
+} // namespace Game

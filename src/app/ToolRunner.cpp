@@ -1,0 +1,163 @@
+#include "app/ToolRunner.h"
+
+#include "app/DataFolder.h"
+#include "app/Fonts.h"
+#include "app/Launcher.h"
+#include "app/Scenes.h"
+#include "app/ToolScenes.h"
+#include "debug/ToolRun.h"
+#include "debug/capture/CaptureFolder.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/host/FrameDrawer.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Runtime.h"
+#include "engine/host/SdlHost.h"
+#include "engine/render/GlContext.h"
+#include "kit/BuildFlags.h"
+#include "platform/DataFolder.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr glm::ivec2 PortraitSize{540, 960};
+// Three stages side by side, each as wide as the portrait board.
+constexpr glm::ivec2 LevelRowSize{1620, 960};
+constexpr glm::ivec2 BlockSize{512, 512};
+
+glm::ivec2 PictureSize(const ToolOptions& options) {
+    if (options.size)
+        return *options.size;
+    switch (options.kind) {
+    case ToolKind::CaptureLevels:
+        return LevelRowSize;
+    case ToolKind::CaptureBlocks:
+        return BlockSize;
+    default:
+        return PortraitSize;
+    }
+}
+
+struct ToolError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void UseAssets(const ToolOptions& options) {
+    LaunchOptions launch;
+    launch.assets = options.assets;
+    const fs::path assets = FindAssets(launch);
+    std::error_code error;
+    if (!fs::is_directory(assets, error))
+        throw ToolError(
+            fmt::format("The assets folder {} is missing; give another with --assets DIR", assets.string()));
+    Engine::Assets::SetRoot(assets);
+}
+
+void UseDataFolder(const ToolOptions& options) {
+    const std::optional<fs::path> base = options.dataDir ? options.dataDir : DataFolder::DefaultPath();
+    if (!base)
+        throw ToolError("No data folder: set HOME or XDG_DATA_HOME, or give one with --data-dir DIR");
+    const fs::path folder = ToolDataFolder(*base);
+    try {
+        // A fresh folder at each run, so nothing of an earlier run or of the player's game shapes the pictures.
+        fs::remove_all(folder);
+        DataFolder::Prepare(folder);
+    } catch (const fs::filesystem_error& error) {
+        throw ToolError(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.code().message()));
+    }
+    Platform::DataFolder::Set(folder);
+}
+
+// Each frame lays out the canvases; the frame the tool asked a picture of is drawn and written.
+void DrawStep(Engine::FrameDrawer& drawer, glm::ivec2 size) {
+    const std::optional<fs::path> shot = Dev::ToolRun::TakeShot();
+    if (!shot) {
+        Engine::Canvas::BuildAll();
+        return;
+    }
+    drawer.Draw(size);
+    if (drawer.Renderer().Capture(shot->string()))
+        Dev::ToolRun::CountShot();
+    else
+        Dev::ToolRun::Fail("Cannot write the picture " + shot->string());
+}
+
+void RunFrames(const ToolOptions& options) {
+    const glm::ivec2 size = PictureSize(options);
+    std::string contextError;
+    const std::unique_ptr<Engine::GlContext> context = Engine::GlContext::CreateHidden(size, contextError);
+    if (!context)
+        throw ToolError("No OpenGL ES 3 context for the pictures: " + contextError);
+    Engine::FrameDrawer drawer;
+    Engine::HeadlessHost host(size);
+    host.SetDraws(true);
+    Engine::Runtime runtime(host, Engine::FrameSteps{.draw = [&drawer, size] { DrawStep(drawer, size); }});
+    Scenes::Register();
+    ToolScenes::Register(options);
+    runtime.Start(ToolScenes::Name);
+    while (!Dev::ToolRun::Done() && runtime.IsRunning())
+        runtime.RunFrames(1);
+    runtime.Stop();
+}
+
+// The footage scene in a window, drawn every frame, until it is closed or its stage fails.
+void RunWindow(const ToolOptions& options) {
+    Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
+    Engine::Audio::Open();
+    Engine::FrameDrawer drawer;
+    Engine::Runtime runtime(host, Engine::FrameSteps{.draw = [&host, &drawer] { drawer.Draw(host.Window().Size()); }});
+    Scenes::Register();
+    ToolScenes::Register(options);
+    runtime.Start(ToolScenes::Name);
+    while (runtime.IsRunning() && !Engine::Application::IsQuitting() && !Dev::ToolRun::Failure())
+        runtime.RunFrames(1);
+    runtime.Stop();
+    Engine::Audio::Close();
+}
+
+} // namespace
+
+fs::path ToolDataFolder(const fs::path& base) { return base / "tool"; }
+
+int RunTool(const ToolOptions& options) {
+    Dev::ToolRun::Reset();
+    std::string captureFolder;
+    try {
+        UseAssets(options);
+        UseDataFolder(options);
+        captureFolder = Dev::CaptureFolder::Path().string();
+        if (const std::optional<std::string> missing = Fonts::FirstMissing())
+            throw ToolError(fmt::format("The font {} is not installed", *missing));
+        VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
+        RegisterStartHooks();
+        Platform::Preferences::Open();
+        options.kind == ToolKind::Footage ? RunWindow(options) : RunFrames(options);
+        Platform::Preferences::Close();
+        Platform::Http::Shutdown();
+    } catch (const ToolError& error) {
+        Dev::ToolRun::Fail(error.what());
+    } catch (const std::exception& error) {
+        Dev::ToolRun::Fail(error.what());
+    }
+    Platform::DataFolder::Set(std::nullopt);
+    if (const std::optional<std::string>& failure = Dev::ToolRun::Failure()) {
+        std::fprintf(stderr, "plimvoke: %s\n", failure->c_str());
+        return 1;
+    }
+    if (options.kind == ToolKind::Footage)
+        return 0;
+    std::printf("%d pictures in %s\n", Dev::ToolRun::ShotCount(), captureFolder.c_str());
+    return 0;
+}
+
+} // namespace Game

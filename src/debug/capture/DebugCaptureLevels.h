@@ -1,0 +1,30 @@
+#pragma once
+// DebugCaptureLevels: one picture per level, "Level_{n}.png": every stage of the level built side by side, stage i
+// at x = 10 i, with the board camera over their middle, before any block moves. The run starts with the object and
+// ends the tool when the last level is written or anything fails (a stage that cannot be read, a picture that
+// cannot be written).
+#include "board/GameLayout.h"
+#include "debug/capture/LevelCaptureSettings.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Game::Dev {
+
+class DebugCaptureLevels : public Engine::Component {
+public:
+    static constexpr float StageSpacing = 10;
+
+    void Setup(LevelCaptureSettings settings, GameLayout& layout);
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Task<> CaptureLevels(Engine::CancellationToken ct);
+
+    LevelCaptureSettings _settings;
+    Engine::Ref<GameLayout> _gameLayout;
+};
+
+} // namespace Game::Dev
