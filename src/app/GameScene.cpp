@@ -25,7 +25,12 @@
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
 #include "ui/house/UIColorMode.h"
+#include "ui/house/UIEditDialog.h"
+#include "ui/house/UIEditMode.h"
+#include "ui/house/UIHomeTutorial.h"
+#include "ui/house/UIProperty.h"
 #include "ui/house/UIStorage.h"
+#include "ui/house/UITodoList.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
 #include "ui/hub/UIDailyChallengeChest.h"
@@ -181,6 +186,11 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHome>(scene);
     AddScreen<UIColorMode>(scene);
     AddScreen<UIStorage>(scene);
+    AddScreen<UITodoList>(scene);
+    AddScreen<UIHomeTutorial>(scene);
+    AddScreen<UIEditMode>(scene);
+    AddScreen<UIEditDialog>(scene);
+    AddScreen<UIProperty>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);

@@ -30,8 +30,6 @@ namespace {
 
 constexpr double FocusPause = 0.2;
 constexpr double StoragePause = 0.4;
-constexpr double UpgradeEffectPause = 1.0;
-constexpr float UpgradeEffectMaxScale = 1.3f;
 constexpr float PutRoomToastSeconds = 2.5f;
 
 float Normalized(float degrees) {
@@ -64,7 +62,7 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
         MyHouseBlock* target = row ? _myHouseGroup->GetBlockFromId(row->BlockId) : nullptr;
         if (!target || !target->Room()) {
             Engine::Log::Error("targetBlock is not found.");
-            co_return UpgradeOrHome();
+            co_return State::Upgrade;
         }
         const int blockId = target->BlockId();
         // Only this room's walls count while it is in focus, so none of them stands in front of the prop.
@@ -163,22 +161,6 @@ void GameController::SetEditProp(std::optional<int> upgradeId) {
     _inputController->HighlightPropId = upgradeId.value_or(-1);
 }
 
-// The burst over a prop just confirmed, and a moment to see it.
-Engine::Task<> GameController::PlayUpgradeAsync(Engine::Ref<UpgradedProp> upgradedProp, Token ct) {
-    if (upgradedProp) {
-        const Engine::Bounds bounds = upgradedProp->GetAllMeshBounds();
-        const Engine::Ref<Engine::GameObject> effect =
-            Engine::Templates::Instantiate(HouseContent::UpgradeEffectAddress);
-        if (effect) {
-            const glm::vec3 size = bounds.Size();
-            const float scale = std::min(std::max({size.x, size.y, size.z}), UpgradeEffectMaxScale);
-            effect->Transform().SetPosition({bounds.Center().x, 0, bounds.Center().z});
-            effect->Transform().SetLocalScale(glm::vec3(scale));
-        }
-    }
-    co_await Engine::Delay(UpgradeEffectPause, ct);
-}
-
 Engine::Task<GameController::State> GameController::StorageAsync(Token ct) {
     const Engine::Ref<UI::UIStorage> dialog = UI::UIStorage::Instance();
     dialog->Show(GetUIStorageDataList(HouseInView()));
@@ -190,7 +172,7 @@ Engine::Task<GameController::State> GameController::StorageAsync(Token ct) {
         if (!dialog)
             break;
         if (dialog->Result() == UI::UIStorage::ResultType::Close)
-            next = UpgradeOrHome();
+            next = State::Upgrade;
         else if (dialog->Result() == UI::UIStorage::ResultType::TakeOut)
             next = TakeOutOfStorage(dialog->ResultUpgradeId());
     }
@@ -222,6 +204,5 @@ int GameController::HouseInView() const {
 }
 
 // The to-do list, where the house edits begin, or the home while this build has none.
-GameController::State GameController::UpgradeOrHome() { return HasFlow(State::Upgrade) ? State::Upgrade : State::Home; }
 
 } // namespace Game

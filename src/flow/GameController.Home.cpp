@@ -83,8 +83,10 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
         cameras->SwitchVirtualCamera(CameraSystem::VcType::Home);
     // After a daily-challenge level the home reopens the challenge at once.
     State choice = _bOpenDailyChallenge && HasFlow(State::DailyChallenge) ? State::DailyChallenge : State::None;
-    if (choice == State::None)
+    if (choice == State::None) {
         co_await DailyBonusAsync(ct);
+        ShowHomeTutorial(*home);
+    }
     // A press that asks for a flow this build lacks leaves the player at home, and is logged once.
     State unavailable = State::None;
     while (choice == State::None && !ct.IsCancellationRequested()) {
@@ -96,6 +98,7 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
             unavailable = std::exchange(choice, State::None);
         }
     }
+    HideHomeTutorial();
     home->Hide();
     SetHomeInput(false);
     co_return choice;
@@ -157,6 +160,10 @@ void GameController::ShowHouses() {
 // The garden, with a signboard for each house still locked.
 void GameController::ShowHomeScenery() {
     ShowScenery(Environment::Mode::Home);
+    RefreshSignboards();
+}
+
+void GameController::RefreshSignboards() {
     const MyHouseHelper& houses = MyHouseHelper::Instance();
     if (_environment)
         _environment->SetSignboard(!houses.IsUnlockHouse(2), !houses.IsUnlockHouse(3), !houses.IsUnlockHouse(4),

@@ -187,6 +187,10 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::ColorModeAsync;
     case State::Storage:
         return &GameController::StorageAsync;
+    case State::Upgrade:
+        return &GameController::UpgradeAsync;
+    case State::UnlockHouseAnimation:
+        return &GameController::UnlockHouseAnimationAsync;
     default:
         return std::nullopt;
     }

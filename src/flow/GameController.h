@@ -8,9 +8,11 @@
 // scene).
 #include "board/Environment.h"
 #include "board/GameLayout.h"
+#include "board/Grid.h"
 #include "board/IUpgradedProp.h"
 #include "board/Stage.h"
 #include "control/InputController.h"
+#include "data/grid/Coordinate.h"
 #include "data/master/HouseMasterJson.h"
 #include "data/master/LevelListMasterJson.h"
 #include "engine/async/Task.h"
@@ -24,6 +26,7 @@
 #include "home/rooms/UpgradedProp.h"
 #include "ui/booster/UIBoosterShop.h"
 #include "ui/failure/UILifeConsume.h"
+#include "ui/house/UITodoList.h"
 #include "ui/hub/UIHome.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
@@ -34,6 +37,9 @@
 #include <string_view>
 
 namespace Game {
+
+class MyHouse;
+class UpgradedProp;
 
 class GameController final : public Engine::Component {
 public:
@@ -188,11 +194,33 @@ private:
     Engine::Task<> ColorSelectLoopAsync(Engine::Ref<MyHouseBlock> targetBlock, int upgradeId, Token ct);
     // Prop editing on for the prop of this upgrade, or off.
     void SetEditProp(std::optional<int> upgradeId);
-    Engine::Task<> PlayUpgradeAsync(Engine::Ref<UpgradedProp> upgradedProp, Token ct);
     Engine::Task<State> StorageAsync(Token ct);
     State TakeOutOfStorage(int upgradeId);
     int HouseInView() const;
-    State UpgradeOrHome();
+    // GameController.Upgrade.cpp: the house to-do list, buying props, opening houses, the notification reward.
+public:
+    // Whether notifications may be posted now; the to-do list asks it to offer the reward.
+    static bool CheckTodoAllowNotificationFunc();
+    // The burst over a prop just bought, and the pause after it.
+    Engine::Task<> PlayUpgradeAsync(Engine::Ref<UpgradedProp> upgradedProp, Token ct);
+    // Every listed cell of the grid plays its unlock at once; ends when all have.
+    Engine::Task<> PlayPropertyUnlockAsync(Engine::Ref<Game::Grid> grid, std::vector<Coordinate> unlockList, Token ct);
+
+private:
+    Engine::Task<State> UpgradeAsync(Token ct);
+    Engine::Task<State> UnlockHouseAnimationAsync(Token ct);
+    void ShowTodoList(UI::UITodoList& list);
+    Engine::Task<State> HandleTodoResultAsync(const UI::UITodoList& list, Token ct);
+    MyHouse* ClosestHouse() const;
+    State BuyUpgrade(int upgradeId, int blockId);
+    State UnlockNextHouse();
+    static Engine::Task<> AskNotificationPermissionAsync(Token ct);
+    static void ReceiveNotificationReward(int coin, const std::string& reason);
+    void RefreshSignboards();
+    // GameController.HomeTutorial.cpp
+    static int GetUpgradeTutorialLevel();
+    void ShowHomeTutorial(UI::UIHome& home);
+    static void HideHomeTutorial();
 
     // GameController.HubRewards.cpp: the hub's rewards. The daily bonus runs inside the home state; the step
     // reward and the daily challenge are states of their own.
@@ -321,6 +349,7 @@ private:
     std::optional<Master::LevelListMasterJson> _levelListMasterJson;
     float _levelTime = 0;
     bool _pendingTransitAddRoom = false;
+    Engine::Ref<MyHouse> _floorPlanTargetHouse;
     State _preState = State::None;
     Engine::Ref<Game::Stage> _stage;
     float _stageTime = 0;

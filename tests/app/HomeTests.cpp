@@ -38,13 +38,14 @@ TEST_F(Hub, TheGameStartsAtHomeInTheGardenBehindTheLoadingScreenForASecond) {
 }
 
 TEST_F(Hub, PlayOnTheHomeScreenLoadsTheNextLevelOnPaper) {
-    Start("", State::LoadHome, [] { Player().Level = 2; });
+    // Past level 2, where the upgrade tutorial holds the home.
+    Start("", State::LoadHome, [] { Player().Level = 3; });
     ASSERT_TRUE(RunUntilState(State::Home));
     TapWhenShown(Home, Play);
     ASSERT_TRUE(RunUntilState(State::Game));
     EXPECT_FALSE(Shown(Home, Play));
     EXPECT_EQ(Scenery(), Game::Environment::Mode::Game);
-    EXPECT_EQ(Controller()->LevelInfo()->DisplayLevel, 2);
+    EXPECT_EQ(Controller()->LevelInfo()->DisplayLevel, 3);
     EXPECT_TRUE(Game::UI::UIHeader::Instance()->IsShow()) << "the plain header of the built-in configuration";
     EXPECT_FALSE(Game::UI::UIHeaderV2::Instance()->IsShow());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -83,9 +84,15 @@ TEST_F(Hub, APressWhoseFlowIsNotInThisBuildLeavesThePlayerAtHome) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
     runtime->RunFrames(20);
+    // The floor plan of the to-do list has no flow yet: the list stays open, and closes back home.
     TapWhenShown(Home, "Upgrade");
-    runtime->RunFrames(5);
-    EXPECT_EQ(Controller()->CurrentState(), State::Home);
+    if (Game::GameController::HasFlow(State::TransitToFloorPlan))
+        GTEST_SKIP() << "every press at home leads somewhere";
+    TapWhenShown("UITodoList", "FloorPlan1");
+    runtime->RunFrames(10);
+    EXPECT_EQ(Controller()->CurrentState(), State::Upgrade);
+    TapWhenShown("UITodoList", "Close");
+    ASSERT_TRUE(RunUntilState(State::Home));
     TapWhenShown(Home, Play);
     EXPECT_TRUE(RunUntil([] { return Controller()->CurrentState() != State::Home; }));
     EXPECT_EQ(Controller()->PreviousState(), State::Home);

@@ -184,6 +184,12 @@ TEST_F(ShippedRun, TheFirstThreeLevelsFromAFreshFolderLeaveLevelFourAndTheirCoin
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(RunUntilState(State::Home));
+        if (level == 2) {
+            // The upgrade tutorial holds the home until its button is pressed; the list closes again.
+            TapWhenShown("UIHomeTutorial", "Upgrade");
+            TapWhenShown("UITodoList", "Close");
+            ASSERT_TRUE(RunUntilState(State::Home));
+        }
         TapWhenShown("UIHome", "Play");
         do {
             ASSERT_TRUE(RunUntilPlaying());

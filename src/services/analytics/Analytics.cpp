@@ -246,6 +246,9 @@ void Analytics::AddRoom(int blockId) { Send("add_room", {{"blockId", Text(blockI
 void Analytics::AddRoomCount(int count) { Send("add_room_count", {{"count", Text(count)}}); }
 void Analytics::ExpandProperty(int propertyId) { Send("expand_property", {{"propertyId", Text(propertyId)}}); }
 void Analytics::ExpandPropertyCount(int count) { Send("expand_property_count", {{"count", Text(count)}}); }
+void Analytics::Upgrade(int upgradeId) { Send("upgrade", {{"upgradeId", Text(upgradeId)}}); }
+void Analytics::UpgradeCount(int count) { Send("upgrade_count", {{"count", Text(count)}}); }
+void Analytics::UnlockHouse(int houseNum) { Send("unlock_house", {{"houseNum", Text(houseNum)}}); }
 
 void Analytics::UseHint(std::optional<std::string_view> useType) {
     Send("use_hint", PlayContext(useType));

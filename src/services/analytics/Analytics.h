@@ -41,6 +41,9 @@ public:
     static void AddRoomCount(int count);
     static void ExpandProperty(int propertyId);
     static void ExpandPropertyCount(int count);
+    static void Upgrade(int upgradeId);
+    static void UpgradeCount(int count);
+    static void UnlockHouse(int houseNum);
 
     static void UseHint(std::optional<std::string_view> useType);
     static void UseTimeBooster(std::optional<std::string_view> useType);

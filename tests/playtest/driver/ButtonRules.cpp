@@ -29,6 +29,9 @@ constexpr Forced ForcedByTutorial[] = {
     {State::TimeBoosterTutorial, "Buy"},
 };
 
+// A button a home tutorial holds above its dim is the only way on.
+constexpr std::string_view HeldByTutorial = "UIHomeTutorial";
+
 std::optional<SeenButton> Named(const std::vector<SeenButton>& seen, std::string_view name) {
     const auto it = std::find_if(seen.begin(), seen.end(), [&](const SeenButton& s) { return s.name == name; });
     return it == seen.end() ? std::nullopt : std::optional<SeenButton>(*it);
@@ -42,6 +45,9 @@ std::optional<SeenButton> Pick(const std::vector<SeenButton>& seen, State state,
         for (const SeenButton& button : seen)
             if (wanted == button.screen + "/" + button.name)
                 return button;
+    for (const SeenButton& button : seen)
+        if (button.screen == HeldByTutorial)
+            return button;
     for (const Forced& forced : ForcedByTutorial)
         if (forced.state == state)
             if (std::optional<SeenButton> button = Named(seen, forced.button))

@@ -220,6 +220,29 @@ bool TourStepReward(const SessionOptions& drawing, Photographer& photographer, s
     return ok && session.Problems().empty();
 }
 
+// The house to-do list from the home's upgrade button, under its tutorial and after the first purchase, with the
+// notification reward of level 11 in it.
+bool TourTodoList(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    Session session(HubLeg(drawing, "tour-todo", ""));
+    bool ok = false;
+    if (session.Start()) {
+        Player player(session);
+        // The tutorial points at the first prop; once it is bought the list shows on its own, ticking it off.
+        player.SetPreferred({"UIHome/Upgrade"});
+        const auto watch = [&] {
+            if (photographer.Pictured("todo-list"))
+                player.SetPreferred({});
+            else if (photographer.Pictured("home-tutorial"))
+                player.SetPreferred({"UITodoList/Do"});
+            return photographer.Watch(session);
+        };
+        ok = PlayUntil(session, player, [&] { return photographer.Pictured("todo-list") && AtHomeAtRest(); }, watch);
+    }
+    session.Stop();
+    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
+    return ok && session.Problems().empty();
+}
+
 } // namespace
 
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
@@ -267,7 +290,8 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
             return outcome;
     }
     outcome.ok = TourDailyRewards(drawing, photographer, outcome.problems) &&
-                 TourStepReward(drawing, photographer, outcome.problems);
+                 TourStepReward(drawing, photographer, outcome.problems) &&
+                 TourTodoList(drawing, photographer, outcome.problems);
     return outcome;
 }
 

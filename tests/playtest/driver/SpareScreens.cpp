@@ -1,6 +1,9 @@
 #include "playtest/driver/SpareScreens.h"
 
 #include "playtest/driver/ScreenReader.h"
+#include "ui/house/UIEditDialog.h"
+#include "ui/house/UIEditMode.h"
+#include "ui/house/UIProperty.h"
 #include "ui/shop/UILifeRefill.h"
 #include "ui/shop/UINoAds.h"
 #include "ui/shop/UINotEnoughCoin.h"
@@ -19,6 +22,7 @@ struct Spare {
     std::function<void()> show;
     std::function<bool()> closed; // the dialog has answered its close button
     std::function<void()> hide;
+    const char* closeName = "Close"; // the button that sends it away
 };
 
 template <typename T>
@@ -35,6 +39,13 @@ const Spare Spares[] = {
      [] { return Answered(UILifeRefill::Instance()); }, [] { UILifeRefill::Instance()->Hide(); }},
     {UINotEnoughCoin::ScreenName, [] { UINotEnoughCoin::Instance()->Show(7, false); },
      [] { return Answered(UINotEnoughCoin::Instance()); }, [] { UINotEnoughCoin::Instance()->Hide(); }},
+    {UIEditMode::ScreenName, [] { UIEditMode::Instance()->Show(); }, [] { return Answered(UIEditMode::Instance()); },
+     [] { UIEditMode::Instance()->Hide(); }},
+    {UIEditDialog::ScreenName, [] { UIEditDialog::Instance()->Show(); },
+     [] { return Answered(UIEditDialog::Instance()); }, [] { UIEditDialog::Instance()->Hide(); }},
+    {UIProperty::ScreenName, [] { UIProperty::Instance()->Show(false); },
+     [] { return UIProperty::Instance()->Result() == UIProperty::ResultType::Back; },
+     [] { UIProperty::Instance()->Hide(); }, "Back"},
 };
 
 // Frames until the condition holds, at most `limit`.
@@ -47,10 +58,10 @@ bool RunUntil(Session& session, const std::function<bool()>& condition, int limi
     return condition();
 }
 
-std::optional<SeenButton> CloseButtonOf(const std::string& screen) {
+std::optional<SeenButton> CloseButtonOf(const std::string& screen, const std::string& closeName = "Close") {
     const std::vector<SeenButton> seen = ScreenReader::Buttons();
     const auto it = std::find_if(seen.begin(), seen.end(),
-                                 [&](const SeenButton& s) { return s.screen == screen && s.name == "Close"; });
+                                 [&](const SeenButton& s) { return s.screen == screen && s.name == closeName; });
     return it == seen.end() ? std::nullopt : std::optional<SeenButton>(*it);
 }
 
@@ -65,7 +76,7 @@ bool VisitSpareScreens(Session& session, const std::function<bool()>& picture) {
         if (!RunUntil(
                 session, [&] { return ScreenReader::TopScreen() == screen; }, Limit) ||
             !RunUntil(session, picture, Limit) ||
-            !RunUntil(session, [&] { return (close = CloseButtonOf(screen)).has_value(); }, Limit)) {
+            !RunUntil(session, [&] { return (close = CloseButtonOf(screen, spare.closeName)).has_value(); }, Limit)) {
             session.AddProblem(screen + " did not show its close button");
             return false;
         }
@@ -77,7 +88,7 @@ bool VisitSpareScreens(Session& session, const std::function<bool()>& picture) {
             return false;
         }
         spare.hide();
-        RunUntil(session, [&] { return !CloseButtonOf(screen); }, Limit);
+        RunUntil(session, [&] { return !CloseButtonOf(screen, spare.closeName); }, Limit);
     }
     return true;
 }

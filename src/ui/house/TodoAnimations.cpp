@@ -1,0 +1,68 @@
+#include "ui/house/TodoAnimations.h"
+
+#include "engine/async/WaitUntil.h"
+#include "engine/async/Yield.h"
+
+#include <utility>
+#include <vector>
+
+namespace Game::UI::TodoAnimations {
+
+namespace {
+
+using Engine::AnimatedProperty;
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorState;
+using Engine::Keyframe;
+
+Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
+
+AnimatorState State(const char* name, float length, bool loop, std::vector<AnimationCurve> curves) {
+    return {name, std::make_shared<const AnimationClip>(AnimationClip{name, length, loop, std::move(curves)})};
+}
+
+AnimatorState IdleState() {
+    return State(Idle, 0.1f, true,
+                 {{Body, AnimatedProperty::Alpha, {Key(0, 1)}},
+                  {Body, AnimatedProperty::Scale, {Key(0, 1)}},
+                  {Tick, AnimatedProperty::Active, {Key(0, 0)}}});
+}
+
+// The next entry of the room grows in from a little smaller, with a slight overshoot.
+AnimatorState AppearState() {
+    return State(Appear, 0.35f, false,
+                 {{Body, AnimatedProperty::Alpha, {Key(0, 0), Key(0.2f, 1)}},
+                  {Body, AnimatedProperty::Scale, {Key(0, 0.85f), Key(0.22f, 1.04f), Key(0.35f, 1)}},
+                  {Tick, AnimatedProperty::Active, {Key(0, 0)}}});
+}
+
+// The tick lands on the finished entry, then the row fades away.
+AnimatorState CheckState() {
+    return State(Check, 0.9f, false,
+                 {{Tick, AnimatedProperty::Active, {Key(0, 1)}},
+                  {Tick, AnimatedProperty::Scale, {Key(0, 0), Key(0.2f, 1.3f), Key(0.35f, 1)}},
+                  {Body, AnimatedProperty::Scale, {Key(0, 1), Key(0.2f, 0.97f), Key(0.35f, 1)}},
+                  {Body, AnimatedProperty::Alpha, {Key(0, 1), Key(0.5f, 1), Key(0.9f, 0)}}});
+}
+
+} // namespace
+
+std::shared_ptr<const Engine::AnimatorController> Row() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = Idle;
+        layer.states = {IdleState(), AppearState(), CheckState()};
+        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{std::move(layer)}});
+    }();
+    return controller;
+}
+
+Engine::Task<> PlayToEndAsync(Engine::Ref<Engine::Animator> animator, const char* state, Engine::CancellationToken ct) {
+    co_await Engine::Yield(Engine::FrameTiming::LateUpdate, ct);
+    animator->Play(state);
+    co_await Engine::NextFrame(ct);
+    co_await Engine::WaitWhile([animator] { return animator && animator->CurrentState().normalizedTime < 1; }, ct);
+}
+
+} // namespace Game::UI::TodoAnimations
