@@ -18,6 +18,9 @@
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
+#include "ui/booster/UIBoosterShop.h"
+#include "ui/booster/UIPaint.h"
+#include "ui/booster/UITimeBooster.h"
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
@@ -155,6 +158,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHeader>(scene);
     AddScreen<UIHeaderV2>(scene);
     AddScreen<UIHardOverlay>(scene);
+    AddScreen<UIPaint>(scene);
+    AddScreen<UITimeBooster>(scene);
     AddScreen<UITutorial>(scene);
     AddScreen<UITutorialFinger>(scene);
     AddScreen<UITutorialDialog>(scene);
@@ -192,6 +197,7 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIOffline>(scene);
     AddScreen<UILifeRefill>(scene);
     AddScreen<UINotEnoughCoin>(scene);
+    AddScreen<UIBoosterShop>(scene);
     AddScreen<UIShop>(scene);
     AddScreen<UINoAds>(scene);
     AddScreen<UILoading>(scene);

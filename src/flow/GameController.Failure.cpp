@@ -90,8 +90,7 @@ Engine::Task<GameController::State> GameController::BombExplodedAsync(Token ct) 
     SetMoveBlock(false);
     Analytics::LevelBombExploded(_levelInfo->GameMode, _levelInfo->DisplayLevel, _levelTime);
     co_await Engine::Delay(ExplosionPause, ct);
-    if (_inputController)
-        _inputController->CancelMoveBlock();
+    CancelDrag();
     const Engine::Ref<UI::UIBombExploded> dialog = UI::UIBombExploded::Instance();
     dialog->Show();
     while (!ct.IsCancellationRequested() && dialog) {
@@ -129,8 +128,7 @@ Engine::Task<GameController::State> GameController::BombExplodedAsync(Token ct) 
 // Ends whatever the pointer was doing on the board, so no room is left hanging under a dialog.
 void GameController::StopPlay() {
     _stage->ResetHighlight();
-    if (_inputController)
-        _inputController->CancelMoveBlock();
+    CancelDrag();
     SetMoveBlock(false);
 }
 

@@ -101,7 +101,7 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     }
     StartStageNotices(stage, ct);
     WithHeader([](auto& header) { header.StartHintTimer(); });
-    co_return State::Game;
+    co_return BoosterTutorialOr(0);
 }
 
 Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct) {
@@ -145,6 +145,8 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     SetupHeaderForStage();
     WithHeader([](auto& header) { header.StartHintTimer(); });
     StartStageNotices(newStage, ct);
+    if (const State tutorial = BoosterTutorialOr(_currStageIndex); tutorial != State::Game)
+        co_return tutorial;
     if (ShouldShowAudioAds() && AdManager::Instance().IsSkippableAudioAdAvailable())
         AdManager::Instance().ShowSkippableAudioAd();
     co_return State::Game;

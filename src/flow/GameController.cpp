@@ -165,6 +165,24 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::StepRewardAsync;
     case State::DailyChallenge:
         return &GameController::DailyChallengeAsync;
+    case State::Hint:
+        return &GameController::HintAsync;
+    case State::Paint:
+        return &GameController::PaintAsync;
+    case State::TimeBooster:
+        return &GameController::TimeBoosterAsync;
+    case State::HintBoosterShop:
+        return &GameController::HintBoosterShopAsync;
+    case State::PaintBoosterShop:
+        return &GameController::PaintBoosterShopAsync;
+    case State::TimeBoosterShop:
+        return &GameController::TimeBoosterShopAsync;
+    case State::HintTutorial:
+        return &GameController::HintTutorialAsync;
+    case State::PaintTutorial:
+        return &GameController::PaintTutorialAsync;
+    case State::TimeBoosterTutorial:
+        return &GameController::TimeBoosterTutorialAsync;
     default:
         return std::nullopt;
     }
@@ -228,6 +246,11 @@ void GameController::OnPressSignboard() { _bSignboardClick = true; }
 void GameController::SetMoveBlock(bool enabled) {
     if (_inputController)
         _inputController->EnableMoveBlock = enabled;
+}
+
+void GameController::CancelDrag() {
+    if (_inputController)
+        _inputController->CancelMoveBlock();
 }
 
 void GameController::DriveStage(Game::Stage& stage) {

@@ -21,6 +21,7 @@
 #include "flow/UnlockPositions.h"
 #include "home/HomeLayout.h"
 #include "home/MyHouseGroup.h"
+#include "ui/booster/UIBoosterShop.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/hub/UIHome.h"
 #include "ui/level/UIHeader.h"
@@ -95,6 +96,8 @@ public:
     const std::optional<Game::LevelInfo>& LevelInfo() const { return _levelInfo; }
     Game::Stage* Stage() const { return _stage.Get(); }
     int CurrentStageIndex() const { return _currStageIndex; }
+    // The current stage's limit in seconds, raised by continues and time boosters; none for an untimed level.
+    std::optional<float> TimeLimit() const { return _timeLimit; }
 
     // LoadDailyChallenge after a daily-challenge level, else LoadLevel.
     State GetStateForRetry() const;
@@ -140,6 +143,8 @@ private:
     void OnPressSignboard();
     // Block moves on the stage, while there is pointer input to make them.
     void SetMoveBlock(bool enabled);
+    // A drag or a pressed turn in progress ends before a booster or a dialog changes the stage.
+    void CancelDrag();
     // The pointer input drives this stage from now on.
     void DriveStage(Game::Stage& stage);
 
@@ -239,6 +244,34 @@ private:
     // More time on the stage's clock, shown at once.
     void AddTime(float seconds);
     void RefreshBoosterBadges();
+    // GameController.Hint.cpp, GameController.Booster.cpp, GameController.BoosterTutorial.cpp: the three boosters,
+    // their shops and their tutorials.
+    enum class HintPayment { Held, HeldOrAd, Ad };
+    static HintPayment ChooseHintPayment();
+    Engine::Task<State> HintAsync(Token ct);
+    Engine::Task<> UseHintAsync(bool bTutorial, Token ct);
+    Block* SelectHintTargetBlock(bool bTutorial) const;
+    Engine::Task<> HandleHintForRotatableBlockAsync(Engine::Ref<Block> block, Token ct);
+    Engine::Task<> HandleHintForNormalBlockAsync(Engine::Ref<Block> block, Token ct);
+    void MakeWay(Block& block, Block& target);
+    void TurnAside(Block& block, const Block& target);
+    void SetupHintUI();
+    Engine::Task<State> PaintAsync(Token ct);
+    Engine::Task<> UsePaintAsync(Token ct);
+    Engine::Task<State> TimeBoosterAsync(Token ct);
+    Engine::Task<> UseTimeBoosterAsync(Token ct);
+    Engine::Task<State> BoosterShopAsync(UI::UIBoosterShop::IconType kind, Token ct);
+    Engine::Task<State> HintBoosterShopAsync(Token ct);
+    Engine::Task<State> PaintBoosterShopAsync(Token ct);
+    Engine::Task<State> TimeBoosterShopAsync(Token ct);
+    void RedrawHintBadge();
+    void RedrawPaintBadge();
+    void RedrawTimeBoosterBadge();
+    Engine::Task<State> HintTutorialAsync(Token ct);
+    Engine::Task<State> PaintTutorialAsync(Token ct);
+    Engine::Task<State> TimeBoosterTutorialAsync(Token ct);
+    // The booster tutorial of the stage at stageIndex, else Game.
+    State BoosterTutorialOr(int stageIndex) const;
 
     const Master::LevelListMasterJson::LevelMasterJson& Row() const { return _levelInfo->LevelMasterJson; }
     int StageCount() const { return static_cast<int>(Row().Stages.size()); }

@@ -29,6 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,8 +159,40 @@ protected:
             limit);
     }
 
+    // Frames until a stage is played (Game, or the first level's Tutorial), pressing the lifted button of a booster
+    // tutorial on the way as a player must; false after the limit.
+    bool RunUntilPlaying(int limit = 2000) {
+        for (int frame = 0; frame < limit; ++frame) {
+            const State state = Controller() ? Controller()->CurrentState() : State::None;
+            if (state == State::Game || state == State::Tutorial)
+                return true;
+            if (const auto lifted = LiftedButton(state))
+                if (Engine::GameObject* button = Find(lifted->first, lifted->second)) {
+                    runtime->RunFrames(20); // the overlay's fade
+                    Tap(*button);
+                }
+            runtime->RunFrames(1);
+        }
+        return false;
+    }
+    // Where a booster tutorial lifts the button it teaches.
+    static std::optional<std::pair<std::string, std::string>> LiftedButton(State state) {
+        switch (state) {
+        case State::HintTutorial:
+            return std::pair{"UIHintTutorial", "HintButton"};
+        case State::PaintTutorial:
+            return std::pair{"UIHintTutorial", "PaintButton"};
+        case State::TimeBoosterTutorial:
+            return std::pair{"UITimeBoosterTutorial", "TimeBoosterButton"};
+        default:
+            return std::nullopt;
+        }
+    }
+
     // Clears the stage on the board by pointer, as a player would.
     void PlayStage() {
+        // The pointer hits what was laid out last; an overlay that has gone since must not stand in the way.
+        Engine::Canvas::BuildAll();
         Playtest::StagePlayer player(*host, *Controller()->Stage(), Game::CameraSystem::Instance()->Camera());
         ASSERT_EQ(player.PlayOut(*runtime, 3000), Playtest::PlayStatus::Cleared) << player.Problem();
     }

@@ -186,9 +186,7 @@ TEST_F(ShippedRun, TheFirstThreeLevelsFromAFreshFolderLeaveLevelFourAndTheirCoin
         ASSERT_TRUE(RunUntilState(State::Home));
         TapWhenShown("UIHome", "Play");
         do {
-            ASSERT_TRUE(RunUntil([] {
-                return Controller()->CurrentState() == State::Game || Controller()->CurrentState() == State::Tutorial;
-            }));
+            ASSERT_TRUE(RunUntilPlaying());
             rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
             PlayStage();
             ASSERT_TRUE(RunUntil([] {
@@ -238,7 +236,7 @@ TEST_F(ShippedRun, BothResultScreensAndTheGiftPayWhatTheyShow) {
         });
         int rooms = 0;
         for (int stage = 0; stage < 3; ++stage) {
-            ASSERT_TRUE(RunUntilState(State::Game));
+            ASSERT_TRUE(RunUntilPlaying());
             rooms += static_cast<int>(Controller()->Stage()->BlockCollection().Blocks().size());
             PlayStage();
         }
@@ -258,7 +256,7 @@ TEST_F(ShippedRun, LevelsTwoAndThreeArePlayedByPointerThroughTheirThreeStages) {
         SCOPED_TRACE(level);
         Start("", State::LoadLevel, [level] { Player().Level = level; });
         for (int stage = 0; stage < 3; ++stage) {
-            ASSERT_TRUE(RunUntilState(State::Game));
+            ASSERT_TRUE(RunUntilPlaying());
             EXPECT_EQ(Controller()->CurrentStageIndex(), stage);
             PlayStage();
             ASSERT_TRUE(RunUntilState(stage < 2 ? State::LoadNextStage : State::Result));

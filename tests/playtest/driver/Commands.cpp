@@ -153,9 +153,8 @@ private:
     double _since = 0;
 };
 
-// A fresh data folder of the tour's own, beside the one it was given; a start link sends its player to level 11,
-// past the daily challenge's lock.
-SessionOptions HubLeg(const SessionOptions& drawing, const std::string& name, const std::string& remoteConfig) {
+// A fresh data folder of the tour's own beside the one it was given, under its own remote switches.
+SessionOptions FreshLeg(const SessionOptions& drawing, const std::string& name, const std::string& remoteConfig) {
     SessionOptions leg = drawing;
     leg.dataDir = drawing.dataDir / name;
     std::error_code error;
@@ -163,6 +162,12 @@ SessionOptions HubLeg(const SessionOptions& drawing, const std::string& name, co
     fs::create_directories(leg.dataDir, error);
     if (!remoteConfig.empty())
         std::ofstream(leg.dataDir / "remote-config.json") << remoteConfig;
+    return leg;
+}
+
+// A start link sends the hub's player to level 11, past the daily challenge's lock.
+SessionOptions HubLeg(const SessionOptions& drawing, const std::string& name, const std::string& remoteConfig) {
+    SessionOptions leg = FreshLeg(drawing, name, remoteConfig);
     leg.link = "plimvoke://vantrel/10";
     return leg;
 }
@@ -218,30 +223,50 @@ bool TourStepReward(const SessionOptions& drawing, Photographer& photographer, s
 } // namespace
 
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
-    static constexpr int TourLevels = 3;
+    // The first levels of the road as it stands, then from fresh folders under the remote switches that bring
+    // other screens: timed levels with the time booster, and a hint spent and then shopped for, and the paint
+    // lists with the paint aid; then the hub's rewards over a week.
+    struct Pass {
+        const char* folder;
+        const char* remoteConfig;
+        int levels;
+        std::vector<std::string> explore;
+        bool spareScreens; // then the screens no flow shows
+    };
+    const Pass passes[] = {
+        {"", "", 3, {}, true},
+        {"timed", R"({"timelimit":"1"})", 3, {"HintButton", "HintButton"}, false},
+        {"paint", R"({"lvptn":"18"})", 3, {}, false},
+    };
     TourOutcome outcome;
     SessionOptions drawing = options;
     drawing.draws = true;
     std::error_code error;
     fs::create_directories(shots, error);
     Photographer photographer(shots, outcome.shots);
-    {
-        Session session(drawing);
+    for (const Pass& pass : passes) {
+        Session session(*pass.folder ? FreshLeg(drawing, pass.folder, pass.remoteConfig) : drawing);
+        bool ok = false;
         if (session.Start()) {
             Player player(session);
+            player.Explore(pass.explore);
             const auto watch = [&] { return photographer.Watch(session); };
             int target = 0;
-            outcome.ok = PlayUntil(
-                             session, player, [] { return Session::Controller() != nullptr; }, watch) &&
-                         (target = SavedLevel() + TourLevels,
-                          PlayUntil(
-                              session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, watch)) &&
-                         VisitSpareScreens(session, watch) && Gallery::Picture(session, shots, outcome.shots);
+            ok = PlayUntil(
+                     session, player, [] { return Session::Controller() != nullptr; }, watch) &&
+                 (target = SavedLevel() + pass.levels,
+                  PlayUntil(
+                      session, player, [&] { return SavedLevel() >= target && AtHomeAtRest(); }, watch)) &&
+                 (!pass.spareScreens ||
+                  (VisitSpareScreens(session, watch) && Gallery::Picture(session, shots, outcome.shots)));
         }
         session.Stop();
-        outcome.problems = session.Problems();
+        for (const std::string& problem : session.Problems())
+            outcome.problems.push_back(*pass.folder ? fmt::format("{}: {}", pass.folder, problem) : problem);
+        if (!ok || !outcome.problems.empty())
+            return outcome;
     }
-    outcome.ok = outcome.ok && outcome.problems.empty() && TourDailyRewards(drawing, photographer, outcome.problems) &&
+    outcome.ok = TourDailyRewards(drawing, photographer, outcome.problems) &&
                  TourStepReward(drawing, photographer, outcome.problems);
     return outcome;
 }

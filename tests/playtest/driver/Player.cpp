@@ -42,7 +42,8 @@ bool Player::Tick() {
         else {
             const State state = controller->CurrentState();
             TapButtons(state);
-            if (!_target && (state == State::Game || state == State::Tutorial))
+            // A button just pressed keeps the pointer until its release.
+            if (!_target && !_releaseNext && (state == State::Game || state == State::Tutorial))
                 PlayStage(*controller);
         }
     }
@@ -66,7 +67,14 @@ bool Player::PlayStage(Game::GameController& controller) {
 }
 
 void Player::TapButtons(State state) {
-    std::optional<SeenButton> picked = ButtonRules::Pick(ScreenReader::Buttons(), state, _preferred);
+    const std::vector<SeenButton> seen = ScreenReader::Buttons();
+    std::optional<SeenButton> picked = ButtonRules::Pick(seen, state, _preferred);
+    bool exploring = false;
+    if (!picked && state == State::Game && !_explore.empty())
+        if (const auto it = std::ranges::find(seen, _explore.front(), &SeenButton::name); it != seen.end()) {
+            picked = *it;
+            exploring = true;
+        }
     // A button just tapped is given time to answer (a count-up, a flight of coins, a prompt of its own) before it
     // is tapped again.
     const double now = _session.Seconds();
@@ -90,6 +98,8 @@ void Player::TapButtons(State state) {
     _target.reset();
     _restFrames = 0;
     _recentTaps.push_back({picked->button, now});
+    if (exploring)
+        _explore.erase(_explore.begin());
     ++_taps;
     _tapped.push_back(fmt::format("{}/{} at {:.2f} s", picked->screen, picked->name, _session.Seconds()));
 }

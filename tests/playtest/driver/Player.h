@@ -29,6 +29,9 @@ public:
 
     // Acts for this frame; false once a stall has been recorded as a problem.
     bool Tick();
+    // Presses these header buttons once each, in order, whenever it looks for buttons during a stage (before each
+    // stage's first move): what a curious player opens beyond the road (a hint, then its shop once none is left).
+    void Explore(std::vector<std::string> buttons) { _explore = std::move(buttons); }
     int Taps() const { return _taps; }
     // Buttons ("screen/button") tapped before any other while they show, until told otherwise.
     void SetPreferred(std::vector<std::string> preferred) { _preferred = std::move(preferred); }
@@ -54,6 +57,7 @@ private:
         double at = 0;
     };
     std::vector<RecentTap> _recentTaps;
+    std::vector<std::string> _explore;
     int _taps = 0;
     std::vector<std::string> _tapped;
     std::vector<std::string> _preferred;
