@@ -28,6 +28,10 @@
 #include "ui/hub/UIDailyChallenge.h"
 #include "ui/hub/UIDailyChallengeChest.h"
 #include "ui/hub/UIHome.h"
+#include "ui/house/UIAddRoom.h"
+#include "ui/house/UIFloorPlan.h"
+#include "ui/house/UIHomeBlockScroll.h"
+#include "ui/house/UIPropertyExtension.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIStepReward.h"
 #include "ui/hub/UIThanks.h"
@@ -167,6 +171,10 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIHintTutorial>(scene);
     AddScreen<UITimeBoosterTutorial>(scene);
     AddScreen<UIHome>(scene);
+    AddScreen<UIPropertyExtension>(scene);
+    AddScreen<UIHomeBlockScroll>(scene);
+    AddScreen<UIFloorPlan>(scene);
+    AddScreen<UIAddRoom>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);
