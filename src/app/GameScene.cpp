@@ -24,14 +24,14 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
-#include "ui/hub/UIDailyBonus.h"
-#include "ui/hub/UIDailyChallenge.h"
-#include "ui/hub/UIDailyChallengeChest.h"
-#include "ui/hub/UIHome.h"
 #include "ui/house/UIAddRoom.h"
 #include "ui/house/UIFloorPlan.h"
 #include "ui/house/UIHomeBlockScroll.h"
 #include "ui/house/UIPropertyExtension.h"
+#include "ui/hub/UIDailyBonus.h"
+#include "ui/hub/UIDailyChallenge.h"
+#include "ui/hub/UIDailyChallengeChest.h"
+#include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIStepReward.h"
 #include "ui/hub/UIThanks.h"
@@ -91,6 +91,19 @@ Engine::VirtualCamera& AddBoardView(Engine::Scene& scene) {
     return view;
 }
 
+// The floor plan seen straight from above: the house's grid in the upper part of the screen, the tray's ground under
+// its near edge. The flows slide it along x to the house being edited.
+constexpr float EditViewCentreZ = 0.5f;
+constexpr float EditViewHalfHeight = 8.5f;
+
+Engine::VirtualCamera& AddEditView(Engine::Scene& scene) {
+    Engine::VirtualCamera& view = AddView(scene, "VcEdit");
+    view.Transform().SetPosition({0, BoardView::CameraHeight, EditViewCentreZ});
+    view.Transform().SetEulerAngles(BoardView::CameraEuler);
+    view.SetLens({.orthographicSize = EditViewHalfHeight, .orthographic = true});
+    return view;
+}
+
 void BuildCameraRig(Engine::Scene& scene, InputController& input) {
     Engine::GameObject& output = scene.CreateObject("Main Camera");
     output.SetTag("MainCamera");
@@ -116,7 +129,7 @@ void BuildCameraRig(Engine::Scene& scene, InputController& input) {
                .game = &AddBoardView(scene),
                .result = &AddView(scene, "VcResult"),
                .home = &home,
-               .edit = &AddView(scene, "VcEdit"),
+               .edit = &AddEditView(scene),
                .colorMode = &AddView(scene, "VcColorMode"),
                .transition = &AddView(scene, "VcTransition"),
                .inputController = &input});
