@@ -120,10 +120,12 @@ TEST_F(FloorPlan, RoomsBoughtInTheShopArePaidForAndWaitInTheTray) {
     const auto& bought = HouseSave().UnlockBlockIDs;
     EXPECT_NE(std::ranges::find(bought, 2), bought.end());
     EXPECT_NE(std::ranges::find(bought, 3), bought.end());
-    // A bought room's row is inert: a second press takes no coins.
-    Tap(*BuyButtonOf("House1_Room02"));
-    runtime->RunFrames(5);
-    EXPECT_EQ(Coins(), 1000 - PriceOf(2) - PriceOf(3));
+    // A bought room's row shows it owned, with no button left to press.
+    EXPECT_EQ(BuyButtonOf("House1_Room02"), nullptr);
+    Engine::GameObject* row = Find(Shop, "House1_Room02");
+    ASSERT_NE(row, nullptr);
+    const auto rects = row->GetComponentsInChildren<Engine::RectTransform>();
+    EXPECT_TRUE(std::ranges::any_of(rects, [](auto* r) { return r->GameObject().Name() == "Owned"; }));
     TapWhenShown(Shop, "Close");
     ASSERT_TRUE(RunUntilState(State::FloorPlan));
     ASSERT_TRUE(RunUntil([] { return EditBlock(2) && EditBlock(3); }, 200));

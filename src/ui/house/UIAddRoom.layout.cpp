@@ -44,7 +44,7 @@ AddRoomCell& Cell(Engine::GameObject& list, const HouseContent::RoomShape& shape
     IconImage(owned, Icon::Check, Center({90, 90}, {-70, 0})).SetColor(Theme::Color(Palette::Go));
     Text(owned, "Label", {.place = Center({150, 90}, {50, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go});
     return row.AddComponent<AddRoomCell>(
-        AddRoomCell::Parts{shape.PrefabName, &title, buy.label, &buy.button, &buy.face, &owned});
+        AddRoomCell::Parts{shape.PrefabName, &title, buy.label, &buy.button, &buy.button.GameObject(), &owned});
 }
 
 } // namespace

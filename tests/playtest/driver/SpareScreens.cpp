@@ -1,6 +1,7 @@
 #include "playtest/driver/SpareScreens.h"
 
 #include "playtest/driver/ScreenReader.h"
+#include "ui/house/UIAddRoom.h"
 #include "ui/shop/UILifeRefill.h"
 #include "ui/shop/UINoAds.h"
 #include "ui/shop/UINotEnoughCoin.h"
@@ -35,6 +36,14 @@ const Spare Spares[] = {
      [] { return Answered(UILifeRefill::Instance()); }, [] { UILifeRefill::Instance()->Hide(); }},
     {UINotEnoughCoin::ScreenName, [] { UINotEnoughCoin::Instance()->Show(7, false); },
      [] { return Answered(UINotEnoughCoin::Instance()); }, [] { UINotEnoughCoin::Instance()->Hide(); }},
+    // The room shop of the first house, one room already bought.
+    {UIAddRoom::ScreenName,
+     [] {
+         UIAddRoom::Instance()->Show({{"House1_Room02", 8, 2, true, "Kitchen"},
+                                      {"House1_Room03", 10, 3, false, "Closet"},
+                                      {"House1_Room04", 14, 4, false, "Corridor"}});
+     },
+     [] { return Answered(UIAddRoom::Instance()); }, [] { UIAddRoom::Instance()->Hide(); }},
 };
 
 // Frames until the condition holds, at most `limit`.
