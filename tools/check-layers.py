@@ -9,7 +9,7 @@ import sys
 
 LAYERS = ["engine", "platform", "kit", "data", "services", "board", "home", "control", "ui", "flow", "editor",
           "debug", "app"]
-ENGINE_LAYERS = ["core", "async", "assets", "scene", "audio", "render", "canvas", "host"]
+ENGINE_LAYERS = ["core", "async", "assets", "scene", "audio", "render", "canvas", "host", "devui"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

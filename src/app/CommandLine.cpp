@@ -40,6 +40,12 @@ std::variant<LaunchOptions, LaunchExit> ParseCommandLine(int argc, const char* c
     app.add_option("--size", size, "Window size in pixels, such as 540x960")->option_text("WxH");
     app.add_flag("--dev", options.dev, "Development build: debug panels and tools");
     app.add_option("LINK", options.link, "A link to open the game with");
+    std::string stageFile;
+    CLI::App* editor =
+        app.add_subcommand("editor", "The level editor, in a landscape window; it never opens the saves");
+    editor->add_option("FILE", stageFile, "The stage file to open and save")->option_text("FILE");
+    editor->add_option("--assets", assets, "Folder of the game's assets")->option_text("DIR");
+    editor->add_option("--size", size, "Window size in pixels, such as 1280x800")->option_text("WxH");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -47,6 +53,9 @@ std::variant<LaunchOptions, LaunchExit> ParseCommandLine(int argc, const char* c
     } catch (const CLI::ParseError& error) {
         return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke --help)", 2};
     }
+    options.editor = editor->parsed();
+    if (!stageFile.empty())
+        options.stageFile = stageFile;
     if (!dataDir.empty())
         options.dataDir = dataDir;
     if (!assets.empty())

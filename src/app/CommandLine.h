@@ -1,5 +1,6 @@
 #pragma once
-// The game's command line: plimvoke [--data-dir DIR] [--assets DIR] [--size WxH] [--dev] [LINK].
+// The game's command line: plimvoke [--data-dir DIR] [--assets DIR] [--size WxH] [--dev] [LINK], or the level
+// editor: plimvoke editor [--assets DIR] [--size WxH] [FILE].
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
@@ -14,6 +15,9 @@ struct LaunchOptions {
     std::optional<glm::ivec2> size;
     bool dev = false;
     std::string link;
+    // The level editor instead of the game, with the stage file it opens (and saves to), if one was given.
+    bool editor = false;
+    std::optional<std::filesystem::path> stageFile;
 };
 
 // What the command line asks for: to start, or to stop at once with a text to print and an exit code (help, or

@@ -5,10 +5,13 @@
 #include "app/Scenes.h"
 #include "data/save/DataFolderLock.h"
 #include "data/save/Savers.h"
+#include "editor/EditorScene.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartHooks.h"
+#include "engine/devui/DevUi.h"
 #include "engine/host/Application.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/Runtime.h"
@@ -97,6 +100,27 @@ int RunGame(const LaunchOptions& options) {
     return 0;
 }
 
+// The editor's window is landscape: the side panel beside a drawing wider than the play area.
+constexpr glm::ivec2 EditorWindow{1280, 800};
+
+// The level editor works on stage files alone: no data folder, no saves, no preferences.
+int RunEditor(const LaunchOptions& options) {
+    StageEdit::EditorScene::RegisterStartHooks();
+    Engine::SdlHost host(
+        Engine::WindowOptions{.title = "Plimvoke level editor", .size = options.size, .preferred = EditorWindow});
+    Engine::Audio::Open();
+    Engine::FrameDrawer drawer;
+    Engine::FrameSteps steps;
+    steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size(), Engine::DevUi::DrawOver); };
+    Engine::Runtime runtime(host, std::move(steps));
+    StageEdit::EditorScene::Register(options.stageFile.value_or(""), Engine::Fonts::Face("Comfortaa").Path());
+    runtime.Start(StageEdit::EditorScene::Name);
+    runtime.Run();
+    Engine::Audio::Close();
+    Engine::Log::Info("Editor closed");
+    return 0;
+}
+
 } // namespace
 
 void RegisterStartHooks() {
@@ -122,6 +146,10 @@ fs::path FindAssets(const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     try {
         UseAssets(options);
+        if (options.editor) {
+            CheckFonts();
+            return RunEditor(options);
+        }
         const SaveData::DataFolderLock lock = LockDataFolder(UseDataFolder(options));
         CheckFonts();
         if (options.dev)

@@ -28,6 +28,18 @@ TEST(CommandLine, ReadsEveryOptionAndTheLink) {
     EXPECT_EQ(plain.link, "");
 }
 
+TEST(CommandLine, TheEditorTakesItsStageFileAndNoLink) {
+    const auto editor = std::get<LaunchOptions>(Parse({"editor", "--size", "1280x800", "stages/mine.bytes"}));
+    EXPECT_TRUE(editor.editor);
+    EXPECT_EQ(editor.stageFile, "stages/mine.bytes");
+    EXPECT_EQ(editor.size, glm::ivec2(1280, 800));
+    EXPECT_EQ(editor.link, "");
+    const auto empty = std::get<LaunchOptions>(Parse({"editor"}));
+    EXPECT_TRUE(empty.editor);
+    EXPECT_FALSE(empty.stageFile);
+    EXPECT_FALSE(std::get<LaunchOptions>(Parse({"plimvoke://start"})).editor);
+}
+
 TEST(CommandLine, BadInputEndsWithOneLineAndCodeTwo) {
     const std::vector<std::vector<const char*>> cases{
         {"--bogus"},       {"--size", "540"},       {"--size", "0x960"}, {"--size", "540x-1"},

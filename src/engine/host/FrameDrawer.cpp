@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void FrameDrawer::Draw(glm::ivec2 pixelSize) {
+void FrameDrawer::Draw(glm::ivec2 pixelSize, const std::function<void(Engine::Renderer&)>& overlay) {
     _renderer.BeginFrame(pixelSize);
     // World-space canvases are drawn by the cameras, so they are built first: a name on a dragged room keeps up.
     Canvas::BuildAll();
@@ -12,6 +12,8 @@ void FrameDrawer::Draw(glm::ivec2 pixelSize) {
     for (const Canvas* canvas : Canvas::Sorted())
         if (canvas->Mode() == CanvasMode::ScreenSpace)
             _renderer.Draw(canvas->Draw(), canvas->ScreenProjection());
+    if (overlay)
+        overlay(_renderer);
     _renderer.EndFrame();
 }
 

@@ -32,7 +32,6 @@ public:
     DriverAllocations& operator=(const DriverAllocations&) = delete;
 };
 
-constexpr glm::ivec2 PortraitSize{540, 960};
 // Room left for the desktop's panels and the window's frame.
 constexpr int DisplayMargin = 64;
 
@@ -41,17 +40,17 @@ glm::ivec2 ChooseSize(const WindowOptions& options) {
         return *options.size;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return PortraitSize;
-    return Window::FitToDisplay({usable.w, usable.h});
+        return options.preferred;
+    return Window::FitToDisplay({usable.w, usable.h}, options.preferred);
 }
 
 } // namespace
 
-glm::ivec2 Window::FitToDisplay(glm::ivec2 usable) {
-    const glm::ivec2 room = glm::max(usable - DisplayMargin, glm::ivec2(90, 160));
+glm::ivec2 Window::FitToDisplay(glm::ivec2 usable, glm::ivec2 preferred) {
+    const glm::ivec2 room = glm::max(usable - DisplayMargin, preferred / 6);
     const double scale =
-        std::min({1.0, static_cast<double>(room.x) / PortraitSize.x, static_cast<double>(room.y) / PortraitSize.y});
-    return {static_cast<int>(std::floor(PortraitSize.x * scale)), static_cast<int>(std::floor(PortraitSize.y * scale))};
+        std::min({1.0, static_cast<double>(room.x) / preferred.x, static_cast<double>(room.y) / preferred.y});
+    return {static_cast<int>(std::floor(preferred.x * scale)), static_cast<int>(std::floor(preferred.y * scale))};
 }
 
 Window::Window(const WindowOptions& options) {

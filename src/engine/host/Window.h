@@ -18,8 +18,10 @@ public:
 
 struct WindowOptions {
     std::string title = "Plimvoke";
-    // An exact size; none picks 540 by 960, scaled down to fit the display.
+    // An exact size; none picks the preferred size, scaled down to fit the display.
     std::optional<glm::ivec2> size;
+    // The game is portrait; tools such as the level editor ask for a landscape window.
+    glm::ivec2 preferred{540, 960};
 };
 
 class Window {
@@ -34,8 +36,9 @@ public:
     void Swap();
     SDL_Window* Handle() const { return _window; }
 
-    // The size a window opens at on a display of this usable size: 540 by 960, kept at 9:16 when it must shrink.
-    static glm::ivec2 FitToDisplay(glm::ivec2 usable);
+    // The size a window opens at on a display of this usable size: the preferred size (540 by 960), kept at its
+    // shape when it must shrink.
+    static glm::ivec2 FitToDisplay(glm::ivec2 usable, glm::ivec2 preferred = {540, 960});
 
 private:
     SDL_Window* _window = nullptr;

@@ -179,6 +179,8 @@ void Renderer::BeginFrame(glm::ivec2 pixelSize) {
 void Renderer::RenderCameras() {
     for (Camera* camera : Camera::AllByDepth())
         RenderCamera(*camera);
+    // What is drawn after the cameras (the canvas, panels) covers the whole frame, not the last camera's viewport.
+    glViewport(0, 0, _size.x, _size.y);
     _meshes.Prune();
 }
 

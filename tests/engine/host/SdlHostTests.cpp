@@ -24,6 +24,9 @@ TEST(Window, OpensAt540By960OrSmallerKeepingPortrait) {
         SCOPED_TRACE(testing::Message() << c.display.x << "x" << c.display.y);
         EXPECT_EQ(Window::FitToDisplay(c.display), c.window);
     }
+    // A tool's landscape window keeps its own shape.
+    EXPECT_EQ(Window::FitToDisplay({1366, 768}, {1280, 800}), glm::ivec2(1126, 704));
+    EXPECT_EQ(Window::FitToDisplay({1920, 1080}, {1280, 800}), glm::ivec2(1280, 800));
 }
 
 TEST(SdlHost, TurnsWindowEventsIntoInputAndApplicationEvents) {

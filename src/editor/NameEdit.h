@@ -1,0 +1,44 @@
+#pragma once
+// NameEdit: the name-editing mode. It shows the drawing as the record gives it and lets the developer move the
+// rooms' name labels: Shift-click makes a label on the quarter-cell grid, a drag moves one (snapped to a tenth of a
+// cell unless Control is held), R-click turns one between lying along the rows and along the columns. A label names
+// the room whose full cells it overlaps, so dragging it onto another room renames that room from the next save on.
+#include "editor/BlockName.h"
+#include "editor/DrawingRoot.h"
+#include "engine/scene/Physics.h"
+
+#include <array>
+
+namespace StageEdit {
+
+class NameEdit : public DrawingRoot {
+public:
+    static constexpr float Grid = 0.25f;
+
+    using DrawingRoot::DrawingRoot;
+
+    // x and z to the nearest multiple of the snap distance, halves to even; y as it is.
+    glm::vec3 Snap(glm::vec3 point) const;
+
+    // The label last made or pressed, for the panel to name, size or delete.
+    BlockName* Selected() const { return _selected.Get(); }
+    void DeleteSelected();
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    BlockName* RaycastByMouse();
+    glm::vec3 GetMouseWorldPosition(bool bSnap) const;
+    void Drag();
+
+    float _raycastDistance = 200;
+    float _snapDistance = 0.1f;
+    std::array<Engine::RaycastHit, 1> _results;
+    Engine::Ref<BlockName> _lastBlockName;
+    Engine::Ref<BlockName> _selected;
+    glm::vec3 _nameOffset{0};
+};
+
+} // namespace StageEdit
