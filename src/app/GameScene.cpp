@@ -24,11 +24,15 @@
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
+#include "ui/house/UIAddRoom.h"
 #include "ui/house/UIColorMode.h"
 #include "ui/house/UIEditDialog.h"
 #include "ui/house/UIEditMode.h"
+#include "ui/house/UIFloorPlan.h"
+#include "ui/house/UIHomeBlockScroll.h"
 #include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIProperty.h"
+#include "ui/house/UIPropertyExtension.h"
 #include "ui/house/UIStorage.h"
 #include "ui/house/UITodoList.h"
 #include "ui/hub/UIDailyBonus.h"
@@ -97,6 +101,19 @@ Engine::VirtualCamera& AddBoardView(Engine::Scene& scene) {
     return view;
 }
 
+// The floor plan seen straight from above: the house's grid in the upper part of the screen, the tray's ground under
+// its near edge. The flows slide it along x to the house being edited.
+constexpr float EditViewCentreZ = 0.5f;
+constexpr float EditViewHalfHeight = 8.5f;
+
+Engine::VirtualCamera& AddEditView(Engine::Scene& scene) {
+    Engine::VirtualCamera& view = AddView(scene, "VcEdit");
+    view.Transform().SetPosition({0, BoardView::CameraHeight, EditViewCentreZ});
+    view.Transform().SetEulerAngles(BoardView::CameraEuler);
+    view.SetLens({.orthographicSize = EditViewHalfHeight, .orthographic = true});
+    return view;
+}
+
 } // namespace
 
 void BuildCameraRig(Engine::Scene& scene, InputController& input) {
@@ -129,7 +146,7 @@ void BuildCameraRig(Engine::Scene& scene, InputController& input) {
                .game = &AddBoardView(scene),
                .result = &AddView(scene, "VcResult"),
                .home = &home,
-               .edit = &AddView(scene, "VcEdit"),
+               .edit = &AddEditView(scene),
                .colorMode = &colorMode,
                .transition = &AddView(scene, "VcTransition"),
                .inputController = &input});
@@ -191,6 +208,10 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIEditMode>(scene);
     AddScreen<UIEditDialog>(scene);
     AddScreen<UIProperty>(scene);
+    AddScreen<UIPropertyExtension>(scene);
+    AddScreen<UIHomeBlockScroll>(scene);
+    AddScreen<UIFloorPlan>(scene);
+    AddScreen<UIAddRoom>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);

@@ -120,6 +120,9 @@ Engine::Task<GameController::State> GameController::TransitToHomeAsync(Token ct)
         co_return State::Home;
     SetMoveBlock(false);
     ShowHomeScenery();
+    // Back from the floor plan the houses show their furnished rooms again.
+    if (_myHouseGroup)
+        _myHouseGroup->SwitchHomeView();
     co_await Engine::Delay(TransitPause, ct);
     co_await TweenExtensions::ToTask(cameras->MoveToHome(cameras->VcHome(), HomeCameraDuration), ct);
     co_return State::Home;

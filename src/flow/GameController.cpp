@@ -151,6 +151,14 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::TransitToHomeAsync;
     case State::Home:
         return &GameController::HomeAsync;
+    case State::TransitToFloorPlan:
+        return &GameController::TransitToFloorPlanAsync;
+    case State::FloorPlan:
+        return &GameController::FloorPlanAsync;
+    case State::AddRoom:
+        return &GameController::AddRoomAsync;
+    case State::NotEnoughCoin:
+        return &GameController::NotEnoughCoinAsync;
     case State::LifeRefill:
         return &GameController::LifeRefillAsync;
     case State::Setting:

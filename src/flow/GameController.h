@@ -21,6 +21,7 @@
 #include "engine/scene/Component.h"
 #include "flow/LevelInfo.h"
 #include "flow/UnlockPositions.h"
+#include "flow/floorplan/EditBlockGroup.h"
 #include "home/HomeLayout.h"
 #include "home/MyHouseGroup.h"
 #include "home/rooms/UpgradedProp.h"
@@ -35,6 +36,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
@@ -221,6 +224,24 @@ private:
     static int GetUpgradeTutorialLevel();
     void ShowHomeTutorial(UI::UIHome& home);
     static void HideHomeTutorial();
+    // GameController.FloorPlan.cpp: the floor plan, the room shop and the offer to earn coins after a purchase
+    // failed. One edit group per house, made on the first visit and kept.
+    EditBlockGroup& GetOrCreateEditGroup(MyHouse& targetHouse);
+    EditBlockGroup* FindEditGroup(const MyHouse& house) const;
+    float GridAreaX(int houseNum) const;
+    Engine::Task<State> TransitToFloorPlanAsync(Token ct);
+    Engine::Task<> MoveCameraToEditAsync(int houseNum, Token ct);
+    Engine::Task<State> FloorPlanAsync(Token ct);
+    State LeaveFloorPlanFor(State next, MyHouse& house);
+    void EditHouse(MyHouse& house, EditBlockGroup& group);
+    void StopEditing(EditBlockGroup* group);
+    void ShowFloorPlanScreens(int houseNum);
+    Engine::Task<bool> BuyPropertyAsync(int propertyId, Token ct);
+    static void SaveHouse(MyHouse& house);
+    Engine::Task<std::pair<Engine::Ref<MyHouse>, Engine::Ref<EditBlockGroup>>> MoveOtherFloorPlanAsync(int toHouseNum,
+                                                                                                       Token ct);
+    Engine::Task<State> AddRoomAsync(Token ct);
+    Engine::Task<State> NotEnoughCoinAsync(Token ct);
 
     // GameController.HubRewards.cpp: the hub's rewards. The daily bonus runs inside the home state; the step
     // reward and the daily challenge are states of their own.
@@ -349,7 +370,10 @@ private:
     std::optional<Master::LevelListMasterJson> _levelListMasterJson;
     float _levelTime = 0;
     bool _pendingTransitAddRoom = false;
+    // The floor plan's house, its room shop's house and the edit groups made so far (GameController.FloorPlan.cpp).
     Engine::Ref<MyHouse> _floorPlanTargetHouse;
+    int _addRoomHouseNum = 1;
+    std::vector<Engine::Ref<EditBlockGroup>> _editBlockGroupList;
     State _preState = State::None;
     Engine::Ref<Game::Stage> _stage;
     float _stageTime = 0;

@@ -151,5 +151,20 @@ TEST_F(Look, TheHubRewards) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(Look, TheFloorPlanWithItsTrayAndTheRoomShop) {
+    Start("", State::TransitToFloorPlan, [] {
+        Game::SaveData::CoinDataSaver::Instance().Data().Coin = 1000;
+        Game::SaveData::MyHouseDataSaver::Instance().Data().UnlockBlockIDs = {2, 3};
+        Player().Level = 20;
+    });
+    ASSERT_TRUE(RunUntilState(State::FloorPlan, 3000));
+    runtime->RunFrames(30);
+    EXPECT_TRUE(Capture("floorplan-540x960.png"));
+    TapWhenShown("UIFloorPlan", "AddRoom");
+    ASSERT_TRUE(RunUntilState(State::AddRoom));
+    runtime->RunFrames(30);
+    EXPECT_TRUE(Capture("addroom-540x960.png"));
+}
+
 } // namespace
 } // namespace Testing

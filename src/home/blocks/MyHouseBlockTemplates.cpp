@@ -6,7 +6,9 @@
 #include "board/gimmicks/BlockName.h"
 #include "board/templates/BoardMeshes.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ColliderBox.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "home/blocks/MyHouseBlock.h"
@@ -55,6 +57,10 @@ void BuildCell(GameObject& root, const HouseContent::RoomShape& shape, Coordinat
     auto& cell = object.AddComponent<MyHouseBlockCell>();
     cell.SetLocalCoordinate(at);
     GameObject& plan = Child(object, "FloorPlan");
+    // What the pointer presses to drag the room; it lives with the floor-plan look, so that rooms in the home view
+    // (standing behind a level's board, too) take no presses.
+    plan.SetLayer(Engine::Layers::NameToLayer("Block"));
+    plan.AddComponent<Engine::BoxCollider>().SetSize({1, 0.1f, 1});
     Draw(plan, M::CellFloor(), "Floor", floor);
     GameObject& planks = Child(plan, "Planks");
     Draw(planks, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(floor));

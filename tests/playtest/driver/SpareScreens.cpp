@@ -1,6 +1,7 @@
 #include "playtest/driver/SpareScreens.h"
 
 #include "playtest/driver/ScreenReader.h"
+#include "ui/house/UIAddRoom.h"
 #include "ui/house/UIEditDialog.h"
 #include "ui/house/UIEditMode.h"
 #include "ui/house/UIProperty.h"
@@ -46,6 +47,14 @@ const Spare Spares[] = {
     {UIProperty::ScreenName, [] { UIProperty::Instance()->Show(false); },
      [] { return UIProperty::Instance()->Result() == UIProperty::ResultType::Back; },
      [] { UIProperty::Instance()->Hide(); }, "Back"},
+    // The room shop of the first house, one room already bought.
+    {UIAddRoom::ScreenName,
+     [] {
+         UIAddRoom::Instance()->Show({{"House1_Room02", 8, 2, true, "Kitchen"},
+                                      {"House1_Room03", 10, 3, false, "Closet"},
+                                      {"House1_Room04", 14, 4, false, "Corridor"}});
+     },
+     [] { return Answered(UIAddRoom::Instance()); }, [] { UIAddRoom::Instance()->Hide(); }},
 };
 
 // Frames until the condition holds, at most `limit`.

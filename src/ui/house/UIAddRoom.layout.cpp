@@ -1,0 +1,63 @@
+// The room shop: a tall card with a scrolling list of rooms. Each row pictures its room as a little floor plan of
+// its cells, names it, and ends in a coin button with the price, or a tick once the room is owned.
+#include "ui/house/UIAddRoom.h"
+
+#include "home/content/RoomShapes.h"
+#include "ui/Layout.h"
+
+#include <algorithm>
+
+namespace Game::UI {
+namespace {
+
+using namespace Layout;
+namespace Palette = Theme::Palette;
+
+constexpr glm::vec2 CellSize{820, 230};
+constexpr float PictureSize = 180;
+
+// The room from above: one floor tile per cell, on a well the shape of the picture.
+void Picture(Engine::GameObject& row, const HouseContent::RoomShape& shape) {
+    Engine::Image& well =
+        Panel(row, "Picture", {{PictureSize, PictureSize}, {30, 0}, {0, 0.5f}}, Theme::Color(Palette::Well));
+    well.SetRaycastTarget(false);
+    const float tile = (PictureSize - 30) / static_cast<float>(std::max(shape.Width, shape.Depth));
+    const glm::vec2 origin = -glm::vec2(shape.Width, shape.Depth) * tile / 2.0f + tile / 2.0f;
+    for (const Coordinate cell : shape.Cells()) {
+        const glm::vec2 at = origin + glm::vec2(cell.I(), cell.J()) * tile;
+        Panel(well.GameObject(), "Tile", Center(glm::vec2(tile - 6), at), Theme::Color(Palette::Floor))
+            .SetRaycastTarget(false);
+    }
+}
+
+AddRoomCell& Cell(Engine::GameObject& list, const HouseContent::RoomShape& shape) {
+    Engine::Image& card = Panel(list, shape.PrefabName, Center(CellSize), Theme::Color(Palette::Paper));
+    Engine::GameObject& row = card.GameObject();
+    Picture(row, shape);
+    Engine::Label& title = Text(
+        row, "Title", {.place = {{300, 160}, {240, 0}, {0, 0.5f}}, .align = Engine::TextAlign::Left, .wrap = true});
+    const ButtonParts buy = Button(row, "Buy",
+                                   {.place = {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}},
+                                    .color = ButtonColor::Green,
+                                    .icon = Icon::Coin});
+    Engine::GameObject& owned = Node(row, "Owned", {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}});
+    IconImage(owned, Icon::Check, Center({90, 90}, {-70, 0})).SetColor(Theme::Color(Palette::Go));
+    Text(owned, "Label", {.place = Center({150, 90}, {50, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go});
+    return row.AddComponent<AddRoomCell>(
+        AddRoomCell::Parts{shape.PrefabName, &title, buy.label, &buy.button, &buy.button.GameObject(), &owned});
+}
+
+} // namespace
+
+UIAddRoom::Parts UIAddRoom::Build(Engine::GameObject& screen) {
+    const DialogParts dialog = Dialog(screen, {940, 1560}, "ADD_ROOM_TITLE");
+    UIAppButton& close = CloseButton(dialog.card);
+    Engine::GameObject& list = List(dialog.card, "Rooms", Top({880, 1320}, {0, -200}), 24);
+    std::vector<Engine::Ref<AddRoomCell>> cells;
+    for (const HouseContent::RoomShape& shape : HouseContent::RoomShapes())
+        cells.emplace_back(&Cell(list, shape));
+    auto* scroll = list.GetComponentInParent<Engine::ScrollRect>();
+    return {&dialog.dialog, &close, std::move(cells), scroll};
+}
+
+} // namespace Game::UI
