@@ -84,7 +84,7 @@ TEST_F(EconomyTest, LivesFollowTheClock) {
     EXPECT_EQ(LivesUtils::RemainCount(), 2);
     Advance(1800);
     EXPECT_EQ(LivesUtils::GetLivesInfo().Lives(), 3) << "exactly 3600 s before full";
-    EXPECT_EQ(LivesUtils::GetLivesInfo().TimeLeft(), 0);
+    EXPECT_EQ(LivesUtils::GetLivesInfo().TimeLeft(), 1800) << "the next life is a whole half hour away";
 
     LivesUtils::SetLives(1);
     Advance(100);

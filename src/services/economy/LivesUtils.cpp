@@ -33,7 +33,9 @@ LivesInfo GetLivesInfo() {
         return {FullLivesCount, 0, false};
     const Ticks remaining = full - now;
     const auto missing = static_cast<int>((remaining + LifeSpan - 1) / LifeSpan);
-    return {FullLivesCount - missing, static_cast<int>((remaining % LifeSpan) / TicksPerSecond), false};
+    // Time to the next life: at an exact half hour that is a whole span, not 0 (the modulo would show 00:00).
+    const Ticks toNext = remaining - (missing - 1) * LifeSpan;
+    return {FullLivesCount - missing, static_cast<int>(toNext / TicksPerSecond), false};
 }
 
 bool IsFull() { return GetLivesInfo().Lives() >= FullLivesCount; }
