@@ -2,6 +2,7 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/StartHooks.h"
+#include "platform/Services.h"
 #include "services/ConnectServices.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
@@ -20,7 +21,13 @@ void RegisterServiceStartHooks() {
         DeepLinkController::ResetInstance();
         LocalNotificationManager::ResetInstance();
     });
-    Engine::StartHooks::Add(Engine::StartHooks::Phase::BeforeSceneLoad, [] { ConnectServices(); });
+    Engine::StartHooks::Add(Engine::StartHooks::Phase::BeforeSceneLoad, [] {
+        // Texts, and the faces they are set in, follow the device's language from the first scene on.
+        using VerdiloxTeamQuil::LocalizationManager;
+        LocalizationManager::SetDeviceLanguage(
+            LocalizationManager::LanguageOfName(Platform::Services::Device().LanguageName()));
+        ConnectServices();
+    });
     Engine::StartHooks::Add(Engine::StartHooks::Phase::AfterSceneLoad, [] { Analytics::InitializePlayTime(); });
 }
 

@@ -1,6 +1,7 @@
 #include "data/localization/LocalizationManager.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
 
 #include <memory>
@@ -28,6 +29,11 @@ std::string Lookup(const LocalizationTable& table, std::string_view key, std::st
     return {};
 }
 
+// Labels pick their faces and line breaking from the font language, so it follows the language of the texts.
+void FollowWithFonts(SystemLanguage language) {
+    Engine::Fonts::SetLanguage(std::string(LocalizationManager::Code(language)));
+}
+
 } // namespace
 
 LocalizationManager& LocalizationManager::Instance() {
@@ -38,7 +44,31 @@ LocalizationManager& LocalizationManager::Instance() {
 
 void LocalizationManager::ResetInstance() { Holder().reset(); }
 
-void LocalizationManager::SetDeviceLanguage(SystemLanguage language) { DeviceLanguage() = language; }
+void LocalizationManager::SetDeviceLanguage(SystemLanguage language) {
+    DeviceLanguage() = language;
+    FollowWithFonts(Holder() && Holder()->_debugLanguage ? *Holder()->_debugLanguage : language);
+}
+
+SystemLanguage LocalizationManager::LanguageOfName(std::string_view name) {
+    static constexpr std::pair<std::string_view, SystemLanguage> names[] = {
+        {"english", SystemLanguage::English},
+        {"japanese", SystemLanguage::Japanese},
+        {"chinese", SystemLanguage::Chinese},
+        {"chinesesimplified", SystemLanguage::ChineseSimplified},
+        {"chinesetraditional", SystemLanguage::ChineseTraditional},
+        {"german", SystemLanguage::German},
+        {"french", SystemLanguage::French},
+        {"korean", SystemLanguage::Korean},
+        {"russian", SystemLanguage::Russian},
+        {"portuguese", SystemLanguage::Portuguese},
+        {"italian", SystemLanguage::Italian},
+        {"spanish", SystemLanguage::Spanish},
+        {"swedish", SystemLanguage::Swedish}};
+    for (const auto& [known, language] : names)
+        if (known == name)
+            return language;
+    return SystemLanguage::Unknown;
+}
 
 std::string_view LocalizationManager::Code(SystemLanguage language) {
     switch (language) {
@@ -114,6 +144,7 @@ std::string LocalizationManager::GetBlockName(std::string_view en) {
 
 void LocalizationManager::SetDebugLanguage(SystemLanguage language) {
     _debugLanguage = language;
+    FollowWithFonts(language);
     _dictionary.reset();
     _blockNameDictionary.reset();
 }

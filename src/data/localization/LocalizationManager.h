@@ -35,8 +35,10 @@ public:
     static LocalizationManager& Instance();
     // Start hook: the next Instance() starts afresh.
     static void ResetInstance();
-    // The device's language; the platform layer sets it at start, English until then.
+    // The device's language; the boot sets it, English until then. Texts are set in the language in use from then on.
     static void SetDeviceLanguage(SystemLanguage language);
+    // The language a device names ("japanese", "chinesetraditional"); Unknown for any other name.
+    static SystemLanguage LanguageOfName(std::string_view name);
 
     // The code of the language in use: a debug language once set, else the device's.
     std::string Language() const;

@@ -32,6 +32,8 @@ public:
 
     // The layout at this screen scale (screen pixels per canvas unit).
     const TextLayout& Layout(float pixelsPerUnit);
+    // The layout it was last drawn with; none before its first draw.
+    const TextLayout* LastLayout() const { return _key ? &_layout : nullptr; }
     void Paint(Painter& painter) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Uuid.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sys/utsname.h>
@@ -14,6 +15,7 @@ namespace Platform::Desktop {
 std::string LanguageNameOf(std::string_view locale) {
     static constexpr std::pair<std::string_view, std::string_view> names[] = {{"zh_TW", "chinesetraditional"},
                                                                               {"zh_HK", "chinesetraditional"},
+                                                                              {"zh_Hant", "chinesetraditional"},
                                                                               {"zh", "chinesesimplified"},
                                                                               {"ja", "japanese"},
                                                                               {"de", "german"},
@@ -24,8 +26,11 @@ std::string LanguageNameOf(std::string_view locale) {
                                                                               {"it", "italian"},
                                                                               {"es", "spanish"},
                                                                               {"en", "english"}};
+    // "zh-TW" as a language tag reads as the locale "zh_TW".
+    std::string normal(locale);
+    std::ranges::replace(normal, '-', '_');
     for (const auto& [prefix, name] : names)
-        if (locale.starts_with(prefix))
+        if (normal.starts_with(prefix))
             return std::string(name);
     return "english";
 }

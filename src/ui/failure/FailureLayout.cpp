@@ -14,7 +14,7 @@ using namespace Layout;
 
 namespace {
 constexpr glm::vec2 CardSize{900, 1320};
-constexpr glm::vec2 CounterSize{300, 110};
+constexpr glm::vec2 CounterSize{340, 110};
 constexpr float ItemSide = 96;
 
 // A reward of the offer: its icon, on its disc where it has one, with the amount below.

@@ -16,8 +16,11 @@ UIProperty::Parts UIProperty::Build(Engine::GameObject& screen) {
     const ButtonParts back =
         Button(row, "Back",
                {.place = Center({300, Theme::Metric::ButtonHeight}), .color = ButtonColor::Blue, .textKey = "BACK"});
-    const ButtonParts expand = Button(
-        row, "Expand", {.place = Center({420, Theme::Metric::ButtonHeight}), .textKey = "EXPAND", .icon = Icon::Coin});
+    const ButtonParts expand = Button(row, "Expand",
+                                      {.place = Center({420, Theme::Metric::ButtonHeight}),
+                                       .textKey = "EXPAND",
+                                       .icon = Icon::Coin,
+                                       .textSize = Theme::Type::Body});
     return {&dialog.dialog, &back.button, &expand.button, expand.label};
 }
 

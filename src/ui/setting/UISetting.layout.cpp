@@ -37,17 +37,18 @@ UISetting::Parts UISetting::Build(Engine::GameObject& screen) {
 
     Engine::GameObject& actions = Column(dialog.card, "Actions", Bottom({760, 800}, {0, 60}), 30);
     actions.GetComponent<Engine::LayoutGroup>()->SetAlignment({0.5f, 1});
+    // The retry and home halves carry an icon each, so the rows take the column's whole width for their words.
     const ButtonParts resume =
-        Button(actions, "Resume", {.place = Center({680, Theme::Metric::ButtonHeight}), .textKey = "SETTING_RESUME"});
-    Engine::GameObject& levelRow = Row(actions, "LevelButtons", Center({680, Theme::Metric::ButtonHeight}), 30);
-    const ButtonOptions half{.place = Center({325, Theme::Metric::ButtonHeight}), .textSize = Theme::Type::Body};
+        Button(actions, "Resume", {.place = Center({760, Theme::Metric::ButtonHeight}), .textKey = "SETTING_RESUME"});
+    Engine::GameObject& levelRow = Row(actions, "LevelButtons", Center({760, Theme::Metric::ButtonHeight}), 24);
+    const ButtonOptions half{.place = Center({368, Theme::Metric::ButtonHeight}), .textSize = Theme::Type::Body};
     ButtonOptions retryLook = half, homeLook = half;
     retryLook.color = ButtonColor::Blue, retryLook.textKey = "SETTING_RETRY", retryLook.icon = Icon::Retry;
     homeLook.color = ButtonColor::Orange, homeLook.textKey = "SETTING_HOME", homeLook.icon = Icon::House;
     const ButtonParts retry = Button(levelRow, "Retry", retryLook);
     const ButtonParts home = Button(levelRow, "Home", homeLook);
     const ButtonParts noAds = Button(actions, "NoAds",
-                                     {.place = Center({680, Theme::Metric::SmallButtonHeight}),
+                                     {.place = Center({760, Theme::Metric::SmallButtonHeight}),
                                       .color = ButtonColor::Purple,
                                       .textKey = "SETTING_NO_ADS",
                                       .icon = Icon::NoAds,

@@ -3,8 +3,10 @@
 #include "data/localization/TextMeshLocalizer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/DesktopDevice.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +28,7 @@ protected:
         Engine::Log::ResetErrorCount();
         LocalizationManager::ResetInstance();
         LocalizationManager::SetDeviceLanguage(SystemLanguage::English);
+        Engine::Fonts::Reset();
     }
     bool Logged(Level level, std::string_view start) const {
         for (const auto& [l, line] : log)
@@ -92,6 +95,22 @@ TEST_F(LocalizationTest, SwedishFallsBackToEnglishWithoutAWarning) {
     LocalizationManager::SetDeviceLanguage(SystemLanguage::Swedish);
     EXPECT_EQ(LocalizationManager::Instance().Language(), "en");
     EXPECT_EQ(LocalizationManager::Instance().GetDebugLanguage(), SystemLanguage::English);
+}
+
+TEST_F(LocalizationTest, TheDeviceLocaleChoosesTheTextsAndTheirFaces) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ja_JP.UTF-8", "ja"}, {"zh-TW", "zh-TW"}, {"zh_Hant", "zh-TW"},  {"zh_CN.UTF-8", "zh-Hans"},
+        {"de_DE.UTF-8", "de"}, {"ko", "ko"},       {"sv_SE.UTF-8", "en"}, {"C", "en"}};
+    for (const auto& [locale, code] : cases) {
+        const std::string name = Platform::Desktop::LanguageNameOf(locale);
+        LocalizationManager::SetDeviceLanguage(LocalizationManager::LanguageOfName(name));
+        EXPECT_EQ(LocalizationManager::Instance().Language(), code) << locale;
+        EXPECT_EQ(Engine::Fonts::Language(), code) << locale;
+    }
+    LocalizationManager::Instance().SetDebugLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(Engine::Fonts::Language(), "ru") << "a debug language sets the faces too";
+    LocalizationManager::SetDeviceLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(Engine::Fonts::Language(), "ru") << "and outlasts a device change";
 }
 
 TEST_F(LocalizationTest, TextHolesAreFilledWithoutAFormatter) {

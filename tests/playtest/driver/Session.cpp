@@ -17,6 +17,7 @@
 #include "platform/Http.h"
 #include "platform/Preferences.h"
 #include "playtest/driver/ScreenReader.h"
+#include "playtest/driver/TextCheck.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -147,6 +148,8 @@ void Session::Draw() {
     _drawer->Draw(_options.size);
     if (!_drawer->Renderer().Capture(_shot->string()))
         AddProblem("cannot write " + _shot->string());
+    for (std::string& fault : TextCheck::Unreadable())
+        AddProblem(fmt::format("{} ({}, {})", fault, Where(), _shot->filename().string()));
     _shot.reset();
 }
 
