@@ -58,6 +58,9 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     if (UI::UILoading* loading = UI::UILoading::Instance())
         loading->Show(false);
     const double start = Engine::Time::Now();
+    // The houses wait, switched off, for the way back home: in a level their weeds and walls would show on the paper.
+    if (_myHouseGroup)
+        _myHouseGroup->GameObject().SetActive(false);
     DestroyStage();
     ShowScenery(Environment::Mode::Game);
     _currStageIndex = 0;
