@@ -27,12 +27,12 @@ struct Tuft {
 const std::vector<Tuft>& Look(int houseNum) {
     using S = PartShape;
     static const std::vector<std::vector<Tuft>> looks = {
-        // Cottage: tall grass and daisies.
-        {{S::Cone, {0.28f, 0.3f, 0.28f}, {-0.22f, 0, -0.18f}, 0},
-         {S::Cone, {0.22f, 0.24f, 0.22f}, {0.2f, 0, 0.1f}, 1},
-         {S::Cone, {0.18f, 0.34f, 0.18f}, {-0.05f, 0, 0.26f}, 0},
-         {S::Ball, {0.06f, 0.06f, 0.06f}, {0.2f, 0.24f, 0.1f}, 3},
-         {S::Ball, {0.06f, 0.06f, 0.06f}, {-0.22f, 0.3f, -0.18f}, 2}},
+        // Cottage: low clumps of bushes with daisies; rounded, so a field of them reads as a shrubby lawn.
+        {{S::Ball, {0.44f, 0.26f, 0.4f}, {-0.14f, 0, -0.1f}, 0},
+         {S::Ball, {0.32f, 0.2f, 0.32f}, {0.18f, 0, 0.18f}, 1},
+         {S::Ball, {0.22f, 0.16f, 0.22f}, {0.24f, 0, -0.22f}, 0},
+         {S::Ball, {0.07f, 0.07f, 0.07f}, {0.18f, 0.19f, 0.18f}, 3},
+         {S::Ball, {0.07f, 0.07f, 0.07f}, {-0.2f, 0.25f, -0.08f}, 2}},
         // Beach house: dune mounds, marram grass and a shell.
         {{S::Ball, {0.5f, 0.16f, 0.44f}, {0.02f, -0.06f, -0.04f}, 1},
          {S::Cone, {0.12f, 0.36f, 0.12f}, {-0.12f, 0, 0.06f}, 0},
