@@ -5,9 +5,12 @@
 #include "debug/capture/BlockScreenshot.h"
 #include "debug/capture/DebugCaptureLevelByStage.h"
 #include "debug/capture/DebugCaptureLevels.h"
+#include "debug/capture/DebugQuilWallFloor.h"
+#include "debug/capture/FloorSet.h"
 #include "debug/creative/UICreativeCard.h"
 #include "debug/creative/UIHand.h"
 #include "debug/footage/CreativeController.h"
+#include "debug/prototype/PrototypeScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
@@ -103,8 +106,16 @@ void Register(const ToolOptions& options) {
                 .Setup(options.levels, layout);
             break;
         }
+        case ToolKind::CaptureFloors:
+            scene.CreateObject("DebugQuilWallFloor")
+                .AddComponent<Dev::DebugQuilWallFloor>()
+                .Setup(Dev::FloorSet::Build(scene, options.house));
+            break;
         case ToolKind::CaptureBlocks:
             BuildBlockScene(scene);
+            break;
+        case ToolKind::Prototype:
+            Dev::PrototypeScene::Build(scene, options.prototype);
             break;
         case ToolKind::Footage:
             BuildFootageScene(scene, options);

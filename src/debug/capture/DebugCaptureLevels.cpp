@@ -1,5 +1,7 @@
 #include "debug/capture/DebugCaptureLevels.h"
 
+#include "board/BoardView.h"
+#include "board/PrefabMap.h"
 #include "control/CameraSystem.h"
 #include "debug/ToolRun.h"
 #include "debug/capture/CaptureFolder.h"
@@ -12,6 +14,15 @@
 #include <fmt/format.h>
 
 namespace Game::Dev {
+namespace {
+
+// The board has one tray card, under the first stage; each later stage gets its own, which goes with the stage.
+void AddTrayCard(Stage& stage) {
+    PrefabMap::CreateIfRegistered(PrefabMap::Current().TrayCard, &stage.Transform(),
+                                  BoardView::TrayAnchor + BoardView::TrayCardCentre);
+}
+
+} // namespace
 
 void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout) {
     _settings = settings;
@@ -32,6 +43,8 @@ Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
             std::vector<Engine::Ref<Stage>> stages;
             for (std::size_t i = 0; i < row.Stages.size(); ++i) {
                 Stage& stage = DebugCaptureLevelHelper::BuildStage(row.Stages[i], *_gameLayout, level);
+                if (i > 0)
+                    AddTrayCard(stage);
                 stage.Transform().SetPosition({StageSpacing * static_cast<float>(i), 0, 0});
                 stages.emplace_back(stage);
             }
