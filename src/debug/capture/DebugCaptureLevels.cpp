@@ -10,16 +10,30 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 
 #include <fmt/format.h>
 
 namespace Game::Dev {
 namespace {
 
+// The cards are a little narrower than the spacing of the stages, so that each tray stands apart.
+constexpr float TrayCardGap = 0.4f;
+constexpr float TrayCardScale = (DebugCaptureLevels::StageSpacing - TrayCardGap) / BoardView::TrayCardSize.x;
+
+void NarrowTrayCard(Engine::Transform& card) {
+    const glm::vec3 scale = card.LocalScale();
+    card.SetLocalScale({TrayCardScale, scale.y, scale.z});
+}
+
 // The board has one tray card, under the first stage; each later stage gets its own, which goes with the stage.
 void AddTrayCard(Stage& stage) {
-    PrefabMap::CreateIfRegistered(PrefabMap::Current().TrayCard, &stage.Transform(),
-                                  BoardView::TrayAnchor + BoardView::TrayCardCentre);
+    const PrefabMap::Addresses& prefabs = PrefabMap::Current();
+    if (!Engine::Templates::Exists(prefabs.TrayCard))
+        return;
+    NarrowTrayCard(
+        PrefabMap::Create(prefabs.TrayCard, &stage.Transform(), BoardView::TrayAnchor + BoardView::TrayCardCentre)
+            .Transform());
 }
 
 } // namespace
@@ -29,7 +43,11 @@ void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout
     _gameLayout = &layout;
 }
 
-void DebugCaptureLevels::Start() { CaptureLevels(DestroyToken()).Forget(); }
+void DebugCaptureLevels::Start() {
+    if (Engine::Transform* card = _gameLayout ? _gameLayout->Transform().Find("BlockArea/TrayCard") : nullptr)
+        NarrowTrayCard(*card);
+    CaptureLevels(DestroyToken()).Forget();
+}
 
 Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
     try {
