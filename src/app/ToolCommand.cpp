@@ -211,6 +211,15 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     footage.add_flag("--mouse-offset", options.footage.MouseOffsetEnabled, "Lift rooms above the pointer");
     footage.add_flag("--mute-music", options.footage.MuteMusic, "No music");
     footage.add_flag("--mute-se", options.footage.MuteSe, "No sound effects");
+    Dev::CreativeCameraFraming::Settings& framing = options.footage.Framing;
+    footage.add_option("--frame-width", framing.maxWidth, "Width of the area the camera frames")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    footage.add_option("--frame-height", framing.maxHeight, "Depth of the area the camera frames")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    footage.add_option("--frame-offset", framing.offset, "How far up the screen the framed area is moved")
+        ->capture_default_str();
     footage.add_option("--language", options.footage.Language, "Language of the texts")
         ->transform(CLI::CheckedTransformer(LanguageMap(), CLI::ignore_case))
         ->option_text("CODE");
