@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -15,10 +16,14 @@ namespace Game::Dev::ToolStage {
 using UI::Theme::Color;
 namespace Palette = UI::Theme::Palette;
 
+// Lit and casting shadows, as the home's pieces are.
+constexpr const char* StageMaterial = "ToolStage";
 constexpr float FieldOfView = 40;
 constexpr float Pitch = 52;
 
 void AddCameraAndSun(Engine::Scene& scene, glm::vec3 lookAt, float distance) {
+    if (!Engine::Materials::Exists(StageMaterial))
+        Engine::Materials::Register({.name = StageMaterial});
     Engine::GameObject& output = scene.CreateObject("Main Camera");
     output.SetTag("MainCamera");
     auto& camera = output.AddComponent<Engine::Camera>();
@@ -81,6 +86,7 @@ Engine::SharedMesh Share(Engine::MeshData mesh) { return std::make_shared<const 
 Engine::MeshRenderer& AddMesh(Engine::GameObject& object, Engine::SharedMesh mesh, glm::vec4 color) {
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetMesh(std::move(mesh));
+    renderer.SetMaterialName(StageMaterial);
     renderer.SetColor(color);
     return renderer;
 }

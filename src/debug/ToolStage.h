@@ -10,7 +10,7 @@
 
 namespace Game::Dev::ToolStage {
 
-// The camera looks down at 52 degrees onto a point from the distance.
+// The camera looks down at 52 degrees onto a point from the distance; also registers the stage's material.
 void AddCameraAndSun(Engine::Scene& scene, glm::vec3 lookAt, float distance);
 // A plot-coloured slab under the scene, its top at height 0.
 void AddGround(Engine::Scene& scene, glm::vec2 size, glm::vec3 centre);
