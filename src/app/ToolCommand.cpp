@@ -1,8 +1,11 @@
 #include "app/ToolCommand.h"
 
+#include "ui/Theme.h"
+
 #include <CLI/CLI.hpp>
 #include <array>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string_view>
 
@@ -11,7 +14,7 @@ namespace {
 
 using VerdiloxTeamQuil::SystemLanguage;
 
-constexpr std::array<std::string_view, 2> ToolNames = {"capture", "footage"};
+constexpr std::array<std::string_view, 3> ToolNames = {"capture", "footage", "prototype"};
 
 struct Language {
     const char* code;
@@ -82,7 +85,79 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
     return {text.begin(), text.end()};
 }
 
+// "#RRGGBB,#RRGGBB" into colours; throws std::invalid_argument for a bad colour or none at all.
+std::vector<glm::vec4> ParseColorList(const std::vector<std::string>& hexes) {
+    static const std::regex Hex("#[0-9A-Fa-f]{6}");
+    std::vector<glm::vec4> colors;
+    for (const std::string& hex : hexes) {
+        if (hex.empty())
+            continue;
+        if (!std::regex_match(hex, Hex))
+            throw std::invalid_argument("--held-colors wants colours as #RRGGBB, not '" + hex + "'");
+        colors.push_back(UI::Theme::Color(hex.c_str()));
+    }
+    if (colors.empty())
+        throw std::invalid_argument("--held-colors needs at least one colour");
+    return colors;
+}
+
+struct PrototypeCommands {
+    CLI::App* blocks;
+    CLI::App* children;
+    CLI::App* floors;
+};
+
+PrototypeCommands AddPrototype(CLI::App& prototype, ToolOptions& options, std::vector<std::string>& heldColors,
+                               std::optional<double>& picture) {
+    CLI::App& blocks = *prototype.add_subcommand("blocks", "Carry a room block onto its outline with the mouse");
+    CLI::App& children = *prototype.add_subcommand("children", "The looks of a piece in turn: Left, Right or 1 to 9");
+    CLI::App& floors = *prototype.add_subcommand("floors", "A room that builds itself up: floors, walls, then props");
+    Dev::BlockMover::Settings& block = options.prototype.Block;
+    blocks.add_option("--grid", block.gridSize, "Grid step the block snaps to")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    blocks.add_option("--snap", block.snapThreshold, "Distance below which the block sits on its outline")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    blocks.add_option("--lift", block.liftHeight, "How high the block floats while held")->capture_default_str();
+    blocks.add_option("--held-colors", heldColors, "Colours of the held block's parts, in turn")
+        ->delimiter(',')
+        ->option_text("#RRGGBB,...");
+    children.add_option("--child", options.prototype.Child, "The look shown first, from 1")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    Dev::FloorManager::Settings& timing = options.prototype.Floors;
+    floors.add_option("--total-time", timing.totalAnimationTime, "Seconds of the whole build-up")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    floors.add_option("--start-delay", timing.startDelay, "Seconds before the first floor")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    floors.add_option("--min-time", timing.minAnimationTime, "Shortest seconds of one floor")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    floors.add_option("--wall-y", timing.wallInitialY, "Height the walls rise from")->capture_default_str();
+    const std::pair<CLI::App*, Dev::PrototypeKind> kinds[] = {{&blocks, Dev::PrototypeKind::Blocks},
+                                                              {&children, Dev::PrototypeKind::Children},
+                                                              {&floors, Dev::PrototypeKind::Floors}};
+    for (const auto& [command, kind] : kinds) {
+        command->add_option("--picture", picture, "Run without a window and write one picture after these seconds")
+            ->check(CLI::NonNegativeNumber)
+            ->option_text("SECONDS");
+        command->callback([&options, kind] {
+            options.kind = ToolKind::Prototype;
+            options.prototype.Kind = kind;
+        });
+    }
+    return {&blocks, &children, &floors};
+}
+
 } // namespace
+
+bool RunsInWindow(const ToolOptions& options) {
+    return options.kind == ToolKind::Footage ||
+           (options.kind == ToolKind::Prototype && !options.prototype.PictureAfter);
+}
 
 Dev::CreativeColors LoadPalette(const std::filesystem::path& file) {
     try {
@@ -103,17 +178,22 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     CLI::App app("Plimvoke's development tools.", "plimvoke");
     app.require_subcommand(1);
     ToolOptions options;
+    // The prototypes' fields start from their scenes' own values; the command line changes what it names.
+    options.prototype = Dev::DefaultPrototypeSettings(Dev::PrototypeKind::Blocks);
     Folders folders;
 
     CLI::App& capture = *app.add_subcommand("capture", "Write pictures of the game's content");
     capture.require_subcommand(1);
     CLI::App& levels = *capture.add_subcommand("levels", "One picture of each level, its stages side by side");
     CLI::App& stages = *capture.add_subcommand("stages", "One picture of each stage under the in-level header");
+    CLI::App& floors = *capture.add_subcommand("floors", "Each room of the houses alone, floor_House{h}_Room{nn}.png");
     CLI::App& blocks = *capture.add_subcommand("blocks", "The outline of each built-in block shape, 1.png to 13.png");
     for (CLI::App* command : {&levels, &stages}) {
         AddLevelRange(*command, options.levels);
         AddFolders(*command, folders);
     }
+    floors.add_option("--house", options.house, "Only the rooms of this house")->check(CLI::Range(1, 5));
+    AddFolders(floors, folders);
     AddFolders(blocks, folders);
     CLI::App& footage = *app.add_subcommand("footage", "Play one stage for a recording: Tab or Shift shows the hand, "
                                                        "Space the end card, F the fail card, Esc hides them");
@@ -131,13 +211,30 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     footage.add_flag("--mouse-offset", options.footage.MouseOffsetEnabled, "Lift rooms above the pointer");
     footage.add_flag("--mute-music", options.footage.MuteMusic, "No music");
     footage.add_flag("--mute-se", options.footage.MuteSe, "No sound effects");
+    Dev::CreativeCameraFraming::Settings& framing = options.footage.Framing;
+    footage.add_option("--frame-width", framing.maxWidth, "Width of the area the camera frames")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    footage.add_option("--frame-height", framing.maxHeight, "Depth of the area the camera frames")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    footage.add_option("--frame-offset", framing.offset, "How far up the screen the framed area is moved")
+        ->capture_default_str();
     footage.add_option("--language", options.footage.Language, "Language of the texts")
         ->transform(CLI::CheckedTransformer(LanguageMap(), CLI::ignore_case))
         ->option_text("CODE");
     AddFolders(footage, folders);
+    CLI::App& prototype = *app.add_subcommand("prototype", "The art prototypes, each in its own scene");
+    prototype.require_subcommand(1);
+    std::vector<std::string> heldColors;
+    std::optional<double> picture;
+    const PrototypeCommands prototypes = AddPrototype(prototype, options, heldColors, picture);
+    for (CLI::App* command : {prototypes.blocks, prototypes.children, prototypes.floors})
+        AddFolders(*command, folders);
     footage.callback([&options] { options.kind = ToolKind::Footage; });
     levels.callback([&options] { options.kind = ToolKind::CaptureLevels; });
     stages.callback([&options] { options.kind = ToolKind::CaptureStages; });
+    floors.callback([&options] { options.kind = ToolKind::CaptureFloors; });
     blocks.callback([&options] { options.kind = ToolKind::CaptureBlocks; });
 
     try {
@@ -145,7 +242,8 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     } catch (const CLI::ParseError& error) {
         // Help is that of the deepest command given: "plimvoke capture levels --help" tells of its options.
         const CLI::App* deepest = &app;
-        for (CLI::App* command : {&capture, &levels, &stages, &blocks, &footage})
+        for (CLI::App* command : {&capture, &levels, &stages, &floors, &blocks, &footage, &prototype, prototypes.blocks,
+                                  prototypes.children, prototypes.floors})
             if (command->parsed())
                 deepest = command;
         if (error.get_exit_code() == 0)
@@ -158,6 +256,15 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
             if (!paletteFile.empty())
                 options.footage.Colors = LoadPalette(paletteFile);
         } catch (const std::exception& error) {
+            return LaunchExit{std::string("plimvoke: ") + error.what(), 2};
+        }
+    }
+    if (options.kind == ToolKind::Prototype) {
+        options.prototype.PictureAfter = picture;
+        try {
+            if (prototypes.blocks->count("--held-colors") > 0)
+                options.prototype.Block.childColors = ParseColorList(heldColors);
+        } catch (const std::invalid_argument& error) {
             return LaunchExit{std::string("plimvoke: ") + error.what(), 2};
         }
     }

@@ -1,12 +1,16 @@
 #pragma once
 // The development tools as sub-commands of the program:
-//   plimvoke capture levels|stages|blocks [--first N] [--last N] [--daily] [--pattern N] [--language CODE]
+//   plimvoke capture levels|stages [--first N] [--last N] [--daily] [--pattern N] [--language CODE]
+//   plimvoke capture floors [--house N]   plimvoke capture blocks
 //   plimvoke footage FILE [--palette FILE] [--seed N] [--result] [--mouse-offset] [--mute-music] [--mute-se]
+//   plimvoke prototype blocks|children|floors [its fields] [--picture SECONDS]
 // Each runs a scene of its own as a development build, on a data folder of its own (so the player's saves are never
-// touched), and writes its pictures into "Capture" beside that folder: DIR/Capture with --data-dir DIR.
+// touched), and writes its pictures into "Capture" beside that folder: DIR/Capture with --data-dir DIR. The footage
+// and the prototypes open a window; a prototype with --picture runs without one and writes a single picture.
 #include "app/CommandLine.h"
 #include "debug/capture/LevelCaptureSettings.h"
 #include "debug/footage/CreativeSettings.h"
+#include "debug/prototype/PrototypeSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +19,7 @@
 
 namespace Game {
 
-enum class ToolKind { CaptureLevels, CaptureStages, CaptureBlocks, Footage };
+enum class ToolKind { CaptureLevels, CaptureStages, CaptureFloors, CaptureBlocks, Footage, Prototype };
 
 struct ToolOptions {
     ToolKind kind = ToolKind::CaptureLevels;
@@ -24,7 +28,12 @@ struct ToolOptions {
     std::optional<glm::ivec2> size;
     Dev::LevelCaptureSettings levels;
     Dev::CreativeSettings footage;
+    Dev::PrototypeSettings prototype;
+    std::optional<int> house; // the floors of one house; every house when unset
 };
+
+// Whether the tool runs in a window (the footage, a prototype without --picture) rather than headless.
+bool RunsInWindow(const ToolOptions& options);
 
 // The footage scene's palette from a JSON file; throws std::invalid_argument naming the file and the fault.
 Dev::CreativeColors LoadPalette(const std::filesystem::path& file);

@@ -34,6 +34,8 @@ constexpr glm::ivec2 PortraitSize{540, 960};
 // Three stages side by side, each as wide as the portrait board.
 constexpr glm::ivec2 LevelRowSize{1620, 960};
 constexpr glm::ivec2 BlockSize{512, 512};
+constexpr glm::ivec2 FloorSize{720, 720};
+constexpr glm::ivec2 PrototypeSize{960, 720};
 
 glm::ivec2 PictureSize(const ToolOptions& options) {
     if (options.size)
@@ -43,6 +45,10 @@ glm::ivec2 PictureSize(const ToolOptions& options) {
         return LevelRowSize;
     case ToolKind::CaptureBlocks:
         return BlockSize;
+    case ToolKind::CaptureFloors:
+        return FloorSize;
+    case ToolKind::Prototype:
+        return PrototypeSize;
     default:
         return PortraitSize;
     }
@@ -110,9 +116,10 @@ void RunFrames(const ToolOptions& options) {
     runtime.Stop();
 }
 
-// The footage scene in a window, drawn every frame, until it is closed or its stage fails.
+// The footage or a prototype in a window, drawn every frame, until it is closed or it fails.
 void RunWindow(const ToolOptions& options) {
-    Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
+    const glm::ivec2 preferred = options.kind == ToolKind::Prototype ? PrototypeSize : PortraitSize;
+    Engine::SdlHost host(Engine::WindowOptions{.size = options.size, .preferred = preferred});
     Engine::Audio::Open();
     Engine::FrameDrawer drawer;
     Engine::Runtime runtime(host, Engine::FrameSteps{.draw = [&host, &drawer] { drawer.Draw(host.Window().Size()); }});
@@ -141,7 +148,7 @@ int RunTool(const ToolOptions& options) {
         VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
         RegisterStartHooks();
         Platform::Preferences::Open();
-        options.kind == ToolKind::Footage ? RunWindow(options) : RunFrames(options);
+        RunsInWindow(options) ? RunWindow(options) : RunFrames(options);
         Platform::Preferences::Close();
         Platform::Http::Shutdown();
     } catch (const ToolError& error) {
@@ -154,7 +161,7 @@ int RunTool(const ToolOptions& options) {
         std::fprintf(stderr, "plimvoke: %s\n", failure->c_str());
         return 1;
     }
-    if (options.kind == ToolKind::Footage)
+    if (RunsInWindow(options))
         return 0;
     std::printf("%d pictures in %s\n", Dev::ToolRun::ShotCount(), captureFolder.c_str());
     return 0;

@@ -5,11 +5,17 @@
 #include "debug/capture/BlockScreenshot.h"
 #include "debug/capture/DebugCaptureLevelByStage.h"
 #include "debug/capture/DebugCaptureLevels.h"
+#include "debug/capture/DebugQuilWallFloor.h"
+#include "debug/capture/FloorSet.h"
 #include "debug/creative/UICreativeCard.h"
 #include "debug/creative/UIHand.h"
+#include "debug/footage/CreativeCameraFraming.h"
 #include "debug/footage/CreativeController.h"
+#include "debug/prototype/PrototypeScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/TargetGroup.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/Layout.h"
 #include "ui/SortingOrder.h"
@@ -70,10 +76,26 @@ void AddOverlay(Engine::Scene& scene, const char* name, int order, Build build) 
     root.AddComponent<Overlay>(build(root));
 }
 
+// The board camera frames a fixed area through four targets, so every stage is filmed alike; without padding the
+// default 11 by 11 area is the board's own frame on a portrait screen.
+void AddFraming(Engine::Scene& scene, const Dev::CreativeCameraFraming::Settings& settings) {
+    Engine::GameObject& group = scene.CreateObject("CreativeFraming");
+    auto& targets = group.AddComponent<Engine::TargetGroup>();
+    for (int k = 1; k <= Dev::CreativeCameraFraming::TargetCount; ++k)
+        targets.AddMember(scene.CreateObject("Target" + std::to_string(k), &group.Transform()));
+    group.AddComponent<Dev::CreativeCameraFraming>().Setup(targets, settings);
+    for (Engine::GameObject* root : scene.Roots())
+        if (auto* view = root->Name() == "VcGame" ? root->GetComponent<Engine::VirtualCamera>() : nullptr) {
+            view->SetFollow(&group);
+            view->SetFramingPadding(0);
+        }
+}
+
 void BuildFootageScene(Engine::Scene& scene, const ToolOptions& options) {
     auto& input = scene.CreateObject("InputController").AddComponent<InputController>();
     GameScene::BuildCameraRig(scene, input);
     GameScene::BuildBoard(scene);
+    AddFraming(scene, options.footage.Framing);
     GameScene::BuildScreens(scene);
     GameScene::ConnectToasts(input);
     HideReadout<UI::UIDebugFramerate>(scene);
@@ -103,8 +125,16 @@ void Register(const ToolOptions& options) {
                 .Setup(options.levels, layout);
             break;
         }
+        case ToolKind::CaptureFloors:
+            scene.CreateObject("DebugQuilWallFloor")
+                .AddComponent<Dev::DebugQuilWallFloor>()
+                .Setup(Dev::FloorSet::Build(scene, options.house));
+            break;
         case ToolKind::CaptureBlocks:
             BuildBlockScene(scene);
+            break;
+        case ToolKind::Prototype:
+            Dev::PrototypeScene::Build(scene, options.prototype);
             break;
         case ToolKind::Footage:
             BuildFootageScene(scene, options);

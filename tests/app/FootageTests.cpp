@@ -16,6 +16,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/BuildFlags.h"
 #include "platform/DataFolder.h"
@@ -173,6 +174,18 @@ TEST_F(FootageFixture, WithoutTheResultPlacingEveryRoomChangesNothing) {
     Frames(120);
     EXPECT_EQ(Controller().CurrentPhase(), Dev::CreativeController::Phase::Playing);
     EXPECT_FALSE(ResultShown());
+}
+
+// Every stage is filmed over the same area: by default the board's own frame, wider when asked.
+TEST_F(FootageFixture, FramesTheSameAreaWhateverTheStage) {
+    Dev::CreativeSettings settings;
+    settings.StageAsset = Stage("1-1");
+    settings.Framing.maxWidth = 16;
+    Start(settings);
+    const Engine::VirtualCamera& view = CameraSystem::Instance()->VcGame();
+    EXPECT_NEAR(view.OrthographicSize(), 16 / 2.0f * Size.y / Size.x, 1e-3f);
+    EXPECT_NEAR(view.Transform().Position().x, 0, 1e-4f);
+    EXPECT_NEAR(view.Transform().Position().z, 0, 1e-4f);
 }
 
 TEST_F(FootageFixture, AnUnreadableStageEndsTheRunWithItsReason) {

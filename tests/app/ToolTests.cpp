@@ -1,9 +1,19 @@
 #include "app/Launcher.h"
+#include "app/Scenes.h"
 #include "app/ToolCommand.h"
 #include "app/ToolRunner.h"
+#include "app/ToolScenes.h"
+#include "debug/prototype/BlockMover.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -84,6 +94,23 @@ TEST_F(ToolFixture, FailsOnAStageThatCannotBeReadOrAPictureThatCannotBeWritten) 
     EXPECT_FALSE(fs::exists(Capture() / "2.png"));
 }
 
+TEST_F(ToolFixture, CapturesEachRoomOfAHouseAlone) {
+    EXPECT_EQ(RunTool(Parse({"capture", "floors", "--house", "2"})), 0);
+    std::vector<std::string> expected;
+    for (int room = 1; room <= 18; ++room)
+        expected.push_back(fmt::format("floor_House2_Room{:02}.png", room));
+    EXPECT_EQ(Pictures(), expected);
+}
+
+TEST_F(ToolFixture, EachPrototypeRunsWithoutAWindowForOnePicture) {
+    for (const char* kind : {"blocks", "children", "floors"})
+        EXPECT_EQ(RunTool(Parse({"prototype", kind, "--picture", "0.5"})), 0) << kind;
+    EXPECT_EQ(Pictures(),
+              (std::vector<std::string>{"prototype_blocks.png", "prototype_children.png", "prototype_floors.png"}));
+    // The sofa has a handful of looks, not a hundred.
+    EXPECT_EQ(RunTool(Parse({"prototype", "children", "--child", "100", "--picture", "0.5"})), 1);
+}
+
 TEST(ToolCommand, RefusesAFirstLevelBelowOneAndExplainsItsOptions) {
     const char* zero[] = {"plimvoke", "capture", "levels", "--first", "0"};
     const auto refused = ParseToolCommand(5, zero);
@@ -96,6 +123,72 @@ TEST(ToolCommand, RefusesAFirstLevelBelowOneAndExplainsItsOptions) {
     EXPECT_NE(std::get<LaunchExit>(shown).text.find("--first"), std::string::npos);
     const char* bare[] = {"plimvoke", "capture"};
     EXPECT_NE(std::get<LaunchExit>(ParseToolCommand(2, bare)).code, 0);
+}
+
+TEST(ToolCommand, RefusesAnEmptyOrBadPaletteForTheHeldBlock) {
+    for (const char* colors : {"", ",", "#12345", "red"}) {
+        const char* args[] = {"plimvoke", "prototype", "blocks", "--held-colors", colors};
+        const auto refused = ParseToolCommand(5, args);
+        ASSERT_TRUE(std::holds_alternative<LaunchExit>(refused)) << colors;
+        EXPECT_NE(std::get<LaunchExit>(refused).code, 0) << colors;
+    }
+    const char* good[] = {"plimvoke", "prototype", "blocks", "--held-colors", "#FF0000,#00ff00", "--grid", "0.5"};
+    const ToolOptions options = std::get<ToolOptions>(ParseToolCommand(7, good));
+    EXPECT_EQ(options.prototype.Block.childColors, (std::vector<glm::vec4>{{1, 0, 0, 1}, {0, 1, 0, 1}}));
+    EXPECT_EQ(options.prototype.Block.gridSize, 0.5f);
+    EXPECT_TRUE(RunsInWindow(options));
+    const char* help[] = {"plimvoke", "prototype", "floors", "--help"};
+    EXPECT_NE(std::get<LaunchExit>(ParseToolCommand(4, help)).text.find("--total-time"), std::string::npos);
+}
+
+// The block prototype by the pointer: picked up it takes the held colours; set down on its outline it snaps there
+// and keeps them; carried away and set down it takes back its own.
+TEST(BlockPrototype, IsCarriedByThePointerOntoItsOutline) {
+    Engine::Assets::SetRoot(FindAssets({}));
+    Engine::HeadlessHost host({960, 720});
+    Engine::Runtime runtime(host, Engine::FrameSteps{});
+    ToolOptions options = std::get<ToolOptions>([] {
+        const char* args[] = {"plimvoke", "prototype", "blocks"};
+        return ParseToolCommand(3, args);
+    }());
+    Scenes::Register();
+    ToolScenes::Register(options);
+    runtime.Start(ToolScenes::Name);
+    runtime.RunFrames(2);
+    auto* mover = Engine::SceneManager::FindObjectOfType<Dev::BlockMover>();
+    ASSERT_TRUE(mover);
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    auto screen = [&camera](glm::vec3 world) { return glm::vec2(camera.WorldToScreenPoint(world)); };
+    auto firstColor = [mover] {
+        return mover->GameObject().GetComponentsInChildren<Engine::MeshRenderer>().front()->Color();
+    };
+    const glm::vec4 own = firstColor();
+    const glm::vec3 start = mover->Transform().Position();
+    const glm::vec3 target = options.prototype.Block.correctPositions.front();
+
+    // Grab the first piece at its top, carry it to the outline's first square, a little off, and let go.
+    host.Press(screen(start + glm::vec3(0, 0.3f, 0)));
+    runtime.RunFrames(2);
+    EXPECT_TRUE(mover->IsDragging());
+    EXPECT_EQ(firstColor(), options.prototype.Block.childColors.front());
+    host.Move(screen(target + glm::vec3(0.2f, 0, 0.1f)));
+    runtime.RunFrames(2);
+    EXPECT_GT(mover->Transform().Position().y, start.y);
+    host.Release(screen(target + glm::vec3(0.2f, 0, 0.1f)));
+    runtime.RunFrames(2);
+    EXPECT_FALSE(mover->IsDragging());
+    EXPECT_EQ(mover->Transform().Position(), target);
+    EXPECT_EQ(firstColor(), options.prototype.Block.childColors.front());
+
+    host.Press(screen(target + glm::vec3(0, 0.3f, 0)));
+    runtime.RunFrames(2);
+    host.Move(screen(start));
+    runtime.RunFrames(2);
+    host.Release(screen(start));
+    runtime.RunFrames(2);
+    EXPECT_EQ(mover->Transform().Position(), start);
+    EXPECT_EQ(firstColor(), own);
+    runtime.Stop();
 }
 
 } // namespace

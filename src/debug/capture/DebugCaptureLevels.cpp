@@ -1,5 +1,7 @@
 #include "debug/capture/DebugCaptureLevels.h"
 
+#include "board/BoardView.h"
+#include "board/PrefabMap.h"
 #include "control/CameraSystem.h"
 #include "debug/ToolRun.h"
 #include "debug/capture/CaptureFolder.h"
@@ -8,17 +10,44 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 
 #include <fmt/format.h>
 
 namespace Game::Dev {
+namespace {
+
+// The cards are a little narrower than the spacing of the stages, so that each tray stands apart.
+constexpr float TrayCardGap = 0.4f;
+constexpr float TrayCardScale = (DebugCaptureLevels::StageSpacing - TrayCardGap) / BoardView::TrayCardSize.x;
+
+void NarrowTrayCard(Engine::Transform& card) {
+    const glm::vec3 scale = card.LocalScale();
+    card.SetLocalScale({TrayCardScale, scale.y, scale.z});
+}
+
+// The board has one tray card, under the first stage; each later stage gets its own, which goes with the stage.
+void AddTrayCard(Stage& stage) {
+    const PrefabMap::Addresses& prefabs = PrefabMap::Current();
+    if (!Engine::Templates::Exists(prefabs.TrayCard))
+        return;
+    NarrowTrayCard(
+        PrefabMap::Create(prefabs.TrayCard, &stage.Transform(), BoardView::TrayAnchor + BoardView::TrayCardCentre)
+            .Transform());
+}
+
+} // namespace
 
 void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout) {
     _settings = settings;
     _gameLayout = &layout;
 }
 
-void DebugCaptureLevels::Start() { CaptureLevels(DestroyToken()).Forget(); }
+void DebugCaptureLevels::Start() {
+    if (Engine::Transform* card = _gameLayout ? _gameLayout->Transform().Find("BlockArea/TrayCard") : nullptr)
+        NarrowTrayCard(*card);
+    CaptureLevels(DestroyToken()).Forget();
+}
 
 Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
     try {
@@ -32,6 +61,8 @@ Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
             std::vector<Engine::Ref<Stage>> stages;
             for (std::size_t i = 0; i < row.Stages.size(); ++i) {
                 Stage& stage = DebugCaptureLevelHelper::BuildStage(row.Stages[i], *_gameLayout, level);
+                if (i > 0)
+                    AddTrayCard(stage);
                 stage.Transform().SetPosition({StageSpacing * static_cast<float>(i), 0, 0});
                 stages.emplace_back(stage);
             }
