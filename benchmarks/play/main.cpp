@@ -154,13 +154,13 @@ int Memory(const fs::path& dataDir, glm::ivec2 size, int from, int to, int drawE
     while (ok && session.Problems().empty() && !session.Quit()) {
         const Game::GameController* controller = Playtest::Session::Controller();
         const bool home = controller && controller->CurrentState() == State::Home;
-        if (home && !wasHome) {
+        if (home && !wasHome && (SavedLevel() % 10 == 0 || SavedLevel() == from || SavedLevel() >= to)) {
             std::printf("level %3d  resident %7.1f MB\n", SavedLevel(),
                         static_cast<double>(ResidentKilobytes()) / 1024);
             std::fflush(stdout);
-            if (SavedLevel() >= to)
-                break;
         }
+        if (home && SavedLevel() >= to)
+            break;
         wasHome = home;
         if (!player.Tick())
             break;
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Screen size in pixels")->option_text("WxH");
     app.require_subcommand(1);
     app.add_subcommand("drag", "Frame times while the largest stage of the road is played");
-    CLI::App* memory = app.add_subcommand("memory", "Resident memory at each return home between two levels");
+    CLI::App* memory = app.add_subcommand("memory", "Resident memory at home every ten levels between two levels");
     int from = 20, to = 200, drawEvery = 1;
     memory->add_option("--from", from, "Level to start at")->check(CLI::PositiveNumber);
     memory->add_option("--to", to, "Level to stop at")->check(CLI::PositiveNumber);
