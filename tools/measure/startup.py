@@ -39,6 +39,13 @@ def resident_mb(pid):
     return float("nan")
 
 
+def cpu_seconds(pid):
+    """User and system time the process has used so far; a busy machine stretches the clock, not this."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def timed_lines(command, env, stream, marks, last_mark):
     """Runs the command, returning {mark: seconds since start} and its resident memory once the last is seen."""
     started = time.monotonic()
@@ -52,6 +59,8 @@ def timed_lines(command, env, stream, marks, last_mark):
             for name, mark in marks.items():
                 if mark in line and name not in seen:
                     seen[name] = now
+                    if name == "first frame":
+                        seen["cpu to first frame"] = cpu_seconds(process.pid)
             if last_mark in seen:
                 time.sleep(SETTLE_SECONDS)
                 memory = resident_mb(process.pid)
@@ -83,24 +92,39 @@ def main():
                 game = [str(args.build / "plimvoke"), "--data-dir", data, "--size", "540x960", "--dev"]
                 fresh.append(timed_lines(game, env, "stderr", GAME_MARKS, "home playable"))
                 returning.append(timed_lines(game, env, "stderr", GAME_MARKS, "home playable"))
-    print(f"load average {os.getloadavg()[0]:.1f}, {args.runs} runs each, medians; seconds from the start")
-    window = statistics.median(t["first frame"] for t, _ in empty)
+    print(f"load average {os.getloadavg()[0]:.1f}; {args.runs} runs each: the median, and the best in brackets; "
+          "seconds from the start")
+    window = Spread([t["first frame"] for t, _ in empty])
     window_mb = statistics.median(m for _, m in empty)
-    print(f"  empty window        first frame {window:6.3f} s   resident {window_mb:6.1f} MB")
+    window_cpu = statistics.median(t["cpu to first frame"] for t, _ in empty)
+    print(f"  empty window        first frame {window}   resident {window_mb:6.1f} MB   CPU to the first frame "
+          f"{window_cpu:.2f} s")
     for name, runs in (("new save", fresh), ("returning player", returning)):
-        marks = {mark: statistics.median(t[mark] for t, _ in runs) for mark in GAME_MARKS}
+        at = {mark: [t[mark] for t, _ in runs] for mark in GAME_MARKS}
+        between = lambda later, earlier: Spread([b - a for a, b in zip(at[earlier], at[later])])
+        first = Spread(at["first frame"])
         memory = statistics.median(m for _, m in runs)
-        flows = marks["home playable"] - marks["first frame"]
-        print(f"  game, {name}:")
-        print(f"    first frame        {marks['first frame']:6.3f} s   ({marks['first frame'] / window:.2f} times the "
-              "empty window's)")
-        print(f"    boot flow          {marks['game scene'] - marks['first frame']:6.3f} s   (services, then the game "
-              "scene)")
-        print(f"    home load          {marks['home built'] - marks['game scene']:6.3f} s   (houses built behind the "
-              "loading screen)")
-        print(f"    home shown         {marks['home playable'] - marks['home built']:6.3f} s")
-        print(f"    home playable      {marks['home playable']:6.3f} s   (the flows hold {flows:.3f} s of it)")
+        cpu = statistics.median(t["cpu to first frame"] for t, _ in runs)
+        print(f"  game, {name}:   CPU to the first frame {cpu:.2f} s")
+        print(f"    first frame        {first}   ({first.median / window.median:.2f} times the empty window's, "
+              f"best {first.best / window.best:.2f})")
+        print(f"    boot flow          {between('game scene', 'first frame')}   (services, then the game scene)")
+        print(f"    home load          {between('home built', 'game scene')}   (houses built behind the loading "
+              "screen)")
+        print(f"    home shown         {between('home playable', 'home built')}")
+        print(f"    home playable      {Spread(at['home playable'])}   (the flows from the first frame: "
+              f"{between('home playable', 'first frame')})")
         print(f"    resident           {memory:6.1f} MB   ({memory - window_mb:+.1f} MB above the empty window)")
+
+
+class Spread:
+    """The median of some timings, with the best beside it: a busy machine slows the median, rarely the best."""
+
+    def __init__(self, seconds):
+        self.median, self.best = statistics.median(seconds), min(seconds)
+
+    def __str__(self):
+        return f"{self.median:6.3f} s ({self.best:.3f})"
 
 
 if __name__ == "__main__":
