@@ -11,6 +11,7 @@
 #include "home/HouseMasterLoaders.h"
 #include "home/MyHouseBuilder.h"
 #include "home/MyHouseHelper.h"
+#include "kit/BuildFlags.h"
 #include "kit/Extensions/TweenExtensions.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
@@ -87,6 +88,9 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
         co_await DailyBonusAsync(ct);
         ShowHomeTutorial(*home);
     }
+    // Scripts that time the start wait for this line (tools/measure).
+    if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
+        Engine::Log::Info("Home: ready for input");
     // A press that asks for a flow this build lacks leaves the player at home, and is logged once.
     State unavailable = State::None;
     while (choice == State::None && !ct.IsCancellationRequested()) {

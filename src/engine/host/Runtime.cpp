@@ -14,6 +14,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -44,6 +46,7 @@ void Runtime::Start(const std::string& firstScene) {
     if (_running)
         Stop();
     _running = true;
+    _shown = false;
     Time::Reset(Clock::Current().Seconds());
     Input::Reset();
     CanvasSystem::Reset();
@@ -68,6 +71,9 @@ void Runtime::Frame() {
     if (_host.Draws()) {
         RunStep(_steps.draw);
         RunStep([this] { _host.Present(); });
+        // Start-up time is measured to this line (tools/measure).
+        if (!std::exchange(_shown, true))
+            Log::Info("First frame shown");
     }
     Scheduler::Run(FrameTiming::EndOfFrame);
     SceneManager::RunEndOfFrame();

@@ -38,6 +38,7 @@ private:
     Host& _host;
     FrameSteps _steps;
     bool _running = false;
+    bool _shown = false;
 };
 
 } // namespace Engine

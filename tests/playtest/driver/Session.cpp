@@ -139,13 +139,16 @@ bool Session::ShootNextFrame(const fs::path& file) {
 
 void Session::AddProblem(std::string problem) { _problems.push_back(std::move(problem)); }
 
-// Only a shot is drawn; every other frame just lays out the canvases.
+// A shot is drawn, and every frame that drawEvery asks for; every other frame just lays out the canvases.
 void Session::Draw() {
-    if (!_drawer || !_shot) {
+    const bool due = _options.drawEvery > 0 && _frames++ % _options.drawEvery == 0;
+    if (!_drawer || (!_shot && !due)) {
         Engine::Canvas::BuildAll();
         return;
     }
     _drawer->Draw(_options.size);
+    if (!_shot)
+        return;
     if (!_drawer->Renderer().Capture(_shot->string()))
         AddProblem("cannot write " + _shot->string());
     for (std::string& fault : TextCheck::Unreadable())

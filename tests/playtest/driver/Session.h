@@ -25,6 +25,7 @@ struct SessionOptions {
     glm::ivec2 size{540, 960};
     std::optional<std::string> language;
     bool draws = false; // a context for shots
+    int drawEvery = 0;  // with a context: draw every so many frames as a window would (to time them); 0: shots only
     std::string link;
 };
 
@@ -68,6 +69,7 @@ private:
     struct Lock;
     std::unique_ptr<Lock> _lock;
     std::optional<std::filesystem::path> _shot;
+    int _frames = 0;
     std::vector<std::string> _problems;
 };
 
