@@ -1,7 +1,7 @@
 // The fully furnished home: five houses of 18 rooms, every piece bought. "Build" makes all 90 rooms from their
 // templates as the home builder does (room, props set up, saved looks shown); "FrameCpu" is our side of one frame
-// of it seen from the home camera (updates, batching, packing the instances), with its draws and the triangles in
-// view and in all; "FrameGpu" also draws it through the real renderer on an offscreen context.
+// of it seen from the home camera (updates, batching and culling, packing the instances), with its draws and the
+// triangles sent and in all; "FrameGpu" also draws it through the real renderer on an offscreen context.
 #include "data/master/HouseMasterJson.h"
 #include "data/save/SaveData.h"
 #include "data/save/Savers.h"
@@ -125,22 +125,6 @@ void BuildFurnishedHome(benchmark::State& state) {
 }
 BENCHMARK(BuildFurnishedHome)->Unit(benchmark::kMillisecond);
 
-// Whether a world box lies at least partly inside the camera's view.
-bool InView(const glm::mat4& viewProjection, const Engine::Bounds& box) {
-    glm::vec3 low{1e9f}, high{-1e9f};
-    for (int k = 0; k < 8; ++k) {
-        const glm::vec3 corner{(k & 1) ? box.max.x : box.min.x, (k & 2) ? box.max.y : box.min.y,
-                               (k & 4) ? box.max.z : box.min.z};
-        const glm::vec4 clip = viewProjection * glm::vec4(corner, 1);
-        if (clip.w <= 0)
-            return true;
-        const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
-    }
-    return high.x >= -1 && low.x <= 1 && high.y >= -1 && low.y <= 1;
-}
-
 void FurnishedHomeFrameCpu(benchmark::State& state) {
     FurnishedHome fixture;
     fixture.Build();
@@ -150,7 +134,7 @@ void FurnishedHomeFrameCpu(benchmark::State& state) {
     for (auto _ : state) {
         Engine::SceneManager::RunUpdate();
         Engine::SceneManager::RunLateUpdate();
-        batcher.Collect(fixture.camera->CullingMask());
+        batcher.Collect(fixture.camera->CullingMask(), Engine::Frustum(fixture.camera->ViewProjection()));
         packed.clear();
         for (const Engine::DrawBatch* batch : batcher.Batches()) {
             packed.insert(packed.end(), batch->instances.begin(), batch->instances.end());
@@ -159,17 +143,14 @@ void FurnishedHomeFrameCpu(benchmark::State& state) {
         benchmark::DoNotOptimize(packed.data());
     }
     double draws = 0, inView = 0, all = 0;
-    const glm::mat4 viewProjection = fixture.camera->ViewProjection();
     for (const Engine::DrawBatch* batch : batcher.Batches()) {
-        draws += 1 + (batch->shadowCasters.empty() ? 0 : 1);
-        const double triangles = static_cast<double>(batch->mesh->indices.size() / 3);
-        for (const Engine::MeshInstance& instance : batch->instances) {
-            all += triangles;
-            inView += InView(viewProjection, batch->mesh->LocalBounds().Transformed(instance.model)) ? triangles : 0;
-        }
+        draws += (batch->instances.empty() ? 0 : 1) + (batch->shadowCasters.empty() ? 0 : 1);
+        inView += static_cast<double>(batch->mesh->indices.size() / 3 * batch->instances.size());
     }
+    for (const Engine::MeshRenderer* renderer : Engine::MeshRenderer::Enabled())
+        all += renderer->Mesh() ? static_cast<double>(renderer->Mesh()->indices.size() / 3) : 0;
     state.counters["draws"] = draws;
-    state.counters["triangles_in_view"] = inView;
+    state.counters["triangles_sent"] = inView;
     state.counters["triangles_all"] = all;
     state.counters["renderers"] = static_cast<double>(Engine::MeshRenderer::Enabled().size());
 }

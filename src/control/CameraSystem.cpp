@@ -205,6 +205,9 @@ void CameraSystem::UpdateHome() {
         _bHomeMoving = false;
         return;
     }
+    // The desktop's wheel pinches; it neither starts nor ends a pan.
+    if (const float wheel = Engine::Input::PinchDelta(); wheel != 0)
+        ZoomHome(wheel);
     const glm::vec2 mouse = Engine::Input::MousePosition();
     if (Engine::Input::GetMouseButtonDown(0)) {
         if (InputUtils::IsPointerOverUIObject())
@@ -237,7 +240,12 @@ void CameraSystem::PinchHome() {
     const float previous = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
     Engine::Log::Info(
         fmt::format("distance: {}, prevDistance: {}, deltaDistance: {}", distance, previous, distance - previous));
-    const float fov = _vcHome->FieldOfView() + (distance - previous) * PinchFovPerPixel;
+    ZoomHome(distance - previous);
+}
+
+// Spreading the fingers zooms in.
+void CameraSystem::ZoomHome(float spread) {
+    const float fov = _vcHome->FieldOfView() + spread * PinchFovPerPixel;
     _vcHome->SetFieldOfView(std::clamp(fov, VcHomeMinFov, VcHomeMaxFov));
 }
 

@@ -2,7 +2,7 @@
 // CameraSystem: the game scene's virtual cameras and the one real camera their brain drives. Exactly one view is
 // switched on at a time; at home the player pans the view with one finger (with inertia) and pinches its field
 // of view with two. The move operations build the tweened camera moves of the flows; every tween is linked to
-// this component, so destroying the scene kills them.
+// this component, so destroying the scene kills them. On the desktop the mouse wheel pinches.
 // Contract: Setup hands over the cameras before the first frame; the home view follows a target object, which
 // the pan moves. Misuse: moving the home camera itself (its follow puts it back every frame).
 #include "control/InputController.h"
@@ -93,6 +93,7 @@ private:
     Engine::Tween MoveFollowTarget(glm::vec3 position, float unitsPerSecond);
     void UpdateHome();
     void PinchHome();
+    void ZoomHome(float spread);
     void PanHome(glm::vec2 step);
     Engine::GameObject* HomeTarget() const { return _vcHome ? _vcHome->Follow() : nullptr; }
 

@@ -1,6 +1,7 @@
 #include "control/InputController.h"
 
 #include "board/Signboard.h"
+#include "control/CameraSystem.h"
 #include "control/HomeQueries.h"
 #include "control/InputUtils.h"
 #include "data/localization/LocalizationManager.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game {
@@ -184,6 +186,7 @@ void InputController::PressProp() {
         }
     }
     _initPosition = GetMouseWorldPosition();
+    _initScreenPosition = Engine::Input::MousePosition();
 }
 
 void InputController::ReleaseProp() {
@@ -218,9 +221,18 @@ void InputController::HoldProp() {
         _isLongPressComplete = true;
         OnLongPressUpgradedProp.Invoke(*prop);
     }
-    const glm::vec3 moved = GetMouseWorldPosition() - _initPosition;
-    if (glm::length(moved) > PropHoldSlack)
+    if (MovedPastHoldSlack())
         CancelHold();
+}
+
+// The pointer's point on the near plane barely moves with the finger; it mostly follows the view as it pans. At the
+// end of the pan the view stands still, so the finger's own travel, counted as the pan would count it, also counts.
+bool InputController::MovedPastHoldSlack() {
+    if (glm::length(GetMouseWorldPosition() - _initPosition) > PropHoldSlack)
+        return true;
+    const float panUnitsPerPixel =
+        CameraSystem::VcHomeSensitivityBase / static_cast<float>(std::max(Engine::Input::ScreenSize().x, 1));
+    return glm::length(Engine::Input::MousePosition() - _initScreenPosition) * panUnitsPerPixel > PropHoldSlack;
 }
 
 void InputController::ShowHoldRing() {

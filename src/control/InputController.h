@@ -84,6 +84,7 @@ private:
     void ShowHoldRing();
     void HideHoldRing();
     void CancelHold();
+    bool MovedPastHoldSlack();
 
     void UpdateSignboard();
 
@@ -109,6 +110,7 @@ private:
     std::array<Engine::RaycastHit, 10> _homeResults;
 
     glm::vec3 _initPosition{0};
+    glm::vec2 _initScreenPosition{0};
     bool _isHolding = false;
     bool _isLongPressComplete = false;
     bool _isMoveRotationMode = false;

@@ -7,10 +7,11 @@
 
 namespace Engine {
 
-void Batcher::Collect(Layers::Mask cullingMask) {
+void Batcher::Collect(Layers::Mask cullingMask, const Frustum& view) {
     for (auto& [key, batch] : _batches) {
         batch.instances.clear();
         batch.shadowCasters.clear();
+        batch.casterBounds.clear();
     }
     _casterBounds.reset();
     for (MeshRenderer* renderer : MeshRenderer::Enabled()) {
@@ -24,10 +25,12 @@ void Batcher::Collect(Layers::Mask cullingMask) {
         batch.material = &material;
         const glm::mat4& model = renderer->GameObject().Transform().LocalToWorld();
         const MeshInstance instance{model, renderer->Color(), renderer->EmissionColor()};
-        batch.instances.push_back(instance);
+        const Bounds world = mesh->LocalBounds().Transformed(model);
+        if (view.Intersects(world))
+            batch.instances.push_back(instance);
         if (renderer->CastShadows()) {
             batch.shadowCasters.push_back(instance);
-            const Bounds world = mesh->LocalBounds().Transformed(model);
+            batch.casterBounds.push_back(world);
             if (_casterBounds)
                 _casterBounds->Encapsulate(world);
             else
@@ -36,7 +39,7 @@ void Batcher::Collect(Layers::Mask cullingMask) {
     }
     _ordered.clear();
     for (auto it = _batches.begin(); it != _batches.end();) {
-        if (it->second.instances.empty()) {
+        if (it->second.instances.empty() && it->second.shadowCasters.empty()) {
             // A batch unused for a frame goes, so a mesh that died leaves no stale key behind.
             it = _batches.erase(it);
             continue;
@@ -47,6 +50,21 @@ void Batcher::Collect(Layers::Mask cullingMask) {
     std::sort(_ordered.begin(), _ordered.end(), [](const DrawBatch* a, const DrawBatch* b) {
         return a->material->transparent < b->material->transparent;
     });
+}
+
+void Batcher::KeepCastersIn(const Frustum& light) {
+    for (DrawBatch* batch : _ordered) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < batch->shadowCasters.size(); ++i) {
+            if (!light.Intersects(batch->casterBounds[i]))
+                continue;
+            batch->shadowCasters[kept] = batch->shadowCasters[i];
+            batch->casterBounds[kept] = batch->casterBounds[i];
+            ++kept;
+        }
+        batch->shadowCasters.resize(kept);
+        batch->casterBounds.resize(kept);
+    }
 }
 
 } // namespace Engine

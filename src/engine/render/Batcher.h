@@ -1,7 +1,10 @@
 #pragma once
 // Batcher: gathers what one camera sees into draw batches, one per mesh and material, each with a matrix and
-// colours per instance. This is the CPU side of a frame; the renderer only uploads and draws the result.
+// colours per instance. This is the CPU side of a frame; the renderer only uploads and draws the result. What lies
+// outside the view is left out of the instances; shadow casters are kept wherever they are, since a caster out of
+// view may still throw its shadow into it, until KeepCastersIn narrows them to the light's own view.
 // Misuse: keeping a frame's batches past the frame; meshes and renderers may be gone by the next.
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/scene/Layers.h"
@@ -24,14 +27,19 @@ struct DrawBatch {
     const Material* material = nullptr;
     std::vector<MeshInstance> instances;
     std::vector<MeshInstance> shadowCasters;
+    std::vector<Bounds> casterBounds; // world box of each shadow caster
 };
 
 class Batcher {
 public:
-    // Collects every enabled MeshRenderer on the mask's layers. Batches are reused between frames.
-    void Collect(Layers::Mask cullingMask);
+    // Collects every enabled MeshRenderer on the mask's layers; only those inside the view become instances.
+    // Batches are reused between frames.
+    void Collect(Layers::Mask cullingMask, const Frustum& view = Frustum::Everything());
+    // Drops the shadow casters that lie outside the light's view.
+    void KeepCastersIn(const Frustum& light);
 
-    // Opaque batches first, then transparent ones; empty batches are skipped.
+    // Opaque batches first, then transparent ones; batches with nothing to draw or cast are skipped. A batch may
+    // have casters and no instances, or instances and no casters.
     const std::vector<DrawBatch*>& Batches() const { return _ordered; }
     // The world box of everything that casts a shadow, if anything does.
     std::optional<Bounds> CasterBounds() const { return _casterBounds; }

@@ -185,7 +185,7 @@ void Renderer::RenderCameras() {
 }
 
 void Renderer::RenderCamera(const Camera& camera) {
-    _batcher.Collect(camera.CullingMask());
+    _batcher.Collect(camera.CullingMask(), Frustum(camera.ViewProjection()));
     const std::vector<DrawBatch*>& batches = _batcher.Batches();
 
     const Light* sun = Light::Sun();
@@ -280,7 +280,7 @@ void Renderer::DrawBatches(const Camera&, bool transparent) {
     std::size_t first = 0;
     for (const DrawBatch* batch : _batcher.Batches()) {
         const std::size_t count = batch->instances.size();
-        if (batch->material->transparent == transparent) {
+        if (count > 0 && batch->material->transparent == transparent) {
             _meshProgram.Set("uLit", batch->material->lit ? 1 : 0);
             _meshProgram.Set("uReceiveShadows", batch->material->receivesShadows ? 1 : 0);
             const GpuMesh& gpu = _meshes.Bind(batch->mesh);
@@ -302,6 +302,7 @@ void Renderer::RenderShadows(const Light& light, const Bounds& casters) {
     const glm::mat4 view = glm::lookAtLH(centre - direction * radius * 2.0f, centre, up);
     const glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
     _lightViewProjection = projection * view;
+    _batcher.KeepCastersIn(Frustum(_lightViewProjection));
 
     _instanceData.clear();
     for (const DrawBatch* batch : _batcher.Batches())
