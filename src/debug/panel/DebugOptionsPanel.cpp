@@ -29,12 +29,12 @@ void ApplyLook() {
     ImVec4* c = style.Colors;
     c[ImGuiCol_Text] = Colour(Palette::Ink);
     c[ImGuiCol_TextDisabled] = Colour(Palette::InkSoft);
-    c[ImGuiCol_WindowBg] = Colour(Palette::Card, 0.97f);
+    c[ImGuiCol_WindowBg] = Colour(Palette::Card);
     c[ImGuiCol_ChildBg] = Colour(Palette::Paper);
     c[ImGuiCol_PopupBg] = Colour(Palette::Card);
     c[ImGuiCol_Border] = Colour(Palette::Edge);
-    c[ImGuiCol_TitleBg] = Colour(Palette::Ink);
-    c[ImGuiCol_TitleBgActive] = Colour(Palette::Ink);
+    c[ImGuiCol_TitleBg] = Colour(Palette::Well);
+    c[ImGuiCol_TitleBgActive] = Colour(Palette::Well);
     c[ImGuiCol_FrameBg] = Colour(Palette::Well);
     c[ImGuiCol_FrameBgHovered] = Colour(Palette::Plot);
     c[ImGuiCol_FrameBgActive] = Colour(Palette::Plot);
@@ -53,13 +53,15 @@ void ApplyLook() {
     c[ImGuiCol_ScrollbarGrabActive] = Colour(Palette::InkSoft);
 }
 
-constexpr float CategoryShare = 0.36f;
+constexpr float CategoryShare = 0.32f;
+// Of a field's row, the part its name takes.
+constexpr float NameShare = 0.6f;
 
 // The name of a field on the left half of its row, the field on the right.
 void Name(const std::string& name) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(name.c_str());
-    ImGui::SameLine(ImGui::GetContentRegionAvail().x * 0.5f);
+    ImGui::SameLine(ImGui::GetContentRegionAvail().x * NameShare);
     ImGui::SetNextItemWidth(-FLT_MIN);
 }
 

@@ -8,9 +8,9 @@
 namespace Game::Dev {
 namespace {
 
-constexpr glm::vec2 ButtonSize{320, 130};
+constexpr glm::vec2 ButtonSize{300, 130};
 constexpr float RowGap = 26;
-constexpr float ButtonText = 44;
+constexpr float ButtonText = 36;
 
 struct Spec {
     const char* name;
