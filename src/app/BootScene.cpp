@@ -49,8 +49,11 @@ void ConnectDeepLinks(Engine::GameObject& owner) {
         DeepLinkController::Instance().OnDeepLinkActivatedCallback(opening);
 }
 
-// What lives for the whole run: the web-to-app client, the sound and the link intake.
+// What lives for the whole run: the web-to-app client, the sound and the link intake. A second boot in one run
+// (the development build's Restart) finds them still there.
 void BuildServices(Engine::Scene& scene) {
+    if (Engine::SceneManager::Persistent().FindObjectOfType<SoundEffectManager>(true))
+        return;
     Engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<Vantrel::VantrelManager>();
     services.AddComponent<SoundEffectManager>().SetSettings(SoundEffectSettings::Load());

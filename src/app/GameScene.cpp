@@ -1,11 +1,14 @@
 #include "app/GameScene.h"
 
+#include "app/BootScene.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "board/templates/Scenery.h"
 #include "control/CameraSystem.h"
 #include "control/HomeQueries.h"
 #include "control/InputController.h"
+#include "debug/panel/DebugPanels.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
@@ -14,6 +17,7 @@
 #include "flow/GameController.h"
 #include "home/HomeLayout.h"
 #include "home/MyHouseHelper.h"
+#include "kit/BuildFlags.h"
 #include "services/ads/AdManager.h"
 #include "services/review/AppRating.h"
 #include "ui/Screens.h"
@@ -279,6 +283,10 @@ void Register() {
         controller.SetGameLayout(layout);
         controller.SetEnvironment(environment);
         controller.SetHomeLayout(homeLayout);
+        // Development builds: the options and button panels, opened with F1; they outlive scene loads.
+        if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
+            Dev::DebugPanels::AddTo(Engine::SceneManager::Persistent(), BootScene::Name,
+                                    Engine::Fonts::Face("Comfortaa").Path());
     });
 }
 

@@ -87,7 +87,8 @@ int RunGame(const LaunchOptions& options) {
     Engine::Audio::Open();
     Engine::FrameDrawer drawer;
     Engine::FrameSteps steps;
-    steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size()); };
+    // The developer panels of --dev lie over everything; without them nothing is drawn over.
+    steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size(), Engine::DevUi::DrawOver); };
     Engine::Runtime runtime(host, std::move(steps));
     Scenes::Register();
     Engine::Application::SetAbsoluteUrl(options.link);

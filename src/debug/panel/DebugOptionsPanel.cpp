@@ -1,0 +1,175 @@
+#include "debug/panel/DebugOptionsPanel.h"
+
+#include "ui/Theme.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+namespace Game::Dev {
+namespace {
+
+namespace Palette = UI::Theme::Palette;
+
+ImVec4 Colour(const char* hex, float alpha = 1) {
+    const glm::vec4 c = UI::Theme::Color(hex);
+    return {c.r, c.g, c.b, alpha};
+}
+
+// A cream card on the game, ink text, green actions: the game's own look on ImGui's parts.
+void ApplyLook() {
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 14;
+    style.ChildRounding = 10;
+    style.FrameRounding = 8;
+    style.WindowPadding = {12, 10};
+    style.FramePadding = {8, 6};
+    style.ItemSpacing = {8, 7};
+    style.WindowBorderSize = 1;
+    style.WindowTitleAlign = {0.5f, 0.5f};
+    ImVec4* c = style.Colors;
+    c[ImGuiCol_Text] = Colour(Palette::Ink);
+    c[ImGuiCol_TextDisabled] = Colour(Palette::InkSoft);
+    c[ImGuiCol_WindowBg] = Colour(Palette::Card);
+    c[ImGuiCol_ChildBg] = Colour(Palette::Paper);
+    c[ImGuiCol_PopupBg] = Colour(Palette::Card);
+    c[ImGuiCol_Border] = Colour(Palette::Edge);
+    c[ImGuiCol_TitleBg] = Colour(Palette::Well);
+    c[ImGuiCol_TitleBgActive] = Colour(Palette::Well);
+    c[ImGuiCol_FrameBg] = Colour(Palette::Well);
+    c[ImGuiCol_FrameBgHovered] = Colour(Palette::Plot);
+    c[ImGuiCol_FrameBgActive] = Colour(Palette::Plot);
+    c[ImGuiCol_Button] = Colour(Palette::Go);
+    c[ImGuiCol_ButtonHovered] = Colour(Palette::Go, 0.85f);
+    c[ImGuiCol_ButtonActive] = Colour(Palette::Ink);
+    c[ImGuiCol_Header] = Colour(Palette::Info);
+    c[ImGuiCol_HeaderHovered] = Colour(Palette::Plot);
+    c[ImGuiCol_HeaderActive] = Colour(Palette::Info);
+    c[ImGuiCol_CheckMark] = Colour(Palette::Ink);
+    c[ImGuiCol_Separator] = Colour(Palette::Edge);
+    c[ImGuiCol_TextSelectedBg] = Colour(Palette::Preview);
+    c[ImGuiCol_ScrollbarBg] = Colour(Palette::Paper);
+    c[ImGuiCol_ScrollbarGrab] = Colour(Palette::Plot);
+    c[ImGuiCol_ScrollbarGrabHovered] = Colour(Palette::InkSoft);
+    c[ImGuiCol_ScrollbarGrabActive] = Colour(Palette::InkSoft);
+}
+
+constexpr float CategoryShare = 0.32f;
+// Of a field's row, the part its name takes.
+constexpr float NameShare = 0.6f;
+
+// The name of a field on the left half of its row, the field on the right.
+void Name(const std::string& name) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(name.c_str());
+    ImGui::SameLine(ImGui::GetContentRegionAvail().x * NameShare);
+    ImGui::SetNextItemWidth(-FLT_MIN);
+}
+
+} // namespace
+
+DebugOptionsPanel::DebugOptionsPanel(const DebugOptions& options) : _members(DebugMembers(options)) {}
+
+std::optional<glm::vec2> DebugOptionsPanel::ControlAt(const std::string& label) const {
+    const auto found = _controls.find(label);
+    if (found == _controls.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void DebugOptionsPanel::Remember(const std::string& label) {
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    _controls[label] = {(lo.x + hi.x) / 2, ImGui::GetIO().DisplaySize.y - (lo.y + hi.y) / 2};
+}
+
+void DebugOptionsPanel::Run(glm::vec2 topLeft, glm::vec2 size) {
+    _controls.clear();
+    ApplyLook();
+    ImGui::SetNextWindowPos({topLeft.x, topLeft.y});
+    ImGui::SetNextWindowSize({size.x, size.y});
+    ImGui::Begin("Debug options (F1)", nullptr,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoSavedSettings);
+    CategoryList();
+    ImGui::SameLine();
+    MemberList();
+    ImGui::End();
+}
+
+void DebugOptionsPanel::CategoryList() {
+    ImGui::BeginChild("Categories", {ImGui::GetContentRegionAvail().x * CategoryShare, 0}, true);
+    for (const char* category : Categories) {
+        if (ImGui::Selectable(category, _category == category))
+            _category = category;
+        Remember(category);
+    }
+    ImGui::EndChild();
+}
+
+void DebugOptionsPanel::MemberList() {
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, Colour(Palette::Card, 0));
+    ImGui::BeginChild("Members", {0, 0}, false);
+    ImGui::TextDisabled("%s", _category.c_str());
+    ImGui::Separator();
+    for (Member& member : _members)
+        if (member.category == _category)
+            std::visit([this, &member](auto& kind) { Field(member.name, kind); }, member.kind);
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+}
+
+void DebugOptionsPanel::Field(const std::string& name, IntProperty& property) {
+    Name(name);
+    int value = property.get();
+    if (ImGui::InputInt(("##" + name).c_str(), &value))
+        property.set(value);
+    Remember(name);
+}
+
+void DebugOptionsPanel::Field(const std::string& name, ChoiceProperty& property) {
+    Name(name);
+    const int current = property.get();
+    const char* shown = current >= 0 && current < static_cast<int>(property.names.size())
+                            ? property.names[static_cast<std::size_t>(current)].c_str()
+                            : "?";
+    if (!property.set) {
+        ImGui::TextUnformatted(shown);
+        Remember(name);
+        return;
+    }
+    if (ImGui::BeginCombo(("##" + name).c_str(), shown)) {
+        for (std::size_t index = 0; index < property.names.size(); ++index)
+            if (ImGui::Selectable(property.names[index].c_str(), static_cast<int>(index) == current))
+                property.set(static_cast<int>(index));
+        ImGui::EndCombo();
+    }
+    Remember(name);
+}
+
+void DebugOptionsPanel::Field(const std::string& name, TextProperty& property) {
+    Name(name);
+    auto typing = _typing.find(name);
+    std::string text = typing != _typing.end() ? typing->second : property.get();
+    ImGui::InputText(("##" + name).c_str(), &text);
+    Remember(name);
+    if (ImGui::IsItemActive()) {
+        _typing[name] = text;
+        return;
+    }
+    if (typing != _typing.end()) {
+        property.set(text);
+        _typing.erase(name);
+    }
+}
+
+void DebugOptionsPanel::Field(const std::string& name, Action& action) {
+    ImGui::PushStyleColor(ImGuiCol_Button, Colour(action.wipes ? Palette::Warn : Palette::Go));
+    ImGui::PushStyleColor(ImGuiCol_Text, Colour(Palette::White));
+    const bool pressed = ImGui::Button(name.c_str(), {-FLT_MIN, 0});
+    ImGui::PopStyleColor(2);
+    Remember(name);
+    if (pressed)
+        action.run();
+}
+
+} // namespace Game::Dev
