@@ -247,31 +247,9 @@ bool TourStepReward(const SessionOptions& drawing, Photographer& photographer, s
     return ok && session.Problems().empty();
 }
 
-// The house to-do list from the home's upgrade button, under its tutorial and after the first purchase, with the
-// notification reward of level 11 in it.
-bool TourTodoList(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
-    Session session(HubLeg(drawing, "tour-todo", ""));
-    bool ok = false;
-    if (session.Start()) {
-        Player player(session);
-        // The tutorial points at the first prop; once it is bought the list shows on its own, ticking it off.
-        player.SetPreferred({"UIHome/Upgrade"});
-        const auto watch = [&] {
-            if (photographer.Pictured("todo-list"))
-                player.SetPreferred({});
-            else if (photographer.Pictured("home-tutorial"))
-                player.SetPreferred({"UITodoList/Do"});
-            return photographer.Watch(session);
-        };
-        ok = PlayUntil(session, player, [&] { return photographer.Pictured("todo-list") && AtHomeAtRest(); }, watch);
-    }
-    session.Stop();
-    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
-    return ok && session.Problems().empty();
-}
-
-// With coins to spend: the to-do list, the chooser of the first prop, the floor plan with its extensions, the room
-// shop, the tray holding the room just bought under the placing tutorial, and the storage.
+// With coins to spend: the to-do list under its tutorial, with the notification reward of level 11 in it, the
+// chooser of the first prop, the floor plan with its extensions, the room shop, the tray holding the room just bought
+// under the placing tutorial, and the storage.
 bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
     // The edit camera blends in after the move that brought it.
     constexpr double PlanSettleSeconds = 1.0;
@@ -335,7 +313,7 @@ bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, s
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     // The first levels of the road as it stands, then from fresh folders under the remote switches that bring
     // other screens: timed levels with the time booster, and a hint spent and then shopped for, and the paint
-    // lists with the paint aid; then the hub's rewards over a week.
+    // lists with the paint aid; then the hub's rewards over a week, the to-do list and the decorating of a house.
     struct Pass {
         const char* folder;
         const char* remoteConfig;
@@ -378,7 +356,6 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     }
     outcome.ok = TourDailyRewards(drawing, photographer, outcome.problems) &&
                  TourStepReward(drawing, photographer, outcome.problems) &&
-                 TourTodoList(drawing, photographer, outcome.problems) &&
                  TourDecorating(drawing, photographer, outcome.problems);
     return outcome;
 }
