@@ -178,9 +178,9 @@ UITodoList::Parts UITodoList::Build(Engine::GameObject& screen) {
     const Place foot = Bottom({820, Theme::Metric::ButtonHeight}, {0, 70});
     const FooterButton floorPlan1 = FloorPlanButton(dialog.card, "FloorPlan1", foot);
     Engine::GameObject& footer = Node(dialog.card, "Footer", foot);
-    const FooterButton floorPlan2 = FloorPlanButton(footer, "FloorPlan2", Center({470, foot.size.y}, {-175, 0}));
+    const FooterButton floorPlan2 = FloorPlanButton(footer, "FloorPlan2", Center({445, foot.size.y}, {-187.5f, 0}));
     const ButtonParts storage = Button(footer, "Storage",
-                                       {.place = Center({320, foot.size.y}, {250, 0}),
+                                       {.place = Center({355, foot.size.y}, {232.5f, 0}),
                                         .color = ButtonColor::Orange,
                                         .textKey = "TODO_STORAGE",
                                         .icon = Icon::Sofa,
