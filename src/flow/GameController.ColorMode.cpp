@@ -18,6 +18,7 @@
 #include "home/content/HomeDecor.h"
 #include "kit/Extensions/TweenExtensions.h"
 #include "ui/house/UIColorMode.h"
+#include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIStorage.h"
 #include "ui/widgets/UIGlobalToast.h"
 
@@ -28,6 +29,8 @@
 namespace Game {
 namespace {
 
+// The first prop a new player buys; its chooser is where the tutorial points next.
+constexpr int TutorialUpgradeId = 104;
 constexpr double FocusPause = 0.2;
 constexpr double StoragePause = 0.4;
 constexpr float PutRoomToastSeconds = 2.5f;
@@ -56,12 +59,15 @@ int KeptPattern(int upgradeId, int previewed, const std::vector<int>& locked) {
 
 Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
     MyHouseHelper& helper = MyHouseHelper::Instance();
+    if (UI::UIHomeTutorial* tutorial = UI::UIHomeTutorial::Instance(); tutorial && _justUpgradedId == TutorialUpgradeId)
+        tutorial->ShowColorMode();
     int id = _colorModeUpgradeId;
     while (!ct.IsCancellationRequested()) {
         const MyHouseHelper::UpgradeRow* row = helper.GetUpgradeBlockMasterByUpgradeId(id);
         MyHouseBlock* target = row ? _myHouseGroup->GetBlockFromId(row->BlockId) : nullptr;
         if (!target || !target->Room()) {
             Engine::Log::Error("targetBlock is not found.");
+            HideHomeTutorial();
             co_return State::Upgrade;
         }
         const int blockId = target->BlockId();
@@ -79,6 +85,7 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
             break;
         id = _colorModeUpgradeId;
     }
+    HideHomeTutorial();
     co_return _preState == State::Upgrade || _preState == State::Storage ? _preState : State::Home;
 }
 
@@ -131,6 +138,7 @@ Engine::Task<> GameController::ColorSelectLoopAsync(Engine::Ref<MyHouseBlock> ta
             continue;
         }
         chooser->Hide();
+        HideHomeTutorial();
         room->StopPreviewUpgraded(upgradeId);
         SetEditProp(std::nullopt);
         done = true;
@@ -202,7 +210,5 @@ int GameController::HouseInView() const {
                                    : nullptr;
     return house ? house->HouseNum() : 1;
 }
-
-// The to-do list, where the house edits begin, or the home while this build has none.
 
 } // namespace Game
