@@ -12,6 +12,7 @@ namespace Testing {
 namespace {
 
 constexpr int Sofa = 104; // both in the first room of the first house
+constexpr int Plant = 107;
 const std::string Chooser = "UIColorMode";
 const std::string StorageDialog = "UIStorage";
 
@@ -77,7 +78,7 @@ protected:
     void WaitForChooser() {
         ASSERT_TRUE(RunUntilState(State::ColorMode));
         ASSERT_TRUE(RunUntil([] { return Game::UI::UIColorMode::Instance()->IsShow(); }));
-        runtime->RunFrames(240);
+        runtime->RunFrames(20);
     }
     void OpenStorageFromTodoList() {
         TapWhenShown("UIHome", "Upgrade");
@@ -113,6 +114,39 @@ TEST_F(Storage, APropTakenOutOfStorageIsRecolouredShownAgainAndStaysOutAfterARes
     EXPECT_FALSE(Saved(Sofa).InStorage);
     EXPECT_TRUE(Shown(Prop(Sofa)));
     EXPECT_EQ(Prop(Sofa).ActivePattern(), 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Storage, ASecondPropLongPressedInTheChooserKeepsTheFirstOnesChoiceAndTakesTheChooser) {
+    StartWith({{Sofa, false}, {Plant, false}});
+    LongPress(OnScreen(Prop(Sofa)));
+    WaitForChooser();
+    Tap(*Find(Chooser, "Next"));
+    runtime->RunFrames(2);
+    ASSERT_EQ(Prop(Sofa).ActivePattern(), 2);
+
+    // The first touch after the camera's focus brings the view back from where the focus left it; the finger
+    // tries again on the plant where it shows now.
+    LongPress(OnScreen(Prop(Plant)));
+    runtime->RunFrames(5);
+    LongPress(OnScreen(Prop(Plant)));
+    ASSERT_TRUE(RunUntil([] { return Controller()->GetComponent<Game::InputController>()->HighlightPropId == Plant; }))
+        << "the chooser moves to the plant";
+    EXPECT_EQ(Controller()->CurrentState(), State::ColorMode) << "without leaving the chooser";
+    EXPECT_EQ(Saved(Sofa).SelectedPattern, 2) << "the sofa keeps the pattern it was shown in";
+    EXPECT_EQ(Prop(Sofa).ActivePattern(), 2);
+    runtime->RunFrames(20);
+    EXPECT_EQ(Game::UI::UIColorMode::Instance()->ResultPattern(), 1) << "the plant opens on its own pattern";
+
+    TapWhenShown(Chooser, "Next");
+    runtime->RunFrames(2);
+    TapWhenShown(Chooser, "Confirm");
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_EQ(Saved(Plant).SelectedPattern, 2);
+
+    Restart();
+    EXPECT_EQ(Prop(Sofa).ActivePattern(), 2);
+    EXPECT_EQ(Prop(Plant).ActivePattern(), 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
