@@ -12,6 +12,8 @@
 #include "home/rooms/MyHouseRoom.h"
 #include "home/rooms/UpgradedProp.h"
 #include "playtest/driver/ButtonRules.h"
+#include "playtest/driver/Hand.h"
+#include "playtest/driver/HomeSnapshot.h"
 #include "playtest/driver/ScreenReader.h"
 #include "ui/house/PropertyExtensionCell.h"
 #include "ui/house/TodoUnlockHouseCell.h"
@@ -23,8 +25,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <map>
-#include <sstream>
 
 namespace Playtest {
 namespace {
@@ -67,161 +67,6 @@ Game::MyHouse* EditedHouse() {
     const auto* input = Engine::SceneManager::FindObjectOfType<Game::InputController>();
     return input ? dynamic_cast<Game::MyHouse*>(input->BlockControl()) : nullptr;
 }
-
-// What a player sees of the home, for the comparison after a restart: every house's rooms where they stand, the
-// extensions owned, and each prop's look, place and turn.
-std::string Snapshot(const Game::MyHouseGroup& group) {
-    std::ostringstream out;
-    const Game::MyHouseHelper& helper = Helper();
-    out << "houses " << helper.GetUnlockHouseCount() << "\n";
-    for (Game::MyHouse* house : group.MyHouses()) {
-        std::vector<Game::SaveData::MyHouseBlockData> rooms = house->GetBlockData();
-        std::ranges::sort(rooms, {}, &Game::SaveData::MyHouseBlockData::BlockId);
-        for (const auto& room : rooms)
-            out << fmt::format("house {} room {} at {},{}\n", house->HouseNum(), room.BlockId, room.I, room.J);
-    }
-    std::vector<int> extensions = HouseSave().UnlockPropertyIDs;
-    std::ranges::sort(extensions);
-    out << "extensions";
-    for (int id : extensions)
-        out << " " << id;
-    out << "\n";
-    for (const auto& upgrade : HouseSave().UpgradeDataList) {
-        const auto* row = helper.GetUpgradeBlockMasterByUpgradeId(upgrade.Id);
-        Game::MyHouseBlock* block = row ? group.GetBlockFromId(row->BlockId) : nullptr;
-        if (!block || !block->Room()) {
-            out << fmt::format("prop {} has no room\n", upgrade.Id);
-            continue;
-        }
-        const Game::UpgradedProp& prop = block->Room()->GetUpgradedProp(upgrade.Id);
-        const glm::vec3 at = prop.LocalPosition();
-        const glm::vec3 turn = prop.Transform().LocalEulerAngles();
-        out << fmt::format("prop {} pattern {} shown {} at {:.3f},{:.3f} turned {:.1f}{}\n", upgrade.Id,
-                           upgrade.SelectedPattern, prop.ActivePattern(), at.x, at.z,
-                           std::fmod(turn.y + 360.0f, 360.0f), upgrade.InStorage ? " stored" : "");
-    }
-    return out.str();
-}
-
-// The first line where two snapshots part.
-std::string FirstDifference(const std::string& before, const std::string& after) {
-    std::istringstream a(before);
-    std::istringstream b(after);
-    std::string lineA;
-    std::string lineB;
-    while (true) {
-        const bool moreA = static_cast<bool>(std::getline(a, lineA));
-        const bool moreB = static_cast<bool>(std::getline(b, lineB));
-        if (!moreA && !moreB)
-            return "";
-        if (!moreA || !moreB || lineA != lineB)
-            return fmt::format("before: \"{}\", after: \"{}\"", moreA ? lineA : "(nothing)",
-                               moreB ? lineB : "(nothing)");
-    }
-}
-
-// The player's hand: taps a button once it has come to rest, and drags a room by pointer, steering it by what the
-// screen shows until it lies over its spot.
-class Hand {
-public:
-    static constexpr int RestFrames = 3;
-    static constexpr double TapPause = 0.15;
-    static constexpr int LiftFrames = 12; // a room in the tray lifts when held still for a moment
-    static constexpr int SteerFrames = 150;
-
-    explicit Hand(Session& session) : _session(session) {}
-
-    bool Busy() const { return _release || _drag.has_value() || _session.Seconds() < _pauseUntil; }
-    int Taps() const { return _taps; }
-    int Drags() const { return _drags; }
-
-    // Once the same button has stood still for a few frames, presses it (and lets go next frame).
-    void Tap(const SeenButton& button) {
-        const bool same = _aim && _aim->button.Get() == button.button.Get() &&
-                          glm::all(glm::lessThan(glm::abs(_aim->centre - button.centre), glm::vec2(0.5f)));
-        _restFrames = same ? _restFrames + 1 : 0;
-        _aim = button;
-        if (_restFrames < RestFrames)
-            return;
-        _session.Host().Press(button.centre);
-        _release = button.centre;
-        _aim.reset();
-        _restFrames = 0;
-        ++_taps;
-    }
-
-    void Drag(Game::MyHouseBlock& block, Game::MyHouse& house, Coordinate origin) {
-        _drag = DragPlan{Engine::Ref<Game::MyHouseBlock>(block), Engine::Ref<Game::MyHouse>(house), origin};
-        ++_drags;
-    }
-
-    // The gesture's next step; called once a frame before the frame runs.
-    void Tick() {
-        if (_release) {
-            _session.Host().Release(*_release);
-            _release.reset();
-            _pauseUntil = _session.Seconds() + TapPause;
-            return;
-        }
-        if (_drag)
-            StepDrag();
-    }
-
-private:
-    struct DragPlan {
-        Engine::Ref<Game::MyHouseBlock> block;
-        Engine::Ref<Game::MyHouse> house;
-        Coordinate origin;
-        int frame = 0;
-        int settled = -1;
-        glm::vec2 pointer{0};
-    };
-
-    static glm::vec2 ScreenOf(glm::vec3 world) {
-        return glm::vec2(Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(world));
-    }
-
-    // Press a little inside the room's first cell, hold until it lifts, steer its origin over the spot (the room
-    // runs ahead of the finger), hold still a moment and let go.
-    void StepDrag() {
-        DragPlan& drag = *_drag;
-        if (!drag.block || !drag.house) {
-            if (drag.frame > 0)
-                _session.Host().Release(drag.pointer);
-            _drag.reset();
-            return;
-        }
-        Game::MyHouseBlock& block = *drag.block;
-        if (drag.frame == 0) {
-            drag.pointer = ScreenOf(block.Position() + glm::vec3(0.3f, 0, 0.3f));
-            _session.Host().Press(drag.pointer);
-        } else if (drag.frame > LiftFrames && drag.settled < 0) {
-            const glm::vec3 goal = drag.house->Grid().ConvertToWorldPosition(drag.origin);
-            const glm::vec3 miss = goal - block.Position();
-            if (glm::length(glm::vec2(miss.x, miss.z)) < 0.15f || drag.frame > LiftFrames + SteerFrames) {
-                drag.settled = drag.frame;
-            } else {
-                drag.pointer += ScreenOf(block.Position() + miss * 0.3f) - ScreenOf(block.Position());
-                _session.Host().Move(drag.pointer);
-            }
-        } else if (drag.settled >= 0 && drag.frame >= drag.settled + 3) {
-            _session.Host().Release(drag.pointer);
-            _pauseUntil = _session.Seconds() + 5.0 / 60;
-            _drag.reset();
-            return;
-        }
-        ++drag.frame;
-    }
-
-    Session& _session;
-    std::optional<SeenButton> _aim;
-    int _restFrames = 0;
-    std::optional<glm::vec2> _release;
-    std::optional<DragPlan> _drag;
-    double _pauseUntil = 0;
-    int _taps = 0;
-    int _drags = 0;
-};
 
 // Decides, frame by frame, what a player set on furnishing everything does next, and has the hand do it.
 class Decorator {
@@ -320,10 +165,8 @@ private:
             break;
         }
         // Whatever else opens on the way (a daily gift, a notice) is answered as a plain player would.
-        if (state != State::Upgrade && state != State::FloorPlan && state != State::AddRoom &&
-            state != State::ColorMode)
-            if (const auto plain = ButtonRules::Pick(seen, state))
-                _hand.Tap(*plain);
+        if (const auto plain = ButtonRules::Pick(seen, state))
+            _hand.Tap(*plain);
     }
 
     // The next house once it may open; else the first row that can be done now, in the list's order.
@@ -602,7 +445,7 @@ DecorateOutcome Decorate(const SessionOptions& options, const DecorateOptions& d
                     if (outcome.spent != bought)
                         session.AddProblem(
                             fmt::format("spent {} coins on what the masters price at {}", outcome.spent, bought));
-                    before = Snapshot(*Session::Controller()->MyHouseGroup());
+                    before = HomeSnapshot::Take(*Session::Controller()->MyHouseGroup());
                 }
             }
             outcome.taps = decorator.HandUsed().Taps();
@@ -624,8 +467,8 @@ DecorateOutcome Decorate(const SessionOptions& options, const DecorateOptions& d
     // The same data folder, started anew.
     Session again(options);
     if (again.Start() && RunUntil(again, HomeShown, [] { return true; })) {
-        const std::string after = Snapshot(*Session::Controller()->MyHouseGroup());
-        if (const std::string difference = FirstDifference(before, after); !difference.empty())
+        const std::string after = HomeSnapshot::Take(*Session::Controller()->MyHouseGroup());
+        if (const std::string difference = HomeSnapshot::FirstDifference(before, after); !difference.empty())
             again.AddProblem("after a restart the home is not as it was: " + difference);
         if (Coins() != startCoins - outcome.spent)
             again.AddProblem(fmt::format("after a restart {} coins, not {}", Coins(), startCoins - outcome.spent));
