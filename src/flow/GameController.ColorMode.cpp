@@ -18,6 +18,7 @@
 #include "home/content/HomeDecor.h"
 #include "kit/Extensions/TweenExtensions.h"
 #include "ui/house/UIColorMode.h"
+#include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIStorage.h"
 #include "ui/widgets/UIGlobalToast.h"
 
@@ -28,6 +29,7 @@
 namespace Game {
 namespace {
 
+constexpr int ColorModeTutorialUpgradeId = 104;
 constexpr double FocusPause = 0.2;
 constexpr double StoragePause = 0.4;
 constexpr float PutRoomToastSeconds = 2.5f;
@@ -56,6 +58,10 @@ int KeptPattern(int upgradeId, int previewed, const std::vector<int>& locked) {
 
 Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
     MyHouseHelper& helper = MyHouseHelper::Instance();
+    // The first prop a new player buys comes with a pointer to the chooser.
+    if (_justUpgradedId == ColorModeTutorialUpgradeId)
+        if (UI::UIHomeTutorial* tutorial = UI::UIHomeTutorial::Instance())
+            tutorial->ShowColorMode();
     int id = _colorModeUpgradeId;
     while (!ct.IsCancellationRequested()) {
         const MyHouseHelper::UpgradeRow* row = helper.GetUpgradeBlockMasterByUpgradeId(id);
@@ -79,6 +85,7 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
             break;
         id = _colorModeUpgradeId;
     }
+    HideHomeTutorial();
     co_return _preState == State::Upgrade || _preState == State::Storage ? _preState : State::Home;
 }
 
@@ -131,6 +138,7 @@ Engine::Task<> GameController::ColorSelectLoopAsync(Engine::Ref<MyHouseBlock> ta
             continue;
         }
         chooser->Hide();
+        HideHomeTutorial();
         room->StopPreviewUpgraded(upgradeId);
         SetEditProp(std::nullopt);
         done = true;

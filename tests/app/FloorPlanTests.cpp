@@ -6,6 +6,7 @@
 #include "ui/house/UIAddRoom.h"
 #include "ui/house/UIFloorPlan.h"
 #include "ui/house/UIHomeBlockScroll.h"
+#include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIPropertyExtension.h"
 
 #include <algorithm>
@@ -140,12 +141,15 @@ TEST_F(FloorPlan, ARoomDraggedOutOfTheTrayStaysWhereItWasDroppedAfterARestart) {
     ASSERT_TRUE(RunUntilState(State::FloorPlan));
     ASSERT_TRUE(RunUntil([] { return EditBlock(2) != nullptr; }, 200));
     runtime->RunFrames(10);
+    const Game::UI::UIHomeTutorial& tutorial = *Game::UI::UIHomeTutorial::Instance();
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::PlaceBlockState)) << "the first room to place is shown";
     Game::MyHouse& house = House(1);
     const auto spot = FreeSpot(house, *EditBlock(2));
     ASSERT_TRUE(spot);
     DragOnto(*EditBlock(2), house, *spot);
     ASSERT_NE(house.GetBlockFromId(2), nullptr) << "dropped on a free spot, the room stands in the house";
     EXPECT_EQ(EditBlock(2), nullptr) << "and leaves the tray";
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::IdleState)) << "and the tutorial is done";
     TapWhenShown(Plan, "Back");
     ASSERT_TRUE(RunUntilState(State::Home, 600));
     const int coins = Coins();
@@ -191,6 +195,11 @@ TEST_F(FloorPlan, AnExtensionBoughtOnThePlanIsPaidForAndOwnedAfterARestart) {
     Tap(*buy);
     ASSERT_TRUE(RunUntil([id] { return Game::MyHouseHelper::Instance().IsUnlockedPropertyExtension(id); }, 60));
     EXPECT_EQ(Coins(), 5000 - price);
+    // Its ground opens on the plan at once, each cell with its unlock effect.
+    const auto ground = Game::MyHouseHelper::Instance().GetPropertyCoordList(id);
+    ASSERT_TRUE(ground);
+    for (const Coordinate c : *ground)
+        EXPECT_FALSE(House(1).Grid().GetGridCell(c)->IsLock()) << c.I() << "," << c.J();
     TapWhenShown(Plan, "Back");
     ASSERT_TRUE(RunUntilState(State::Home, 600));
     Stop();

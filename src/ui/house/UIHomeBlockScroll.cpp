@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "ui/house/WorldAnchor.h"
 
+#include <algorithm>
+
 namespace Game::UI {
 namespace {
 
@@ -45,6 +47,11 @@ Engine::RectTransform* UIHomeBlockScroll::PlaceholderOf(const Engine::Transform&
         if (dummy.anchor && &dummy.anchor->Transform() == &anchor)
             return dummy.rect.Get();
     return nullptr;
+}
+
+int UIHomeBlockScroll::ShownPlaceholders() const {
+    return static_cast<int>(std::ranges::count_if(
+        _dummyList, [](const Dummy& dummy) { return dummy.rect && dummy.rect->GameObject().ActiveSelf(); }));
 }
 
 // After the strip has moved this frame: a frozen strip goes back where it was frozen, and the anchors follow.

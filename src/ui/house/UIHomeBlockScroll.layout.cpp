@@ -1,5 +1,6 @@
-// The floor plan's tray: a clear band along the bottom of the screen whose content lines up one soft well per
-// room, each the size the room shows at in the tray; the rooms themselves stand on the wells.
+// The floor plan's tray: a cream card along the bottom of the screen, as the level's tray is drawn, whose clipped
+// content lines up one soft well per room, each the size the room shows at in the tray; the rooms themselves stand
+// on the wells.
 #include "ui/house/UIHomeBlockScroll.h"
 
 #include "engine/canvas/RectMask.h"
@@ -10,7 +11,10 @@ namespace Game::UI {
 
 UIHomeBlockScroll::Parts UIHomeBlockScroll::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    Engine::GameObject& strip = Node(screen, "Strip", Bottom({1080, 400}, {0, 120}));
+    // The card takes no pointer, so a press on it reaches the strip's scrolling or the room above it.
+    Engine::Image& frame = Panel(screen, "Frame", Bottom({1030, 440}, {0, 110}), Theme::Color(Theme::Palette::Well));
+    frame.SetRaycastTarget(false);
+    Engine::GameObject& strip = Node(screen, "Strip", Bottom({1030, 400}, {0, 130}));
     strip.AddComponent<Engine::Image>().SetColor(glm::vec4(0));
     strip.AddComponent<Engine::RectMask>();
     auto& scroll = strip.AddComponent<Engine::ScrollRect>();
@@ -23,9 +27,7 @@ UIHomeBlockScroll::Parts UIHomeBlockScroll::Build(Engine::GameObject& screen) {
     scroll.SetContent(content.GetComponent<Engine::RectTransform>());
     scroll.SetAxes(true, false);
     auto dummy = [](Engine::GameObject& parent) -> Engine::RectTransform& {
-        glm::vec4 color = Theme::Color(Theme::Palette::Card);
-        color.a = 0.55f;
-        Engine::Image& well = Panel(parent, "Dummy", Center({240, 240}), color);
+        Engine::Image& well = Panel(parent, "Dummy", Center({240, 240}), Theme::Color(Theme::Palette::Paper));
         // A press on a well belongs to the strip's scrolling, or to the room above it.
         well.SetRaycastTarget(false);
         PutOnOverlayLayer(well.GameObject());

@@ -6,8 +6,10 @@
 #include "playtest/driver/PointerLog.h"
 #include "playtest/driver/ScreenReader.h"
 #include "playtest/driver/SpareScreens.h"
+#include "services/economy/CoinUtils.h"
 #include "services/economy/DailyRules.h"
 #include "services/economy/LocalDate.h"
+#include "ui/house/UIHomeBlockScroll.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,7 +145,21 @@ public:
             _taken.push_back(file);
         return false;
     }
-    bool Pictured(const std::string& sight) const { return _pictured.contains(sight); }
+    // Pictures a sight no screen names (a screen in a second state) once, on the next frame; false on that frame.
+    bool Take(Session& session, const std::string& sight) {
+        if (Pictured(sight))
+            return true;
+        _pictured[sight] = true;
+        const fs::path file = _shots / fmt::format("{:02}-{}.png", _taken.size() + 1, sight);
+        if (session.ShootNextFrame(file))
+            _taken.push_back(file);
+        return false;
+    }
+    // Only a sight whose picture was taken counts; one merely seen is still waiting to settle.
+    bool Pictured(const std::string& sight) const {
+        const auto it = _pictured.find(sight);
+        return it != _pictured.end() && it->second;
+    }
 
 private:
     fs::path _shots;
@@ -243,6 +259,48 @@ bool TourTodoList(const SessionOptions& drawing, Photographer& photographer, std
     return ok && session.Problems().empty();
 }
 
+// With coins to spend: the to-do list, the chooser of the first prop, the floor plan with its extensions, the room
+// shop, the tray holding the room just bought under the placing tutorial, and the storage.
+bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    Session session(HubLeg(drawing, "tour-decorate", R"({"storage":"1"})"));
+    bool ok = false;
+    if (session.Start()) {
+        Player player(session);
+        bool coinsGiven = false;
+        const auto state = [] { return Session::Controller()->CurrentState(); };
+        const auto roomInTray = [] {
+            const Game::UI::UIHomeBlockScroll* tray = Game::UI::UIHomeBlockScroll::Instance();
+            return tray && tray->IsShown() && tray->ShownPlaceholders() > 0;
+        };
+        const auto decorated = [&] { return photographer.Pictured("storage") && AtHomeAtRest(); };
+        const auto watch = [&] {
+            if (!Session::Controller())
+                return photographer.Watch(session);
+            if (!std::exchange(coinsGiven, true))
+                Game::CoinUtils::SaveCoin(5000, "tour");
+            const bool trayPictured = photographer.Pictured("floor-plan-tray");
+            if (state() == State::FloorPlan && roomInTray() && !trayPictured)
+                return photographer.Take(session, "floor-plan-tray");
+            if (!photographer.Pictured("color-mode"))
+                player.SetPreferred({"UIHome/Upgrade", "UITodoList/Do", "UIColorMode/Confirm"});
+            else if (!photographer.Pictured("add-room"))
+                player.SetPreferred(
+                    {"UIHome/Upgrade", "UITodoList/FloorPlan2", "UITodoList/FloorPlan1", "UIFloorPlan/AddRoom"});
+            else if (!trayPictured)
+                player.SetPreferred({"UIAddRoom/Buy", "UIAddRoom/Close"});
+            else if (!photographer.Pictured("storage"))
+                player.SetPreferred({"UIFloorPlan/Back", "UIHome/Upgrade", "UITodoList/Storage"});
+            else
+                player.SetPreferred({"UIStorage/Close", "UITodoList/Close"});
+            return photographer.Watch(session);
+        };
+        ok = PlayUntil(session, player, decorated, watch);
+    }
+    session.Stop();
+    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
+    return ok && session.Problems().empty();
+}
+
 } // namespace
 
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
@@ -291,7 +349,8 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     }
     outcome.ok = TourDailyRewards(drawing, photographer, outcome.problems) &&
                  TourStepReward(drawing, photographer, outcome.problems) &&
-                 TourTodoList(drawing, photographer, outcome.problems);
+                 TourTodoList(drawing, photographer, outcome.problems) &&
+                 TourDecorating(drawing, photographer, outcome.problems);
     return outcome;
 }
 
