@@ -131,6 +131,22 @@ TEST_F(FloorPlan, RoomsBoughtInTheShopArePaidForAndWaitInTheTray) {
     ASSERT_TRUE(RunUntilState(State::FloorPlan));
     ASSERT_TRUE(RunUntil([] { return EditBlock(2) && EditBlock(3); }, 200));
     EXPECT_TRUE(Game::UI::UIHomeBlockScroll::Instance()->IsShown());
+    EXPECT_EQ(Game::UI::UIHomeBlockScroll::Instance()->ShownPlaceholders(), 2);
+    // Each waits in the tray's strip, below the house.
+    const Engine::GameObject* strip = Find("UIHomeBlockScroll", "Strip");
+    ASSERT_NE(strip, nullptr);
+    const auto corners = strip->GetComponent<Engine::RectTransform>()->WorldCorners();
+    const Engine::Canvas& canvas = *strip->GetComponentInParent<Engine::Canvas>();
+    const glm::vec2 low = canvas.CanvasToScreen(canvas.WorldToCanvas(corners[0]));
+    const glm::vec2 high = canvas.CanvasToScreen(canvas.WorldToCanvas(corners[2]));
+    float houseBottom = high.y * 2;
+    for (const Game::GridCell* cell : House(1).Grid().GridCells())
+        houseBottom = std::min(houseBottom, ScreenOf(cell->Transform().Position()).y);
+    for (const int id : {2, 3}) {
+        const glm::vec2 at = ScreenOf(EditBlock(id)->CenterPosition());
+        EXPECT_TRUE(at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y) << id;
+        EXPECT_LT(at.y, houseBottom) << id;
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -9,6 +9,7 @@
 #include "services/economy/CoinUtils.h"
 #include "services/economy/DailyRules.h"
 #include "services/economy/LocalDate.h"
+#include "ui/house/UIAddRoom.h"
 #include "ui/house/UIHomeBlockScroll.h"
 
 #include <algorithm>
@@ -272,6 +273,11 @@ bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, s
             const Game::UI::UIHomeBlockScroll* tray = Game::UI::UIHomeBlockScroll::Instance();
             return tray && tray->IsShown() && tray->ShownPlaceholders() > 0;
         };
+        const auto roomsBought = [] {
+            return Game::SaveData::MyHouseDataSaver::Instance().Data().UnlockBlockIDs.size();
+        };
+        const std::size_t roomsAtStart = roomsBought();
+        double trayShownAt = -1;
         const auto decorated = [&] { return photographer.Pictured("storage") && AtHomeAtRest(); };
         const auto watch = [&] {
             if (!Session::Controller())
@@ -279,15 +285,22 @@ bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, s
             if (!std::exchange(coinsGiven, true))
                 Game::CoinUtils::SaveCoin(5000, "tour");
             const bool trayPictured = photographer.Pictured("floor-plan-tray");
-            if (state() == State::FloorPlan && roomInTray() && !trayPictured)
+            // The room just bought waits in the tray once the shop has gone.
+            if (state() == State::FloorPlan && roomInTray() && !trayPictured &&
+                ScreenReader::TopScreen() != Game::UI::UIAddRoom::ScreenName) {
+                if (trayShownAt < 0)
+                    trayShownAt = session.Seconds();
+                if (session.Seconds() - trayShownAt < Photographer::SettleSeconds)
+                    return false;
                 return photographer.Take(session, "floor-plan-tray");
+            }
             if (!photographer.Pictured("color-mode"))
                 player.SetPreferred({"UIHome/Upgrade", "UITodoList/Do", "UIColorMode/Confirm"});
             else if (!photographer.Pictured("add-room"))
                 player.SetPreferred(
                     {"UIHome/Upgrade", "UITodoList/FloorPlan2", "UITodoList/FloorPlan1", "UIFloorPlan/AddRoom"});
             else if (!trayPictured)
-                player.SetPreferred({"UIAddRoom/Buy", "UIAddRoom/Close"});
+                player.SetPreferred({roomsBought() > roomsAtStart ? "UIAddRoom/Close" : "UIAddRoom/Buy"});
             else if (!photographer.Pictured("storage"))
                 player.SetPreferred({"UIFloorPlan/Back", "UIHome/Upgrade", "UITodoList/Storage"});
             else
