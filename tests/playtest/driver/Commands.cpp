@@ -10,6 +10,7 @@
 #include "services/economy/DailyRules.h"
 #include "services/economy/LocalDate.h"
 #include "ui/house/UIAddRoom.h"
+#include "ui/house/UIColorMode.h"
 #include "ui/house/UIHomeBlockScroll.h"
 
 #include <algorithm>
@@ -146,10 +147,18 @@ public:
             _taken.push_back(file);
         return false;
     }
-    // Pictures a sight no screen names (a screen in a second state) once, on the next frame; false on that frame.
-    bool Take(Session& session, const std::string& sight) {
+    // Pictures a sight the screen on top does not name (a screen in a second state, or under a tutorial) once it
+    // has shown for SettleSeconds; false while the player must keep still for it.
+    bool TakeWhenSettled(Session& session, const std::string& sight, bool showing, double settle = SettleSeconds) {
         if (Pictured(sight))
             return true;
+        if (!showing) {
+            _settling.erase(sight);
+            return true;
+        }
+        const double since = _settling.try_emplace(sight, session.Seconds()).first->second;
+        if (session.Seconds() - since < settle)
+            return false;
         _pictured[sight] = true;
         const fs::path file = _shots / fmt::format("{:02}-{}.png", _taken.size() + 1, sight);
         if (session.ShootNextFrame(file))
@@ -166,6 +175,7 @@ private:
     fs::path _shots;
     std::vector<fs::path>& _taken;
     std::map<std::string, bool> _pictured;
+    std::map<std::string, double> _settling;
     std::string _showing;
     double _since = 0;
 };
@@ -263,6 +273,8 @@ bool TourTodoList(const SessionOptions& drawing, Photographer& photographer, std
 // With coins to spend: the to-do list, the chooser of the first prop, the floor plan with its extensions, the room
 // shop, the tray holding the room just bought under the placing tutorial, and the storage.
 bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    // The edit camera blends in after the move that brought it.
+    constexpr double PlanSettleSeconds = 1.0;
     Session session(HubLeg(drawing, "tour-decorate", R"({"storage":"1"})"));
     bool ok = false;
     if (session.Start()) {
@@ -277,25 +289,29 @@ bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, s
             return Game::SaveData::MyHouseDataSaver::Instance().Data().UnlockBlockIDs.size();
         };
         const std::size_t roomsAtStart = roomsBought();
-        double trayShownAt = -1;
+        const auto chooserShown = [] {
+            const Game::UI::UIColorMode* chooser = Game::UI::UIColorMode::Instance();
+            return chooser && chooser->IsShow();
+        };
         const auto decorated = [&] { return photographer.Pictured("storage") && AtHomeAtRest(); };
         const auto watch = [&] {
             if (!Session::Controller())
                 return photographer.Watch(session);
             if (!std::exchange(coinsGiven, true))
                 Game::CoinUtils::SaveCoin(5000, "tour");
+            // The chooser comes under its tutorial; the plan once the camera has come down on it; the room just
+            // bought waits in the tray once the shop has gone.
+            const bool planInView =
+                state() == State::FloorPlan && ScreenReader::TopScreen() != Game::UI::UIAddRoom::ScreenName;
+            if (!photographer.TakeWhenSettled(session, "color-mode", chooserShown()) ||
+                !photographer.TakeWhenSettled(session, "floor-plan", planInView && !roomInTray(), PlanSettleSeconds) ||
+                !photographer.TakeWhenSettled(session, "floor-plan-tray", planInView && roomInTray()))
+                return false;
             const bool trayPictured = photographer.Pictured("floor-plan-tray");
-            // The room just bought waits in the tray once the shop has gone.
-            if (state() == State::FloorPlan && roomInTray() && !trayPictured &&
-                ScreenReader::TopScreen() != Game::UI::UIAddRoom::ScreenName) {
-                if (trayShownAt < 0)
-                    trayShownAt = session.Seconds();
-                if (session.Seconds() - trayShownAt < Photographer::SettleSeconds)
-                    return false;
-                return photographer.Take(session, "floor-plan-tray");
-            }
-            if (!photographer.Pictured("color-mode"))
-                player.SetPreferred({"UIHome/Upgrade", "UITodoList/Do", "UIColorMode/Confirm"});
+            if (chooserShown())
+                player.SetPreferred({"UIColorMode/Confirm"});
+            else if (!photographer.Pictured("color-mode"))
+                player.SetPreferred({"UIHome/Upgrade", "UITodoList/Do"});
             else if (!photographer.Pictured("add-room"))
                 player.SetPreferred(
                     {"UIHome/Upgrade", "UITodoList/FloorPlan2", "UITodoList/FloorPlan1", "UIFloorPlan/AddRoom"});
