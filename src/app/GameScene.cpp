@@ -103,7 +103,7 @@ Engine::VirtualCamera& AddBoardView(Engine::Scene& scene) {
 
 // The floor plan seen straight from above: the house's grid in the upper part of the screen, the tray's ground under
 // its near edge. The flows slide it along x to the house being edited.
-constexpr float EditViewCentreZ = 0.5f;
+constexpr float EditViewCentreZ = -1.3f;
 constexpr float EditViewHalfHeight = 8.5f;
 
 Engine::VirtualCamera& AddEditView(Engine::Scene& scene) {

@@ -29,8 +29,7 @@
 namespace Game {
 namespace {
 
-// The first prop a new player buys; its chooser is where the tutorial points next.
-constexpr int TutorialUpgradeId = 104;
+constexpr int ColorModeTutorialUpgradeId = 104;
 constexpr double FocusPause = 0.2;
 constexpr double StoragePause = 0.4;
 constexpr float PutRoomToastSeconds = 2.5f;
@@ -59,8 +58,10 @@ int KeptPattern(int upgradeId, int previewed, const std::vector<int>& locked) {
 
 Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
     MyHouseHelper& helper = MyHouseHelper::Instance();
-    if (UI::UIHomeTutorial* tutorial = UI::UIHomeTutorial::Instance(); tutorial && _justUpgradedId == TutorialUpgradeId)
-        tutorial->ShowColorMode();
+    // The first prop a new player buys comes with a pointer to the chooser.
+    if (_justUpgradedId == ColorModeTutorialUpgradeId)
+        if (UI::UIHomeTutorial* tutorial = UI::UIHomeTutorial::Instance())
+            tutorial->ShowColorMode();
     int id = _colorModeUpgradeId;
     while (!ct.IsCancellationRequested()) {
         const MyHouseHelper::UpgradeRow* row = helper.GetUpgradeBlockMasterByUpgradeId(id);

@@ -20,6 +20,7 @@
 #include "ui/house/UIAddRoom.h"
 #include "ui/house/UIFloorPlan.h"
 #include "ui/house/UIHomeBlockScroll.h"
+#include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIPropertyExtension.h"
 #include "ui/shop/UINotEnoughCoin.h"
 #include "ui/widgets/UICoin.h"
@@ -99,6 +100,7 @@ Engine::Task<GameController::State> GameController::FloorPlanAsync(Token ct) {
     if (!group)
         throw std::runtime_error(fmt::format("TargetEditGroup is not found. HouseNum={}", target->HouseNum()));
     co_await EditBlocks::CreateUnlockedEditBlockAsync(group, target, ct);
+    ShowPlaceBlockTutorial(*target);
     EditHouse(*target, *group);
     const Engine::Ref<UI::UIFloorPlan> plan = UI::UIFloorPlan::Instance();
     const Engine::Ref<UI::UIPropertyExtension> extensions = UI::UIPropertyExtension::Instance();
@@ -132,6 +134,7 @@ Engine::Task<GameController::State> GameController::FloorPlanAsync(Token ct) {
             SaveHouse(*target);
             group->Hide();
             std::tie(target, group) = co_await MoveOtherFloorPlanAsync(target->HouseNum() + step, ct);
+            ShowPlaceBlockTutorial(*target);
             // The house on screen is the one a purchase or a return comes back to.
             _floorPlanTargetHouse = target;
             break;
@@ -170,6 +173,14 @@ void GameController::StopEditing(EditBlockGroup* group) {
         extensions->Hide();
     if (UI::UIFloorPlan* plan = UI::UIFloorPlan::Instance())
         plan->Hide();
+    HideHomeTutorial();
+}
+
+// The first house's second room is shown the way out of the tray until one is placed.
+void GameController::ShowPlaceBlockTutorial(MyHouse& house) {
+    UI::UIHomeTutorial* tutorial = UI::UIHomeTutorial::Instance();
+    if (tutorial && MyHouseHelper::Instance().IsNeverPlacedBlock(house))
+        tutorial->ShowPlaceBlock(*_inputController, house);
 }
 
 void GameController::ShowFloorPlanScreens(int houseNum) {
@@ -188,9 +199,9 @@ Engine::Task<bool> GameController::BuyPropertyAsync(int propertyId, Token ct) {
     PlaySetCoin();
     const auto* row = houses.GetPropertyExtensionMasterByPropertyId(propertyId);
     MyHouse& owner = _myHouseGroup->GetMyHouse(row->HouseNum);
-    MyHouseBuilder::RefreshPropertyLockStatus(owner.Grid(), houses.GetUnlockPropertyCoordList(owner.HouseNum()));
+    co_await PlayPropertyUnlockAsync(&owner.Grid(),
+                                     houses.GetPropertyCoordList(propertyId).value_or(std::vector<Coordinate>{}), ct);
     MyHouseBuilder::RemoveUnnecessaryWeeds(*_myHouseGroup);
-    co_await Engine::NextFrame(ct);
     co_return true;
 }
 

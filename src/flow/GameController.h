@@ -235,6 +235,7 @@ private:
     State LeaveFloorPlanFor(State next, MyHouse& house);
     void EditHouse(MyHouse& house, EditBlockGroup& group);
     void StopEditing(EditBlockGroup* group);
+    void ShowPlaceBlockTutorial(MyHouse& house);
     void ShowFloorPlanScreens(int houseNum);
     Engine::Task<bool> BuyPropertyAsync(int propertyId, Token ct);
     static void SaveHouse(MyHouse& house);

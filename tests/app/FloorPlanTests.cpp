@@ -6,6 +6,7 @@
 #include "ui/house/UIAddRoom.h"
 #include "ui/house/UIFloorPlan.h"
 #include "ui/house/UIHomeBlockScroll.h"
+#include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIPropertyExtension.h"
 
 #include <algorithm>
@@ -130,6 +131,22 @@ TEST_F(FloorPlan, RoomsBoughtInTheShopArePaidForAndWaitInTheTray) {
     ASSERT_TRUE(RunUntilState(State::FloorPlan));
     ASSERT_TRUE(RunUntil([] { return EditBlock(2) && EditBlock(3); }, 200));
     EXPECT_TRUE(Game::UI::UIHomeBlockScroll::Instance()->IsShown());
+    EXPECT_EQ(Game::UI::UIHomeBlockScroll::Instance()->ShownPlaceholders(), 2);
+    // Each waits in the tray's strip, below the house.
+    const Engine::GameObject* strip = Find("UIHomeBlockScroll", "Strip");
+    ASSERT_NE(strip, nullptr);
+    const auto corners = strip->GetComponent<Engine::RectTransform>()->WorldCorners();
+    const Engine::Canvas& canvas = *strip->GetComponentInParent<Engine::Canvas>();
+    const glm::vec2 low = canvas.CanvasToScreen(canvas.WorldToCanvas(corners[0]));
+    const glm::vec2 high = canvas.CanvasToScreen(canvas.WorldToCanvas(corners[2]));
+    float houseBottom = high.y * 2;
+    for (const Game::GridCell* cell : House(1).Grid().GridCells())
+        houseBottom = std::min(houseBottom, ScreenOf(cell->Transform().Position()).y);
+    for (const int id : {2, 3}) {
+        const glm::vec2 at = ScreenOf(EditBlock(id)->CenterPosition());
+        EXPECT_TRUE(at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y) << id;
+        EXPECT_LT(at.y, houseBottom) << id;
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -140,12 +157,15 @@ TEST_F(FloorPlan, ARoomDraggedOutOfTheTrayStaysWhereItWasDroppedAfterARestart) {
     ASSERT_TRUE(RunUntilState(State::FloorPlan));
     ASSERT_TRUE(RunUntil([] { return EditBlock(2) != nullptr; }, 200));
     runtime->RunFrames(10);
+    const Game::UI::UIHomeTutorial& tutorial = *Game::UI::UIHomeTutorial::Instance();
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::PlaceBlockState)) << "the first room to place is shown";
     Game::MyHouse& house = House(1);
     const auto spot = FreeSpot(house, *EditBlock(2));
     ASSERT_TRUE(spot);
     DragOnto(*EditBlock(2), house, *spot);
     ASSERT_NE(house.GetBlockFromId(2), nullptr) << "dropped on a free spot, the room stands in the house";
     EXPECT_EQ(EditBlock(2), nullptr) << "and leaves the tray";
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::IdleState)) << "and the tutorial is done";
     TapWhenShown(Plan, "Back");
     ASSERT_TRUE(RunUntilState(State::Home, 600));
     const int coins = Coins();
@@ -191,6 +211,11 @@ TEST_F(FloorPlan, AnExtensionBoughtOnThePlanIsPaidForAndOwnedAfterARestart) {
     Tap(*buy);
     ASSERT_TRUE(RunUntil([id] { return Game::MyHouseHelper::Instance().IsUnlockedPropertyExtension(id); }, 60));
     EXPECT_EQ(Coins(), 5000 - price);
+    // Its ground opens on the plan at once, each cell with its unlock effect.
+    const auto ground = Game::MyHouseHelper::Instance().GetPropertyCoordList(id);
+    ASSERT_TRUE(ground);
+    for (const Coordinate c : *ground)
+        EXPECT_FALSE(House(1).Grid().GetGridCell(c)->IsLock()) << c.I() << "," << c.J();
     TapWhenShown(Plan, "Back");
     ASSERT_TRUE(RunUntilState(State::Home, 600));
     Stop();

@@ -3,6 +3,7 @@
 #include "../home/FullHome.h"
 #include "GameRunFixture.h"
 #include "home/MyHouseHelper.h"
+#include "ui/house/UIColorMode.h"
 #include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UITodoList.h"
 #include "ui/hub/UIHome.h"
@@ -177,7 +178,7 @@ TEST_F(Todo, AllowingNotificationsPays30CoinsOnceAndTheRowIsGoneAfterARestart) {
 }
 
 // From level 1's coins: the home holds its upgrade button above a dim until it is pressed, the list points at the
-// sofa, and the sofa is bought; each step leaves the way on open.
+// sofa, the sofa is bought, and the chooser, pointed at too, takes its pattern; each step leaves the way on open.
 TEST_F(Todo, TheTutorialsLeadANewPlayerFromTheHomeToTheFirstProp) {
     Start("", State::LoadHome, [] {
         Player().Level = 2;
@@ -200,7 +201,14 @@ TEST_F(Todo, TheTutorialsLeadANewPlayerFromTheHomeToTheFirstProp) {
     runtime->RunFrames(30);
     EXPECT_TRUE(Game::MyHouseHelper::Instance().IsUpgraded(104));
     EXPECT_EQ(Coins(), 18);
-    EXPECT_EQ(Controller()->CurrentState(), LeadsTo(State::ColorMode));
+    ASSERT_TRUE(RunUntilState(State::ColorMode));
+    ASSERT_TRUE(RunUntil([] { return Game::UI::UIColorMode::Instance()->IsShow(); }));
+    runtime->RunFrames(20);
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::ColorModeState));
+    TapWhenShown("UIColorMode", "Confirm");
+    ASSERT_TRUE(RunUntilState(State::Upgrade));
+    EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::IdleState));
+    EXPECT_EQ(Game::MyHouseHelper::Instance().GetSelectedPattern(104), 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -2,7 +2,8 @@
 // UIHomeBlockScroll: the tray under the house in the floor plan, a horizontal strip of placeholders, one for each
 // bought room not yet placed. The edit blocks are 3D rooms; each follows an anchor on the ground that the tray keeps
 // under its placeholder, so they scroll with the strip. CreateTraceUI makes a placeholder sized for a room and
-// returns its anchor; hiding the anchor hides the placeholder at the next RebuildLayout. While scrolling is
+// returns its anchor; hiding the anchor hides the placeholder at the next RebuildLayout. The rooms rest on a card
+// laid on the ground under the strip, shown with the tray. While scrolling is
 // disabled (a room is being dragged out) the strip stays where it was. The strip lies on the layer
 // "IgnorePointerOver", so a drag that crosses it goes on. It starts hidden. Placeholders are never removed.
 #include "data/singleton/SingletonComponent.h"
@@ -30,6 +31,8 @@ public:
         Engine::Ref<Engine::HorizontalLayoutGroup> horizontalLayoutGroup;
         // Where the anchors of the edit blocks live in the world.
         Engine::Ref<Engine::GameObject> anchorRoot;
+        // The slab the rooms rest on, laid on the ground under the strip; sized by the card's template size.
+        Engine::Ref<Engine::GameObject> card;
     };
     static Parts Build(Engine::GameObject& screen);
 
@@ -43,6 +46,8 @@ public:
     void DisableScroll() { _scrollEnable = false; }
     bool ScrollEnabled() const { return _scrollEnable; }
     Engine::Transform& CreateTraceUI(float blockSize, float scale);
+    // The placeholders standing in the strip now, one per room waiting in the tray.
+    int ShownPlaceholders() const;
     // The placeholder of an anchor, for the test player to find a room in the tray.
     Engine::RectTransform* PlaceholderOf(const Engine::Transform& anchor) const;
 
@@ -59,6 +64,7 @@ private:
     Engine::RectTransform& Content() const { return *_parts.scrollRect->Content(); }
     void SyncPlaceholders();
     void MoveAnchors();
+    void LayCard();
 
     Parts _parts;
     std::vector<Dummy> _dummyList;

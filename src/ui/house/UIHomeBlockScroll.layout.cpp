@@ -1,8 +1,11 @@
-// The floor plan's tray: a clear band along the bottom of the screen whose content lines up one soft well per
-// room, each the size the room shows at in the tray; the rooms themselves stand on the wells.
+// The floor plan's tray: a clipped band along the bottom of the screen whose content lines up one well per room, each
+// the size the room shows at in the tray. The wells are clear: the rooms are drawn in the world, under the canvas,
+// so they stand on the tray's card, a rounded slab on the ground below the band, as the level's tray is drawn.
 #include "ui/house/UIHomeBlockScroll.h"
 
+#include "board/templates/BoardMeshes.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/render/MeshRenderer.h"
 #include "ui/Layout.h"
 #include "ui/house/OverlayLayer.h"
 
@@ -10,11 +13,11 @@ namespace Game::UI {
 
 UIHomeBlockScroll::Parts UIHomeBlockScroll::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    Engine::GameObject& strip = Node(screen, "Strip", Bottom({1080, 400}, {0, 120}));
+    Engine::GameObject& strip = Node(screen, "Strip", Bottom({1030, 400}, {0, 170}));
     strip.AddComponent<Engine::Image>().SetColor(glm::vec4(0));
     strip.AddComponent<Engine::RectMask>();
     auto& scroll = strip.AddComponent<Engine::ScrollRect>();
-    Engine::GameObject& content = Node(strip, "Content", {{1080, 400}, {0, 0}, {0, 0.5f}});
+    Engine::GameObject& content = Node(strip, "Content", {{1030, 400}, {0, 0}, {0, 0.5f}});
     auto& row = content.AddComponent<Engine::HorizontalLayoutGroup>();
     row.SetSpacing(Theme::Metric::Spacing * 2);
     row.SetPadding({.left = 80, .right = 80});
@@ -23,9 +26,7 @@ UIHomeBlockScroll::Parts UIHomeBlockScroll::Build(Engine::GameObject& screen) {
     scroll.SetContent(content.GetComponent<Engine::RectTransform>());
     scroll.SetAxes(true, false);
     auto dummy = [](Engine::GameObject& parent) -> Engine::RectTransform& {
-        glm::vec4 color = Theme::Color(Theme::Palette::Card);
-        color.a = 0.55f;
-        Engine::Image& well = Panel(parent, "Dummy", Center({240, 240}), color);
+        Engine::Image& well = Panel(parent, "Dummy", Center({240, 240}), glm::vec4(0));
         // A press on a well belongs to the strip's scrolling, or to the room above it.
         well.SetRaycastTarget(false);
         PutOnOverlayLayer(well.GameObject());
@@ -33,7 +34,12 @@ UIHomeBlockScroll::Parts UIHomeBlockScroll::Build(Engine::GameObject& screen) {
     };
     PutOnOverlayLayer(screen);
     Engine::GameObject& anchors = screen.Scene().CreateObject("HomeBlockAnchors");
-    return {&screen, &scroll, dummy, &row, &anchors};
+    Engine::GameObject& card = screen.Scene().CreateObject("HomeTrayCard", &anchors.Transform());
+    auto& slab = card.AddComponent<Engine::MeshRenderer>();
+    slab.SetMesh(BoardMeshes::TrayCard());
+    slab.SetMaterialName("TrayCard");
+    slab.SetColor(Theme::Color(Theme::Palette::Card));
+    return {&screen, &scroll, dummy, &row, &anchors, &card};
 }
 
 } // namespace Game::UI

@@ -1,5 +1,6 @@
-// The extension overlay: over each area still to buy, a faint mint sheet with a coin button in its middle; over a
-// locked one, a grey sheet with a padlock that takes the press instead.
+// The extension overlay: over each area still to buy, a faint mint tile with a coin button in its middle; over a
+// locked one, a tile of unbought ground with a small padlock, which takes the press instead. A thin gap between the
+// tiles keeps neighbouring areas apart.
 #include "ui/house/UIPropertyExtension.h"
 
 #include "ui/Layout.h"
@@ -10,6 +11,8 @@ namespace {
 
 using namespace Layout;
 namespace Palette = Theme::Palette;
+
+constexpr float TileGap = 6;
 
 glm::vec4 Faint(const char* color, float alpha) {
     glm::vec4 c = Theme::Color(color);
@@ -23,8 +26,8 @@ PropertyExtensionCell& Cell(Engine::GameObject& root) {
     rect->SetPivot({0.5f, 0.5f});
 
     Engine::GameObject& unlock = Fill(cell, "Unlock");
-    Engine::Image& sheet = Panel(unlock, "Sheet", Center({0, 0}), Faint(Palette::Preview, 0.35f));
-    sheet.GameObject().GetComponent<Engine::RectTransform>()->Stretch();
+    Engine::Image& sheet = Panel(unlock, "Sheet", Center({0, 0}), Faint(Palette::Preview, 0.45f));
+    sheet.GameObject().GetComponent<Engine::RectTransform>()->Stretch(glm::vec4(TileGap));
     sheet.SetRaycastTarget(false);
     const ButtonParts buy = Button(
         unlock, "Buy",
@@ -32,10 +35,10 @@ PropertyExtensionCell& Cell(Engine::GameObject& root) {
 
     Engine::GameObject& lock = Fill(cell, "Lock");
     // The sheet is a pointer target: a press on a locked area ends here and buys nothing.
-    Engine::Image& shade = Panel(lock, "Sheet", Center({0, 0}), Faint(Palette::Ink, 0.25f));
-    shade.GameObject().GetComponent<Engine::RectTransform>()->Stretch();
-    Disc(lock, "Halo", Center({130, 130}), Faint(Palette::Card, 0.9f)).SetRaycastTarget(false);
-    IconImage(lock, Icon::Lock, Center({80, 80})).SetColor(Theme::Color(Palette::InkSoft));
+    Engine::Image& shade = Panel(lock, "Sheet", Center({0, 0}), Faint(Palette::Plot, 0.8f));
+    shade.GameObject().GetComponent<Engine::RectTransform>()->Stretch(glm::vec4(TileGap));
+    Disc(lock, "Halo", Center({96, 96}), Faint(Palette::Card, 0.85f)).SetRaycastTarget(false);
+    IconImage(lock, Icon::Lock, Center({56, 56})).SetColor(Theme::Color(Palette::InkSoft));
 
     PutOnOverlayLayer(cell);
     return cell.AddComponent<PropertyExtensionCell>(

@@ -6,8 +6,12 @@
 #include "playtest/driver/PointerLog.h"
 #include "playtest/driver/ScreenReader.h"
 #include "playtest/driver/SpareScreens.h"
+#include "services/economy/CoinUtils.h"
 #include "services/economy/DailyRules.h"
 #include "services/economy/LocalDate.h"
+#include "ui/house/UIAddRoom.h"
+#include "ui/house/UIColorMode.h"
+#include "ui/house/UIHomeBlockScroll.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,12 +147,35 @@ public:
             _taken.push_back(file);
         return false;
     }
-    bool Pictured(const std::string& sight) const { return _pictured.contains(sight); }
+    // Pictures a sight the screen on top does not name (a screen in a second state, or under a tutorial) once it
+    // has shown for SettleSeconds; false while the player must keep still for it.
+    bool TakeWhenSettled(Session& session, const std::string& sight, bool showing, double settle = SettleSeconds) {
+        if (Pictured(sight))
+            return true;
+        if (!showing) {
+            _settling.erase(sight);
+            return true;
+        }
+        const double since = _settling.try_emplace(sight, session.Seconds()).first->second;
+        if (session.Seconds() - since < settle)
+            return false;
+        _pictured[sight] = true;
+        const fs::path file = _shots / fmt::format("{:02}-{}.png", _taken.size() + 1, sight);
+        if (session.ShootNextFrame(file))
+            _taken.push_back(file);
+        return false;
+    }
+    // Only a sight whose picture was taken counts; one merely seen is still waiting to settle.
+    bool Pictured(const std::string& sight) const {
+        const auto it = _pictured.find(sight);
+        return it != _pictured.end() && it->second;
+    }
 
 private:
     fs::path _shots;
     std::vector<fs::path>& _taken;
     std::map<std::string, bool> _pictured;
+    std::map<std::string, double> _settling;
     std::string _showing;
     double _since = 0;
 };
@@ -243,6 +270,66 @@ bool TourTodoList(const SessionOptions& drawing, Photographer& photographer, std
     return ok && session.Problems().empty();
 }
 
+// With coins to spend: the to-do list, the chooser of the first prop, the floor plan with its extensions, the room
+// shop, the tray holding the room just bought under the placing tutorial, and the storage.
+bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    // The edit camera blends in after the move that brought it.
+    constexpr double PlanSettleSeconds = 1.0;
+    Session session(HubLeg(drawing, "tour-decorate", R"({"storage":"1"})"));
+    bool ok = false;
+    if (session.Start()) {
+        Player player(session);
+        bool coinsGiven = false;
+        const auto state = [] { return Session::Controller()->CurrentState(); };
+        const auto roomInTray = [] {
+            const Game::UI::UIHomeBlockScroll* tray = Game::UI::UIHomeBlockScroll::Instance();
+            return tray && tray->IsShown() && tray->ShownPlaceholders() > 0;
+        };
+        const auto roomsBought = [] {
+            return Game::SaveData::MyHouseDataSaver::Instance().Data().UnlockBlockIDs.size();
+        };
+        const std::size_t roomsAtStart = roomsBought();
+        const auto chooserShown = [] {
+            const Game::UI::UIColorMode* chooser = Game::UI::UIColorMode::Instance();
+            return chooser && chooser->IsShow();
+        };
+        const auto decorated = [&] { return photographer.Pictured("storage") && AtHomeAtRest(); };
+        const auto watch = [&] {
+            if (!Session::Controller())
+                return photographer.Watch(session);
+            if (!std::exchange(coinsGiven, true))
+                Game::CoinUtils::SaveCoin(5000, "tour");
+            // The chooser comes under its tutorial; the plan once the camera has come down on it; the room just
+            // bought waits in the tray once the shop has gone.
+            const bool planInView =
+                state() == State::FloorPlan && ScreenReader::TopScreen() != Game::UI::UIAddRoom::ScreenName;
+            if (!photographer.TakeWhenSettled(session, "color-mode", chooserShown()) ||
+                !photographer.TakeWhenSettled(session, "floor-plan", planInView && !roomInTray(), PlanSettleSeconds) ||
+                !photographer.TakeWhenSettled(session, "floor-plan-tray", planInView && roomInTray()))
+                return false;
+            const bool trayPictured = photographer.Pictured("floor-plan-tray");
+            if (chooserShown())
+                player.SetPreferred({"UIColorMode/Confirm"});
+            else if (!photographer.Pictured("color-mode"))
+                player.SetPreferred({"UIHome/Upgrade", "UITodoList/Do"});
+            else if (!photographer.Pictured("add-room"))
+                player.SetPreferred(
+                    {"UIHome/Upgrade", "UITodoList/FloorPlan2", "UITodoList/FloorPlan1", "UIFloorPlan/AddRoom"});
+            else if (!trayPictured)
+                player.SetPreferred({roomsBought() > roomsAtStart ? "UIAddRoom/Close" : "UIAddRoom/Buy"});
+            else if (!photographer.Pictured("storage"))
+                player.SetPreferred({"UIFloorPlan/Back", "UIHome/Upgrade", "UITodoList/Storage"});
+            else
+                player.SetPreferred({"UIStorage/Close", "UITodoList/Close"});
+            return photographer.Watch(session);
+        };
+        ok = PlayUntil(session, player, decorated, watch);
+    }
+    session.Stop();
+    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
+    return ok && session.Problems().empty();
+}
+
 } // namespace
 
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
@@ -291,7 +378,8 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     }
     outcome.ok = TourDailyRewards(drawing, photographer, outcome.problems) &&
                  TourStepReward(drawing, photographer, outcome.problems) &&
-                 TourTodoList(drawing, photographer, outcome.problems);
+                 TourTodoList(drawing, photographer, outcome.problems) &&
+                 TourDecorating(drawing, photographer, outcome.problems);
     return outcome;
 }
 
