@@ -201,9 +201,15 @@ private:
         }
         if (pick)
             return _hand.Tap(*pick);
-        if (Finished())
+        if (Finished()) {
             if (const auto close = Named(seen, Game::UI::UITodoList::ScreenName, "Close"))
                 _hand.Tap(*close);
+        } else if (std::ranges::none_of(Helper().GetOpenUpgradeList(),
+                                        [](const auto& content) { return content.Cost <= Coins(); }) &&
+                   !Helper().CanAddAnyRooms() && !Helper().CanUnlockAnyProperties() &&
+                   !Helper().CanUnlockHouse(false)) {
+            Fail(fmt::format("{} coins buy nothing that is left", Coins()));
+        }
     }
 
     // Each prop gets a look of its own: its id picks one of the free patterns, reached by the next button.
