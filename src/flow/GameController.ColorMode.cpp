@@ -68,6 +68,7 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
         MyHouseBlock* target = row ? _myHouseGroup->GetBlockFromId(row->BlockId) : nullptr;
         if (!target || !target->Room()) {
             Engine::Log::Error("targetBlock is not found.");
+            HideHomeTutorial();
             co_return State::Upgrade;
         }
         const int blockId = target->BlockId();
@@ -210,7 +211,5 @@ int GameController::HouseInView() const {
                                    : nullptr;
     return house ? house->HouseNum() : 1;
 }
-
-// The to-do list, where the house edits begin, or the home while this build has none.
 
 } // namespace Game

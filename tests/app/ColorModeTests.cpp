@@ -5,6 +5,8 @@
 #include "home/rooms/MyHouseRoom.h"
 #include "home/rooms/UpgradedProp.h"
 #include "ui/house/UIColorMode.h"
+#include "ui/house/UIHomeTutorial.h"
+#include "ui/house/UITodoList.h"
 
 #include <cmath>
 
@@ -64,6 +66,17 @@ protected:
         ASSERT_TRUE(RunUntilState(State::ColorMode));
         ASSERT_TRUE(RunUntil([] { return Game::UI::UIColorMode::Instance()->IsShow(); }));
         runtime->RunFrames(20);
+    }
+    // The first prop of the to-do list, bought by a press on its row.
+    void BuyFirstRow() {
+        const auto& rows = Game::UI::UITodoList::Instance()->UpgradeCells();
+        ASSERT_FALSE(rows.empty());
+        Engine::GameObject* button = nullptr;
+        for (auto* rect : rows.front()->GameObject().GetComponentsInChildren<Engine::RectTransform>())
+            if (rect->GameObject().Name() == "Do")
+                button = &rect->GameObject();
+        ASSERT_NE(button, nullptr);
+        Tap(*button);
     }
     static const Game::SaveData::UpgradeData& Saved(int upgradeId = Sofa) {
         return *Game::MyHouseHelper::Instance().GetUpgradeData(upgradeId);
@@ -201,6 +214,33 @@ TEST_F(ColorMode, StorageIsOfferedOnlyUnderItsSwitchAndAStoredPropStaysAwayAfter
     Restart();
     EXPECT_TRUE(Saved().InStorage);
     EXPECT_FALSE(Prop().PatternObject(1) && Prop().PatternObject(1)->ActiveInHierarchy());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ColorMode, TheChooserTutorialShowsForTheSofaBoughtInTheListAndForNoOtherProp) {
+    Start("", State::LoadHome, [] {
+        Player().Level = 3;
+        Game::SaveData::PlayerDataSaver::Instance().Save();
+        Game::SaveData::CoinDataSaver::Instance().Data().Coin = 100;
+        Game::SaveData::CoinDataSaver::Instance().Save();
+    });
+    ASSERT_TRUE(RunUntilState(State::Home));
+    const Game::UI::UIHomeTutorial& tutorial = *Game::UI::UIHomeTutorial::Instance();
+    for (const int bought : {Sofa, 105}) {
+        TapWhenShown("UIHome", "Upgrade");
+        ASSERT_TRUE(RunUntilState(State::Upgrade));
+        runtime->RunFrames(30);
+        BuyFirstRow();
+        ASSERT_TRUE(RunUntil([] { return Game::UI::UIColorMode::Instance()->IsShow(); }));
+        ASSERT_TRUE(Game::MyHouseHelper::Instance().IsUpgraded(bought));
+        EXPECT_EQ(tutorial.IsShowing(Game::UI::UIHomeTutorial::ColorModeState), bought == Sofa) << bought;
+        runtime->RunFrames(20);
+        Tap(*Find(Chooser, "Confirm"));
+        ASSERT_TRUE(RunUntilState(State::Upgrade));
+        EXPECT_TRUE(tutorial.IsShowing(Game::UI::UIHomeTutorial::IdleState)) << "the chooser's end hides it";
+        TapWhenShown("UITodoList", "Close");
+        ASSERT_TRUE(RunUntilState(State::Home));
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

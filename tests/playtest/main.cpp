@@ -2,11 +2,15 @@
 //   playtest levels --count N    clears the next N levels of the data folder and comes back home
 //                [--pointer-log FILE]  and writes each press, move and release it made, for a window to replay
 //   playtest tour --shots DIR    pictures every screen the first levels show
+//   playtest decorate            furnishes the whole home from a save it writes: every room bought and placed,
+//                [--coins N]     every prop, every extension and all five houses, checked again after a restart;
+//                [--level N]     the save's coins (default 30000) and player level (default 10)
 // Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
 // --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
 #include "app/CommandLine.h"
 #include "engine/host/DriverLeakSuppression.h"
 #include "playtest/driver/Commands.h"
+#include "playtest/driver/Decorate.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -54,6 +58,14 @@ int main(int argc, char** argv) {
     std::string shots;
     CLI::App* tour = app.add_subcommand("tour", "Write a picture of every screen there is");
     tour->add_option("--shots", shots, "Folder for the pictures")->required()->option_text("DIR");
+    Playtest::DecorateOptions decorateOptions;
+    CLI::App* decorate = app.add_subcommand("decorate", "Furnish every house by pointer and check it after a restart");
+    decorate->add_option("--coins", decorateOptions.coins, "Coins the save starts with")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    decorate->add_option("--level", decorateOptions.level, "Player level the save starts at")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     Playtest::SessionOptions options;
@@ -83,6 +95,13 @@ int main(int argc, char** argv) {
         const Playtest::TourOutcome outcome = Playtest::Tour(options, shots);
         for (const fs::path& shot : outcome.shots)
             std::printf("playtest tour: %s\n", shot.string().c_str());
+        status = Report(outcome.ok, outcome.problems);
+    } else if (*decorate) {
+        const Playtest::DecorateOutcome outcome = Playtest::Decorate(options, decorateOptions);
+        std::printf("playtest decorate: %d houses, %d rooms, %d props, %d extensions, %d coins spent, %d taps, "
+                    "%d drags, %.0f s of game time\n",
+                    outcome.houses, outcome.rooms, outcome.props, outcome.extensions, outcome.spent, outcome.taps,
+                    outcome.drags, outcome.gameSeconds);
         status = Report(outcome.ok, outcome.problems);
     }
     if (fresh) {

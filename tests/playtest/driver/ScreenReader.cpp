@@ -69,12 +69,32 @@ glm::vec2 ScreenReader::Centre(const Engine::GameObject& object) {
     return canvas.CanvasToScreen(canvas.WorldToCanvas((corners[0] + corners[2]) * 0.5f));
 }
 
+std::optional<glm::vec2> ScreenReader::ReachablePoint(const Engine::GameObject& object) {
+    const glm::vec2 centre = Centre(object);
+    if (OnScreen(centre) && PressLandsOn(centre, object))
+        return centre;
+    const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+    const Engine::Canvas& canvas = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
+    for (const float u : {0.15f, 0.3f, 0.7f, 0.85f})
+        for (const float v : {0.5f, 0.25f, 0.75f}) {
+            const glm::vec3 world = corners[0] + (corners[2] - corners[0]) * glm::vec3(u, v, 0.5f);
+            const glm::vec2 point = canvas.CanvasToScreen(canvas.WorldToCanvas(world));
+            if (OnScreen(point) && PressLandsOn(point, object))
+                return point;
+        }
+    return std::nullopt;
+}
+
 bool ScreenReader::PressLandsOn(glm::vec2 point, const Engine::GameObject& object) {
     const Engine::Layers::Mask passing = Engine::Layers::MaskOf({"IgnorePointerOver"});
     for (const Engine::PointerHit& hit : Engine::EventSystem::Hits(point)) {
-        if (Engine::Layers::Contains(passing, hit.layer) || !hit.object)
+        if (!hit.object)
             continue;
-        return hit.interactable && IsPartOf(*hit.object, object);
+        // A button of an overlay (an extension's buy cell) takes the press; the rest of an overlay lets it by.
+        if (IsPartOf(*hit.object, object))
+            return hit.interactable;
+        if (!Engine::Layers::Contains(passing, hit.layer))
+            return false;
     }
     return false;
 }

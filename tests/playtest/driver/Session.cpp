@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Fonts.h"
+#include "app/GameScene.h"
 #include "app/Launcher.h"
 #include "app/Scenes.h"
 #include "data/save/DataFolderLock.h"
@@ -93,6 +94,11 @@ bool Session::Start() {
     _host->SetDraws(true);
     _runtime = std::make_unique<Engine::Runtime>(*_host, Engine::FrameSteps{.draw = [this] { Draw(); }});
     Game::Scenes::Register();
+    if (_options.onGameScene)
+        _sceneLoaded = Engine::SceneManager::SceneLoaded().Subscribe([this](const std::string& name) {
+            if (name == Game::GameScene::Name)
+                std::exchange(_options.onGameScene, nullptr)();
+        });
     Engine::Application::SetAbsoluteUrl(_options.link);
     _runtime->Start(Game::Scenes::First);
     return true;
@@ -101,6 +107,7 @@ bool Session::Start() {
 void Session::Stop() {
     if (!_runtime)
         return;
+    _sceneLoaded.Cancel();
     _runtime->Stop();
     _runtime.reset();
     _host.reset();

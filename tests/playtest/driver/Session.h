@@ -4,6 +4,7 @@
 // laid out every frame so that hit tests see what a player would see, and a frame is drawn only for a shot. Every
 // logged error and every missing text is kept as a problem, which the commands fail on. Misuse: two sessions at once
 // (one headless host and one game per process); reading the game after Stop.
+#include "engine/core/Event.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
@@ -11,6 +12,7 @@
 #include "flow/GameController.h"
 
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -27,6 +29,8 @@ struct SessionOptions {
     bool draws = false; // a context for shots
     int drawEvery = 0;  // with a context: draw every so many frames as a window would (to time them); 0: shots only
     std::string link;
+    // Runs once the game scene is built, before its first flow: where a command writes the save it plays from.
+    std::function<void()> onGameScene;
 };
 
 class Session {
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<Engine::Runtime> _runtime;
     struct Lock;
     std::unique_ptr<Lock> _lock;
+    Engine::Subscription _sceneLoaded;
     std::optional<std::filesystem::path> _shot;
     int _frames = 0;
     std::vector<std::string> _problems;
