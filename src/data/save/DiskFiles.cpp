@@ -117,10 +117,12 @@ void DiskFiles::Remove(const fs::path& path) {
 
 void DiskFiles::CreateFolder(const fs::path& path) {
     std::error_code error;
-    fs::create_directories(path, error);
+    const bool created = fs::create_directories(path, error);
     if (error)
         throw SaveIoError(fmt::format("Cannot create the folder {}: {}", path, error.message()), error.value());
-    fs::permissions(path, fs::perms::owner_all, error);
+    // Only a folder made here is narrowed to its owner: one the player made read-only stays so.
+    if (created)
+        fs::permissions(path, fs::perms::owner_all, error);
 }
 
 std::vector<fs::path> DiskFiles::List(const fs::path& folder) {
