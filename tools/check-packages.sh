@@ -27,6 +27,7 @@ step() { echo "check-packages: $* ($(($(seconds) - started)) s)"; }
 started=$(seconds)
 
 command -v debootstrap >/dev/null || apt-get install -y -q debootstrap
+mkdir -p "$root"
 if [ ! -x "$base/bin/bash" ]; then
     rm -rf "$base"
     debootstrap --variant=minbase bookworm "$base" "$mirror" >"$root/debootstrap.log" 2>&1 ||
