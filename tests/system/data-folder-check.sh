@@ -102,10 +102,13 @@ readonly="$work/readonly"
 mkdir -p "$readonly"
 mount -t tmpfs -o size=4m tmpfs "$readonly"
 play "$readonly" 2
+# Without its lock file too, which a read-only folder cannot make.
+rm "$readonly/plimvoke.lock"
 before=$(fingerprint "$readonly")
 mount -o remount,ro "$readonly"
 play "$readonly" 2
 expect_logged "Failed to write file" "a read-only folder"
+expect_logged "takes no writes" "a read-only folder without its lock file"
 boot "$readonly"
 [ "$before" = "$(fingerprint "$readonly")" ] || fail "a read-only folder changed"
 echo "read-only: warned and played"

@@ -17,12 +17,17 @@ namespace {
 
 bool TakesNoWrites(int error) { return error == EROFS || error == EACCES || error == EPERM; }
 
-// A lock file the folder already has can be locked through a read-only descriptor as well.
+// A lock file the folder already has can be locked through a read-only descriptor as well. When there is none,
+// errno tells why it could not be made.
 int OpenLockFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0 || !TakesNoWrites(errno))
         return fd;
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int refused = errno;
+    const int readOnly = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readOnly < 0 && errno == ENOENT)
+        errno = refused;
+    return readOnly;
 }
 
 } // namespace
