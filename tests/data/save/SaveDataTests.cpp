@@ -206,6 +206,21 @@ TEST_F(SaveDataTest, AFullOrReadOnlyFolderWarnsWhereOtherFaultsAreErrors) {
     }
 }
 
+// A save must not hand write rights back to a folder the player took them from.
+TEST_F(SaveDataTest, TheFirstSaveMakesAPrivateFolderAndLaterOnesLeaveItsRightsAlone) {
+    namespace fs = std::filesystem;
+    SaveData::Save("CoinData", Coins(1));
+    EXPECT_EQ(fs::status(SaveFolder()).permissions(), fs::perms::owner_all);
+    fs::permissions(SaveFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        SaveData::Save("CoinData", Coins(2));
+    } catch (const Game::SaveData::SaveIoError&) {
+        // Refused unless the tests run as root, who writes anyway.
+    }
+    EXPECT_EQ(fs::status(SaveFolder()).permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(SaveFolder(), fs::perms::owner_all);
+}
+
 TEST_F(SaveDataTest, DeleteLeavesTheBackupAndDeleteAllTakesEverything) {
     SaveData::Save("CoinData", Coins(4));
     std::filesystem::copy_file(MainFile(), BackupFile());
