@@ -60,7 +60,7 @@ fs::path UseDataFolder(const LaunchOptions& options) {
     } catch (const fs::filesystem_error& error) {
         throw LaunchError(fmt::format("Cannot use the data folder {}: {}", folder->string(), error.code().message()));
     }
-    Platform::DataFolder::Set(*folder);
+    Platform::DataFolder::Set(folder);
     return *folder;
 }
 
