@@ -3,9 +3,10 @@
 #include "engine/core/Log.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace Game::DataFolder {
@@ -20,13 +21,14 @@ std::optional<fs::path> FromVariable(const char* name) {
     return fs::path(value);
 }
 
-// A file only the owner reads and writes, created empty if missing.
-void CreatePrivateFile(const fs::path& path) {
+// A file only the owner reads and writes, created empty if missing; the errno when it cannot be.
+int CreatePrivateFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
-        throw fs::filesystem_error("cannot create the log", path, std::error_code(errno, std::generic_category()));
+        return errno;
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     ::close(fd);
+    return 0;
 }
 
 } // namespace
@@ -47,7 +49,12 @@ void Prepare(const fs::path& folder) {
     std::error_code ignored;
     if (fs::exists(log, ignored))
         fs::rename(log, folder / "plimvoke.previous.log", ignored);
-    CreatePrivateFile(log);
+    // A folder that takes no writes still lets the game play; the log then goes to the terminal alone.
+    if (const int error = CreatePrivateFile(log); error != 0) {
+        Engine::Log::SetFile("");
+        Engine::Log::Warning(fmt::format("Cannot write the log {}: {}", log.string(), std::strerror(error)));
+        return;
+    }
     Engine::Log::SetFile(log.string());
 }
 

@@ -8,8 +8,8 @@ namespace Game::DataFolder {
 // $XDG_DATA_HOME/plimvoke, else ~/.local/share/plimvoke; none when neither variable is set.
 std::optional<std::filesystem::path> DefaultPath();
 
-// Creates the folder (owner only) and starts its log, keeping the previous run's log beside it.
-// Throws std::filesystem::filesystem_error when the folder cannot be made.
+// Creates the folder (owner only) and starts its log, keeping the previous run's log beside it. A folder that takes
+// no log is warned of and used all the same. Throws std::filesystem::filesystem_error when it cannot be made.
 void Prepare(const std::filesystem::path& folder);
 
 } // namespace Game::DataFolder

@@ -48,6 +48,7 @@ void UseAssets(const LaunchOptions& options) {
         throw LaunchError(
             fmt::format("The assets folder {} is missing; give another with --assets DIR", assets.string()));
     Engine::Assets::SetRoot(assets);
+    Engine::Log::Info(fmt::format("Assets: {}", assets.string()));
 }
 
 fs::path UseDataFolder(const LaunchOptions& options) {
@@ -59,7 +60,7 @@ fs::path UseDataFolder(const LaunchOptions& options) {
     } catch (const fs::filesystem_error& error) {
         throw LaunchError(fmt::format("Cannot use the data folder {}: {}", folder->string(), error.code().message()));
     }
-    Platform::DataFolder::Set(*folder);
+    Platform::DataFolder::Set(folder);
     return *folder;
 }
 
@@ -137,10 +138,12 @@ void RegisterStartHooks() {
 fs::path FindAssets(const LaunchOptions& options) {
     if (options.assets)
         return *options.assets;
-    fs::path beside = ProgramFolder() / "assets";
-    std::error_code error;
-    if (fs::is_directory(beside, error))
-        return beside;
+    const fs::path program = ProgramFolder();
+    for (const fs::path& candidate : {program / "assets", program.parent_path() / "share" / "plimvoke" / "assets"}) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error))
+            return candidate;
+    }
     return fs::path(PLIMVOKE_SOURCE_DIR) / "assets";
 }
 

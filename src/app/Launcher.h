@@ -13,7 +13,8 @@ int Launch(const LaunchOptions& options);
 // Process-wide state of the saves and facades is reset at every start of the engine; registers that once.
 void RegisterStartHooks();
 
-// The asset folder: the one asked for, else "assets" beside the program, else the one of the source tree.
+// The asset folder: the one asked for, else "assets" beside the program, else an installation's
+// "../share/plimvoke/assets", else the one of the source tree.
 std::filesystem::path FindAssets(const LaunchOptions& options);
 
 } // namespace Game

@@ -88,4 +88,28 @@ TEST_F(PreferencesTests, EventsAppendOneObjectALineAndRotateBySize) {
     EXPECT_LT(std::filesystem::file_size(folder / "events.jsonl"), Platform::EventLog::MaxBytes);
 }
 
+// A kill inside a write may leave half a line behind; the next event must not be glued onto it.
+TEST_F(PreferencesTests, AHalfWrittenEventLineIsDroppedBeforeTheNextOne) {
+    const std::string whole = "{\"service\":\"a\",\"event\":\"b\",\"fields\":{}}\n";
+    for (const std::string& torn : {std::string("{\"serv"), std::string(5000, 'x')}) {
+        std::ofstream(folder / "events.jsonl", std::ios::trunc) << whole << torn;
+        Platform::EventLog::Append("a", "b");
+        EXPECT_EQ(Read("events.jsonl"), whole + whole) << torn.size();
+    }
+    std::ofstream(folder / "events.jsonl", std::ios::trunc) << std::string(9000, 'y');
+    Platform::EventLog::Append("a", "b");
+    EXPECT_EQ(Read("events.jsonl"), whole);
+}
+
+TEST_F(PreferencesTests, AFolderThatTakesNoFileWarnsAndKeepsTheValues) {
+    Platform::DataFolder::Set(folder / "missing");
+    Prefs::Open();
+    Prefs::SetInt("count", 2);
+    Prefs::Save();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Could not write"), std::string::npos);
+    EXPECT_EQ(Prefs::GetInt("count"), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing" / "prefs.json.tmp"));
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // One game per data folder: two processes writing the same saves would each undo the other's records. The lock is
 // an advisory lock on "<folder>/plimvoke.lock", held as long as the object lives and dropped by the system if the
-// process dies. Misuse: letting the object go while the store is still in use.
+// process dies. A folder that takes no writes (read-only) has nothing to guard: the lock holds nothing there, with a
+// warning. Misuse: letting the object go while the store is still in use.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(std::string_view what, const fs::path& path) {
-    throw SaveIoError(fmt::format("{} {}: {}", what, path, std::strerror(errno)));
+    const int error = errno;
+    throw SaveIoError(fmt::format("{} {}: {}", what, path, std::strerror(error)), error);
 }
 
 // Closes on every path out; a descriptor is not an owning pointer but wants the same care.
@@ -45,6 +46,10 @@ void SyncFolder(const fs::path& file) {
 }
 
 } // namespace
+
+bool SaveIoError::FolderRefused() const {
+    return _error == ENOSPC || _error == EDQUOT || _error == EROFS || _error == EACCES || _error == EPERM;
+}
 
 bool DiskFiles::Exists(const fs::path& path) {
     std::error_code error;
@@ -112,10 +117,12 @@ void DiskFiles::Remove(const fs::path& path) {
 
 void DiskFiles::CreateFolder(const fs::path& path) {
     std::error_code error;
-    fs::create_directories(path, error);
+    const bool created = fs::create_directories(path, error);
     if (error)
-        throw SaveIoError(fmt::format("Cannot create the folder {}: {}", path, error.message()));
-    fs::permissions(path, fs::perms::owner_all, error);
+        throw SaveIoError(fmt::format("Cannot create the folder {}: {}", path, error.message()), error.value());
+    // Only a folder made here is narrowed to its owner: one the player made read-only stays so.
+    if (created)
+        fs::permissions(path, fs::perms::owner_all, error);
 }
 
 std::vector<fs::path> DiskFiles::List(const fs::path& folder) {
@@ -124,7 +131,7 @@ std::vector<fs::path> DiskFiles::List(const fs::path& folder) {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         files.push_back(it->path());
     if (error)
-        throw SaveIoError(fmt::format("Cannot list {}: {}", folder, error.message()));
+        throw SaveIoError(fmt::format("Cannot list {}: {}", folder, error.message()), error.value());
     return files;
 }
 

@@ -147,8 +147,11 @@ void SaveData::SaveText(std::string_view key, std::string_view json) {
         Files().WriteDurably(temporary, encrypted);
         Replace(path, temporary);
     } catch (const std::exception& error) {
-        Error(fmt::format("Failed to write file. path={}", path));
-        Error(error.what());
+        // A full or read-only folder is the machine's state, not the game's fault: the game plays on in memory.
+        const auto* io = dynamic_cast<const SaveIoError*>(&error);
+        const auto log = io && io->FolderRefused() ? &Warning : &Error;
+        log(fmt::format("Failed to write file. path={}", path));
+        log(error.what());
         RemoveQuietly(temporary);
         throw;
     }

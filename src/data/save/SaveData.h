@@ -1,7 +1,8 @@
 #pragma once
 // The save store: one encrypted JSON file per key under <data folder>/savedata. A save writes a flushed temporary
 // file and swaps it in while the old file stays reachable as "<name>.bak", so a crash at any step leaves either the
-// old or the new record. A load falls back to the backup, then to the caller's default (never written back).
+// old or the new record. A load falls back to the backup, then to the caller's default (never written back). A save
+// that fails is logged and thrown: as warnings when the folder is full or read-only, as errors otherwise.
 // Misuse: using the store before SavaDataInitializer::Initialize has installed the passphrase throws
 // std::logic_error; so does a missing data folder.
 #include "data/save/RecordJson.h"

@@ -12,7 +12,14 @@ namespace Game::SaveData {
 
 class SaveIoError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `error` is the system's errno of the step that failed, 0 when there is none.
+    explicit SaveIoError(const std::string& message, int error = 0) : std::runtime_error(message), _error(error) {}
+    int Errno() const { return _error; }
+    // A folder that is full or refuses writes: a state of the machine the player can mend, not a fault of the game.
+    bool FolderRefused() const;
+
+private:
+    int _error;
 };
 
 class SaveFiles {

@@ -50,6 +50,10 @@ public:
     static void ResetInstance() { s_instance.reset(); }
 
 private:
+    // Only the saver itself derives from its base.
+    SaverBase() = default;
+    friend TSaver;
+
     static inline std::unique_ptr<TSaver> s_instance;
     std::unique_ptr<TData> _data;
 };

@@ -2,6 +2,7 @@
 // A file layer that works until step N, then fails every step after, as a full disk or a crash would.
 #include "data/save/SaveFiles.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
 
     std::optional<int> failFrom;
     Only only = Only::Any;
+    // What the failing steps report: an input/output error unless a test names a full or read-only folder.
+    int error = EIO;
     int steps = 0;
 
     bool Exists(const std::filesystem::path& path) override { return _disk.Exists(path); }
@@ -55,7 +58,7 @@ private:
     void Step(const char* what) {
         ++steps;
         if (only == Only::Any && failFrom && steps >= *failFrom)
-            throw Game::SaveData::SaveIoError(std::string("injected fault at ") + what);
+            throw Game::SaveData::SaveIoError(std::string("injected fault at ") + what, error);
     }
 
     Game::SaveData::DiskFiles _disk;

@@ -8,7 +8,9 @@
 #include "data/save/records/PlayerData.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <memory>
@@ -182,6 +184,41 @@ TEST_F(SaveDataTest, AFaultAtAnyStepOfASaveKeepsTheOldOrTheNewRecord) {
         EXPECT_TRUE(Logged(Level::Error, "Failed to write file. path=")) << step;
         _log.clear();
     }
+}
+
+// The player can free space or fix the folder's rights; a test player that fails on errors must still play on.
+TEST_F(SaveDataTest, AFullOrReadOnlyFolderWarnsWhereOtherFaultsAreErrors) {
+    const struct {
+        int error;
+        Level level;
+    } cases[] = {{ENOSPC, Level::Warning}, {EDQUOT, Level::Warning}, {EROFS, Level::Warning},
+                 {EACCES, Level::Warning}, {EIO, Level::Error},      {0, Level::Error}};
+    for (const auto& [error, level] : cases) {
+        auto files = std::make_shared<SaveTest::FaultyFiles>();
+        files->failFrom = 2;
+        files->error = error;
+        SaveData::SetFiles(files);
+        EXPECT_THROW(SaveData::Save("CoinData", Coins(1)), Game::SaveData::SaveIoError);
+        EXPECT_TRUE(Logged(level, "Failed to write file. path=")) << std::strerror(error);
+        EXPECT_TRUE(Logged(level, "injected fault at write")) << std::strerror(error);
+        EXPECT_EQ(Logged(Level::Error, ""), level == Level::Error) << std::strerror(error);
+        _log.clear();
+    }
+}
+
+// A save must not hand write rights back to a folder the player took them from.
+TEST_F(SaveDataTest, TheFirstSaveMakesAPrivateFolderAndLaterOnesLeaveItsRightsAlone) {
+    namespace fs = std::filesystem;
+    SaveData::Save("CoinData", Coins(1));
+    EXPECT_EQ(fs::status(SaveFolder()).permissions(), fs::perms::owner_all);
+    fs::permissions(SaveFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        SaveData::Save("CoinData", Coins(2));
+    } catch (const Game::SaveData::SaveIoError&) {
+        // Refused unless the tests run as root, who writes anyway.
+    }
+    EXPECT_EQ(fs::status(SaveFolder()).permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(SaveFolder(), fs::perms::owner_all);
 }
 
 TEST_F(SaveDataTest, DeleteLeavesTheBackupAndDeleteAllTakesEverything) {
