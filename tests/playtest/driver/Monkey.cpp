@@ -1,0 +1,157 @@
+#include "playtest/driver/Monkey.h"
+
+#include "data/save/Savers.h"
+#include "engine/core/Random.h"
+#include "playtest/driver/BalanceWatch.h"
+#include "playtest/driver/Chaos.h"
+#include "playtest/driver/MonkeySetup.h"
+#include "playtest/driver/Player.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <memory>
+#include <random>
+
+namespace Playtest {
+namespace {
+
+using State = Game::GameController::State;
+
+// On average an act of chaos every few seconds of play, and a restart every few minutes: often enough to reach
+// every screen in every state, seldom enough that the player still clears level after level.
+constexpr double ChaosEverySeconds = 2.5;
+constexpr double RestartEverySeconds = 300;
+constexpr double FrameSeconds = 1.0 / 60;
+// Balances are compared twice a second.
+constexpr int BalanceFrames = 30;
+
+int SavedLevel() { return Game::SaveData::PlayerDataSaver::Instance().Data().Level; }
+
+// The game has loaded its records and the home: balances are its own from here.
+bool Loaded() {
+    const Game::GameController* controller = Session::Controller();
+    return controller && controller->CurrentState() != State::None && controller->CurrentState() != State::LoadHome;
+}
+
+class Run {
+public:
+    Run(const SessionOptions& options, const MonkeyOptions& monkey, MonkeyOutcome& outcome)
+        : _options(options), _monkey(monkey), _outcome(outcome), _random(monkey.seed) {}
+
+    void Play() {
+        const double target = _monkey.minutes * 60;
+        bool first = true;
+        while (_outcome.gameSeconds < target) {
+            Session session(_options);
+            if (!session.Start()) {
+                Collect(session);
+                return;
+            }
+            Engine::Random::Seed(_monkey.seed + static_cast<std::uint32_t>(_outcome.restarts));
+            const bool ok = PlaySession(session, target, first);
+            first = false;
+            Collect(session);
+            if (!ok)
+                return;
+            if (_outcome.gameSeconds < target)
+                ++_outcome.restarts;
+        }
+        _outcome.ok = _outcome.problems.empty();
+    }
+
+private:
+    // Plays until the next restart or the end; false on a problem.
+    bool PlaySession(Session& session, double target, bool first) {
+        Player player(session);
+        Chaos chaos(session, _random);
+        BalanceWatch balances(_options.dataDir);
+        bool watching = false;
+        const double restartAt =
+            _outcome.gameSeconds + std::exponential_distribution<double>(1 / RestartEverySeconds)(_random);
+        std::bernoulli_distribution chaosNow(FrameSeconds / ChaosEverySeconds);
+        long frame = 0;
+        bool ok = true;
+        while (ok && session.Problems().empty()) {
+            if (_outcome.gameSeconds >= target ||
+                (_outcome.gameSeconds >= restartAt && !chaos.Busy() && !player.Busy()))
+                break;
+            chaos.Update();
+            if (chaos.Busy())
+                chaos.Tick();
+            else if (Loaded() && !player.Busy() && chaosNow(_random)) {
+                chaos.Begin();
+                chaos.Tick();
+            } else
+                ok = player.Tick();
+            const double before = session.Seconds();
+            session.Frame();
+            _outcome.gameSeconds += session.Seconds() - before;
+            ok = ok && Alive(session);
+            if (!Loaded())
+                continue;
+            const State state = Session::Controller()->CurrentState();
+            _outcome.flows.insert(state);
+            if (!watching) {
+                balances.Begin();
+                watching = true;
+                if (first)
+                    _outcome.fromLevel = SavedLevel();
+            } else if (++frame % BalanceFrames == 0)
+                if (const std::optional<std::string> problem = balances.Check(session.Seconds()))
+                    session.AddProblem(fmt::format("{} ({})", *problem, Session::Where()));
+        }
+        if (Loaded())
+            _outcome.level = SavedLevel();
+        for (const auto& [act, count] : chaos.Counts())
+            _outcome.acts[act] += count;
+        _outcome.acts["player-tap"] += player.Taps();
+        chaos.EndSession();
+        return ok && session.Problems().empty();
+    }
+
+    static bool Alive(Session& session) {
+        if (session.Quit()) {
+            session.AddProblem("the game stopped (" + Session::Where() + ")");
+            return false;
+        }
+        if (const Game::GameController* controller = Session::Controller();
+            controller && controller->CurrentState() != State::None && !controller->IsRunning()) {
+            session.AddProblem("the game's main loop ended (" + Session::Where() + ")");
+            return false;
+        }
+        return true;
+    }
+
+    void Collect(Session& session) {
+        session.Stop();
+        for (const std::string& problem : session.Problems())
+            _outcome.problems.push_back(fmt::format("after {:.0f} s of game time, {} restarts: {}",
+                                                    _outcome.gameSeconds, _outcome.restarts, problem));
+    }
+
+    const SessionOptions& _options;
+    const MonkeyOptions& _monkey;
+    MonkeyOutcome& _outcome;
+    std::mt19937 _random;
+};
+
+} // namespace
+
+std::vector<State> MainLoopFlows() {
+    std::vector<State> flows;
+    for (auto k = static_cast<std::int32_t>(State::LoadLevel); k <= static_cast<std::int32_t>(State::PaintBoosterShop);
+         ++k)
+        flows.push_back(static_cast<State>(k));
+    return flows;
+}
+
+MonkeyOutcome Monkey(const SessionOptions& options, const MonkeyOptions& monkey) {
+    MonkeyOutcome outcome;
+    const auto start = std::chrono::steady_clock::now();
+    if (MonkeySetup::Prepare(options, monkey.config, monkey.save, outcome.problems))
+        Run(options, monkey, outcome).Play();
+    outcome.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return outcome;
+}
+
+} // namespace Playtest
