@@ -87,10 +87,10 @@ private:
             session.Frame();
             _outcome.gameSeconds += session.Seconds() - before;
             ok = ok && Alive(session);
+            if (const Game::GameController* controller = Session::Controller())
+                _outcome.flows.insert(controller->CurrentState());
             if (!Loaded())
                 continue;
-            const State state = Session::Controller()->CurrentState();
-            _outcome.flows.insert(state);
             if (!watching) {
                 balances.Begin();
                 watching = true;
