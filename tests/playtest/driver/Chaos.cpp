@@ -11,8 +11,8 @@ namespace {
 
 using Platform::Desktop::Answer;
 
-// Portrait phones and a tablet, and a window turned on its side now and then.
-constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 2400}, {768, 1024}, {720, 1280}, {960, 540}};
+// Portrait phones and a tablet: the game is portrait, and a window on its side shows too little of the board.
+constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 2400}, {768, 1024}, {720, 1280}};
 
 // A pinch's fingers move this many frames between touching and lifting.
 constexpr int PinchSteps = 6;

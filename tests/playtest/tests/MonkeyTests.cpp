@@ -1,0 +1,141 @@
+// The monkey: its balance ledger on a data folder of its own, and a short run that a seed repeats.
+#include "data/save/SavaDataInitializer.h"
+#include "data/save/SaveData.h"
+#include "data/save/Savers.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLog.h"
+#include "playtest/driver/BalanceWatch.h"
+#include "playtest/driver/Monkey.h"
+
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MonkeyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "playtest-monkey-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        data = pattern;
+    }
+    void TearDown() override {
+        Platform::DataFolder::Set(std::nullopt);
+        fs::remove_all(data);
+    }
+    // The game's savers on the folder, as a start of the game sets them up.
+    void OpenSaves() {
+        Platform::DataFolder::Set(data);
+        Game::SaveData::SaveData::RuntimeInitializeOnLoad();
+        Game::SaveData::SavaDataInitializer::Initialize();
+        Game::SaveData::CoinDataSaver::ResetInstance();
+        Game::SaveData::GemDataSaver::ResetInstance();
+        Game::SaveData::PlayerDataSaver::ResetInstance();
+    }
+    Playtest::SessionOptions Options() const {
+        Playtest::SessionOptions options;
+        options.dataDir = data;
+        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+        return options;
+    }
+
+    fs::path data;
+};
+
+using Game::SaveData::CoinDataSaver;
+using Game::SaveData::GemDataSaver;
+using Game::SaveData::PlayerDataSaver;
+
+void Analytics(const char* event, Platform::EventLog::Fields fields) {
+    Platform::EventLog::Append("analytics", event, fields);
+}
+
+TEST_F(MonkeyTest, ABalanceMovesOnlyWithItsEvent) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool explained;
+    };
+    const Case cases[] = {
+        {"coins granted", [] { CoinDataSaver::Instance().Data().Coin += 10, Analytics("give_coin", {{"num", "10"}}); },
+         true},
+        {"coins spent", [] { CoinDataSaver::Instance().Data().Coin -= 5, Analytics("use_coin", {{"num", "5"}}); },
+         true},
+        {"coins as a reward",
+         [] {
+             CoinDataSaver::Instance().Data().Coin += 7;
+             Analytics("give_reward", {{"rewardType", "Coin"}, {"amount", "7"}});
+         },
+         true},
+        {"coins from nowhere", [] { CoinDataSaver::Instance().Data().Coin += 10; }, false},
+        {"coins granted twice, reported once",
+         [] { CoinDataSaver::Instance().Data().Coin += 20, Analytics("give_coin", {{"num", "10"}}); }, false},
+        {"a crash report's echo is no grant",
+         [] {
+             CoinDataSaver::Instance().Data().Coin += 10;
+             Platform::EventLog::Append("crash", "give_coin", {{"num", "10"}});
+         },
+         false},
+        {"gems spent",
+         [] { GemDataSaver::Instance().Data().Gem -= 50, Analytics("gem_status", {{"status", "use"}, {"num", "50"}}); },
+         true},
+        {"gems lost silently", [] { GemDataSaver::Instance().Data().Gem -= 50; }, false},
+        {"a hint as a reward",
+         [] {
+             PlayerDataSaver::Instance().Data().HintNum += 1;
+             Analytics("give_reward", {{"rewardType", "Hint"}, {"amount", "1"}});
+         },
+         true},
+        {"a hint used", [] { PlayerDataSaver::Instance().Data().HintNum -= 1, Analytics("use_hint", {}); }, true},
+        {"a paint from nowhere", [] { PlayerDataSaver::Instance().Data().PaintNum += 3; }, false},
+    };
+    OpenSaves();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Playtest::BalanceWatch watch(data);
+        watch.Begin();
+        c.change();
+        EXPECT_FALSE(watch.Check(0)) << "within the grace an event may still come";
+        EXPECT_EQ(watch.Check(Playtest::BalanceWatch::GraceSeconds).has_value(), !c.explained);
+    }
+}
+
+TEST_F(MonkeyTest, ARotatedEventFileLosesNoGrant) {
+    OpenSaves();
+    Playtest::BalanceWatch watch(data);
+    watch.Begin();
+    CoinDataSaver::Instance().Data().Coin += 10;
+    Analytics("give_coin", {{"num", "10"}});
+    // The file passes its size and starts again; the grant now lies in the older one.
+    const std::string padding(Platform::EventLog::MaxBytes, 'x');
+    Analytics("padding", {{"text", padding}});
+    Analytics("padding", {});
+    EXPECT_FALSE(watch.Check(Playtest::BalanceWatch::GraceSeconds));
+    EXPECT_TRUE(fs::exists(data / "events.1.jsonl"));
+}
+
+TEST_F(MonkeyTest, ASeedRepeatsTheRunAndItGetsIntoTheGame) {
+    Playtest::MonkeyOptions monkey;
+    monkey.seed = 7;
+    monkey.minutes = 3;
+    const Playtest::MonkeyOutcome first = Playtest::Monkey(Options(), monkey);
+    ASSERT_TRUE(first.ok) << ::testing::PrintToString(first.problems);
+    EXPECT_GE(first.gameSeconds, 180);
+    EXPECT_GT(first.level, first.fromLevel) << "real moves clear levels";
+    EXPECT_GT(first.acts.size(), 3u) << "and chaos of several kinds happened";
+    EXPECT_TRUE(first.flows.contains(Game::GameController::State::Game));
+    TearDown();
+    SetUp();
+    const Playtest::MonkeyOutcome again = Playtest::Monkey(Options(), monkey);
+    EXPECT_EQ(again.level, first.level);
+    EXPECT_EQ(again.restarts, first.restarts);
+    EXPECT_EQ(again.acts, first.acts);
+    EXPECT_EQ(again.flows, first.flows);
+}
+
+} // namespace
+} // namespace Testing
