@@ -193,10 +193,13 @@ void Chaos::FailStore() {
 
 void Chaos::FailNetwork() {
     // The offline dialog holds a level load until the network is back: shorter than a stall, which it is not.
-    Inject("network", 30, [] { Platform::Reachability::SetInternetReachable(false); });
+    Inject("network", 20, [] { Platform::Reachability::SetInternetReachable(false); });
 }
 
+// A fault already in force is left to run out: two in a row would hold the game longer than it is meant to.
 void Chaos::Inject(const std::string& fault, double longest, const std::function<void()>& apply) {
+    if (_faults.contains(fault))
+        return;
     const double lasting = Between(5, static_cast<float>(longest));
     Then([this, fault, apply, lasting] {
         apply();

@@ -18,8 +18,10 @@ namespace {
 using State = Game::GameController::State;
 
 // On average an act of chaos every few seconds of play, and a restart every few minutes: often enough to reach
-// every screen in every state, seldom enough that the player still clears level after level.
+// every screen in every state, seldom enough that the player still clears level after level. Between stages,
+// where the player would tap straight on, the monkey wanders far more: the hub's and the dialogs' other buttons.
 constexpr double ChaosEverySeconds = 2.5;
+constexpr double MenuChaosEverySeconds = 0.2;
 constexpr double RestartEverySeconds = 300;
 constexpr double FrameSeconds = 1.0 / 60;
 // Balances are compared twice a second.
@@ -31,6 +33,11 @@ int SavedLevel() { return Game::SaveData::PlayerDataSaver::Instance().Data().Lev
 bool Loaded() {
     const Game::GameController* controller = Session::Controller();
     return controller && controller->CurrentState() != State::None && controller->CurrentState() != State::LoadHome;
+}
+
+bool InPlay() {
+    const State state = Session::Controller()->CurrentState();
+    return state == State::Game || state == State::Tutorial;
 }
 
 class Run {
@@ -68,7 +75,8 @@ private:
         bool watching = false;
         const double restartAt =
             _outcome.gameSeconds + std::exponential_distribution<double>(1 / RestartEverySeconds)(_random);
-        std::bernoulli_distribution chaosNow(FrameSeconds / ChaosEverySeconds);
+        std::bernoulli_distribution chaosInPlay(FrameSeconds / ChaosEverySeconds);
+        std::bernoulli_distribution chaosInMenus(FrameSeconds / MenuChaosEverySeconds);
         long frame = 0;
         bool ok = true;
         while (ok && session.Problems().empty()) {
@@ -78,7 +86,7 @@ private:
             chaos.Update();
             if (chaos.Busy())
                 chaos.Tick();
-            else if (Loaded() && !player.Busy() && chaosNow(_random)) {
+            else if (Loaded() && !player.Busy() && (InPlay() ? chaosInPlay : chaosInMenus)(_random)) {
                 chaos.Begin();
                 chaos.Tick();
             } else
