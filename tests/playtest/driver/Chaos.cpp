@@ -6,6 +6,9 @@
 #include "platform/desktop/StandIns.h"
 #include "playtest/driver/ScreenReader.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace Playtest {
 namespace {
 
@@ -87,7 +90,11 @@ void Chaos::Tick() {
 
 // Any button a press would reach, the shop's, the ads' and the store sheet's among them.
 void Chaos::TapButton() {
-    const std::vector<SeenButton> seen = ScreenReader::Buttons();
+    std::vector<SeenButton> seen = ScreenReader::Buttons();
+    // In screen order, not the order objects happen to be found in, so that a seed picks the same one.
+    std::ranges::sort(seen, [](const SeenButton& a, const SeenButton& b) {
+        return std::tie(a.screen, a.name, a.centre.x, a.centre.y) < std::tie(b.screen, b.name, b.centre.x, b.centre.y);
+    });
     if (seen.empty())
         return TapAnywhere();
     const glm::vec2 point = seen[static_cast<std::size_t>(Below(static_cast<int>(seen.size())))].centre;

@@ -2,12 +2,14 @@
 
 #include "data/save/Savers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ticks.h"
 #include "playtest/driver/BalanceWatch.h"
 #include "playtest/driver/Chaos.h"
 #include "playtest/driver/MonkeySetup.h"
 #include "playtest/driver/Player.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fmt/format.h>
 #include <memory>
 #include <random>
@@ -26,6 +28,9 @@ constexpr double RestartEverySeconds = 300;
 constexpr double FrameSeconds = 1.0 / 60;
 // Balances are compared twice a second.
 constexpr int BalanceFrames = 30;
+constexpr double ProgressSeconds = 600;
+// A restart comes a little after the game was closed, on the same wall clock.
+constexpr Engine::Ticks RestartGap = 30 * Engine::TicksPerSecond;
 
 int SavedLevel() { return Game::SaveData::PlayerDataSaver::Instance().Data().Level; }
 
@@ -49,7 +54,10 @@ public:
         const double target = _monkey.minutes * 60;
         bool first = true;
         while (_outcome.gameSeconds < target) {
-            Session session(_options);
+            SessionOptions options = _options;
+            if (_utc)
+                options.utcStart = *_utc + RestartGap;
+            Session session(options);
             if (!session.Start()) {
                 Collect(session);
                 return;
@@ -94,6 +102,7 @@ private:
             const double before = session.Seconds();
             session.Frame();
             _outcome.gameSeconds += session.Seconds() - before;
+            ReportProgress();
             ok = ok && Alive(session);
             if (const Game::GameController* controller = Session::Controller())
                 _outcome.flows.insert(controller->CurrentState());
@@ -113,8 +122,19 @@ private:
         for (const auto& [act, count] : chaos.Counts())
             _outcome.acts[act] += count;
         _outcome.acts["player-tap"] += player.Taps();
+        _utc = session.Host().Clock().UtcNow();
         chaos.EndSession();
         return ok && session.Problems().empty();
+    }
+
+    // A line every ProgressSeconds of game time, so that a long run shows how far it got even if it is stopped.
+    void ReportProgress() {
+        if (_outcome.gameSeconds < _nextProgress)
+            return;
+        _nextProgress += ProgressSeconds;
+        std::printf("playtest monkey: %.0f game minutes, %d restarts, level %d\n", _outcome.gameSeconds / 60,
+                    _outcome.restarts, Loaded() ? SavedLevel() : _outcome.level);
+        std::fflush(stdout);
     }
 
     static bool Alive(Session& session) {
@@ -141,6 +161,8 @@ private:
     const MonkeyOptions& _monkey;
     MonkeyOutcome& _outcome;
     std::mt19937 _random;
+    double _nextProgress = ProgressSeconds;
+    std::optional<Engine::Ticks> _utc; // where the last run's wall clock stood
 };
 
 } // namespace

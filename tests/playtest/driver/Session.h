@@ -26,6 +26,9 @@ struct SessionOptions {
     std::optional<std::string> language;
     bool draws = false; // a context for shots
     std::string link;
+    // The wall clock the game starts at; the virtual clock's own start when not given. A restart goes on from
+    // where the last run's clock stood.
+    std::optional<Engine::Ticks> utcStart;
 };
 
 class Session {

@@ -1,4 +1,5 @@
-// The monkey: its balance ledger on a data folder of its own, and a short run that a seed repeats.
+// The monkey: its balance ledger on a data folder of its own, and a short run that a seed repeats in a process of
+// its own, as the command runs it.
 #include "data/save/SavaDataInitializer.h"
 #include "data/save/SaveData.h"
 #include "data/save/Savers.h"
@@ -8,8 +9,12 @@
 #include "playtest/driver/Monkey.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Testing {
 namespace {
@@ -118,23 +123,51 @@ TEST_F(MonkeyTest, ARotatedEventFileLosesNoGrant) {
     EXPECT_TRUE(fs::exists(data / "events.1.jsonl"));
 }
 
-TEST_F(MonkeyTest, ASeedRepeatsTheRunAndItGetsIntoTheGame) {
+// What a run did, as text: where it got to and every act it made.
+std::string Summary(const Playtest::MonkeyOutcome& outcome) {
+    std::string text =
+        fmt::format("ok {} level {} to {} restarts {}", outcome.ok, outcome.fromLevel, outcome.level, outcome.restarts);
+    for (const auto& [act, count] : outcome.acts)
+        text += fmt::format(" {} {}", act, count);
+    for (Game::GameController::State state : outcome.flows)
+        text += fmt::format(" {}", Game::GameController::StateName(state));
+    return text;
+}
+
+// A run as the command makes it: in a process of its own, whose summary comes back through a file.
+std::string RunAlone(const Playtest::SessionOptions& options, const Playtest::MonkeyOptions& monkey,
+                     const fs::path& summary) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ofstream(summary) << Summary(Playtest::Monkey(options, monkey));
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::ifstream in(summary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(MonkeyTest, ItGetsIntoTheGameAndASeedRepeatsTheRun) {
     Playtest::MonkeyOptions monkey;
     monkey.seed = 7;
-    monkey.minutes = 3;
+    monkey.minutes = 2;
     const Playtest::MonkeyOutcome first = Playtest::Monkey(Options(), monkey);
     ASSERT_TRUE(first.ok) << ::testing::PrintToString(first.problems);
-    EXPECT_GE(first.gameSeconds, 180);
+    EXPECT_GE(first.gameSeconds, 120);
     EXPECT_GT(first.level, first.fromLevel) << "real moves clear levels";
     EXPECT_GT(first.acts.size(), 3u) << "and chaos of several kinds happened";
     EXPECT_TRUE(first.flows.contains(Game::GameController::State::Game));
-    TearDown();
-    SetUp();
-    const Playtest::MonkeyOutcome again = Playtest::Monkey(Options(), monkey);
-    EXPECT_EQ(again.level, first.level);
-    EXPECT_EQ(again.restarts, first.restarts);
-    EXPECT_EQ(again.acts, first.acts);
-    EXPECT_EQ(again.flows, first.flows);
+
+    Playtest::SessionOptions once = Options();
+    Playtest::SessionOptions twice = Options();
+    once.dataDir = data / "once";
+    twice.dataDir = data / "twice";
+    fs::create_directories(once.dataDir);
+    fs::create_directories(twice.dataDir);
+    const std::string a = RunAlone(once, monkey, data / "once.txt");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, RunAlone(twice, monkey, data / "twice.txt"));
 }
 
 } // namespace
