@@ -212,5 +212,27 @@ TEST_F(Todo, TheTutorialsLeadANewPlayerFromTheHomeToTheFirstProp) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The first home after a start shows its tutorial in the frame the home canvas first shows: the button it holds
+// must still stand over its old place in the bar, where the finger points, and not at a place never laid out.
+TEST_F(Todo, TheHeldUpgradeButtonStaysOverItsPlaceInTheFirstHomeAfterAStart) {
+    Start("", State::LoadHome, [] {
+        Player().Level = 2;
+        Game::SaveData::PlayerDataSaver::Instance().Save();
+    });
+    ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(30);
+    ASSERT_TRUE(Game::UI::UIHomeTutorial::Instance()->HoldsUpgradeButton());
+    Engine::Canvas::BuildAll();
+    const Engine::GameObject* placeholder = Find("UIHome", "Upgrade placeholder");
+    ASSERT_NE(placeholder, nullptr);
+    const auto centre = [](const Engine::GameObject& object) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    const glm::vec3 button = centre(Game::UI::UIHome::Instance()->UpgradeButton().GameObject());
+    EXPECT_LT(glm::distance(button, centre(*placeholder)), 0.01f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Testing

@@ -5,12 +5,16 @@
 //   playtest decorate            furnishes the whole home from a save it writes: every room bought and placed,
 //                [--coins N]     every prop, every extension and all five houses, checked again after a restart;
 //                [--level N]     the save's coins (default 30000) and player level (default 10)
+//   playtest monkey --seed S --minutes M [--config default|preset1|preset2|preset3|all] [--save new|mid|finished]
+//                                plays M minutes of game time, real moves mixed with chaos, and restarts
 // Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
 // --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
 #include "app/CommandLine.h"
 #include "engine/host/DriverLeakSuppression.h"
 #include "playtest/driver/Commands.h"
 #include "playtest/driver/Decorate.h"
+#include "playtest/driver/Monkey.h"
+#include "playtest/driver/MonkeySetup.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -34,6 +38,31 @@ fs::path FreshFolder() {
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a data folder in " + fs::temp_directory_path().string());
     return pattern;
+}
+
+int ReportMonkey(const Playtest::MonkeyOutcome& outcome, const Playtest::MonkeyOptions& options) {
+    using Game::GameController;
+    std::printf("playtest monkey: seed %u, %s config, %s save: %.1f game minutes in %.1f real minutes, %d restarts, "
+                "level %d to %d\n",
+                options.seed, options.config.c_str(), options.save.c_str(), outcome.gameSeconds / 60,
+                outcome.realSeconds / 60, outcome.restarts, outcome.fromLevel, outcome.level);
+    std::string acts;
+    for (const auto& [act, count] : outcome.acts)
+        acts += fmt::format(" {} {}", act, count);
+    std::printf("playtest monkey: acts:%s\n", acts.c_str());
+    const std::vector<GameController::State> flows = Playtest::MainLoopFlows();
+    std::string reached;
+    std::string missed;
+    std::size_t count = 0;
+    for (GameController::State state : flows) {
+        const bool met = outcome.flows.contains(state);
+        count += met ? 1 : 0;
+        (met ? reached : missed) += fmt::format(" {}", GameController::StateName(state));
+    }
+    std::printf("playtest monkey: %zu of %zu flows reached:%s\n", count, flows.size(), reached.c_str());
+    if (!missed.empty())
+        std::printf("playtest monkey: not reached:%s\n", missed.c_str());
+    return Report(outcome.ok, outcome.problems);
 }
 
 } // namespace
@@ -66,6 +95,14 @@ int main(int argc, char** argv) {
     decorate->add_option("--level", decorateOptions.level, "Player level the save starts at")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    Playtest::MonkeyOptions monkeyOptions;
+    CLI::App* monkey = app.add_subcommand("monkey", "Play long, with taps, drags, pinches, faults and restarts");
+    monkey->add_option("--seed", monkeyOptions.seed, "Seed of every chance taken");
+    monkey->add_option("--minutes", monkeyOptions.minutes, "Minutes of game time")->check(CLI::PositiveNumber);
+    monkey->add_option("--config", monkeyOptions.config, "Remote switches")
+        ->check(CLI::IsMember({"default", "preset1", "preset2", "preset3", "all"}));
+    monkey->add_option("--save", monkeyOptions.save, "Save to begin from")
+        ->check(CLI::IsMember({"new", "mid", "finished"}));
     CLI11_PARSE(app, argc, argv);
 
     Playtest::SessionOptions options;
@@ -103,6 +140,8 @@ int main(int argc, char** argv) {
                     outcome.houses, outcome.rooms, outcome.props, outcome.extensions, outcome.spent, outcome.taps,
                     outcome.drags, outcome.gameSeconds);
         status = Report(outcome.ok, outcome.problems);
+    } else if (*monkey) {
+        status = ReportMonkey(Playtest::Monkey(options, monkeyOptions), monkeyOptions);
     }
     if (fresh) {
         std::error_code ignored;

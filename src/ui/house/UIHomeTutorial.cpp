@@ -2,6 +2,7 @@
 
 #include "control/InputController.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "home/MyHouse.h"
@@ -41,6 +42,8 @@ void UIHomeTutorial::ShowColorMode() { Play(ColorModeState); }
 void UIHomeTutorial::ShowHomeUpgrade(UIAppButton& upgradeButton) {
     _parts.messageText->SetText(VerdiloxTeamQuil::LocalizationManager::Instance().Get("HOME_TUTORIAL_1"));
     if (!_upgradeButton) {
+        // The home may have been shown this very frame, the first time since the start, and not laid out yet.
+        Engine::Canvas::BuildAll();
         Engine::Transform& button = upgradeButton.GameObject().Transform();
         Engine::GameObject& parent = button.Parent()->GameObject();
         PlaceContentRootOver(parent);

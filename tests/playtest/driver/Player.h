@@ -33,6 +33,8 @@ public:
     // stage's first move): what a curious player opens beyond the road (a hint, then its shop once none is left).
     void Explore(std::vector<std::string> buttons) { _explore = std::move(buttons); }
     int Taps() const { return _taps; }
+    // While a tap or a move of its own holds the pointer; nobody else may touch it then.
+    bool Busy() const { return _releaseNext || (_stagePlayer && _stagePlayer->Busy()); }
     // Buttons ("screen/button") tapped before any other while they show, until told otherwise.
     void SetPreferred(std::vector<std::string> preferred) { _preferred = std::move(preferred); }
     // Every button tapped, as "screen/button at game time", in order.

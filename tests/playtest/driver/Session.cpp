@@ -90,6 +90,8 @@ bool Session::Start() {
     Game::RegisterStartHooks();
     Platform::Preferences::Open();
     _host = std::make_unique<Engine::HeadlessHost>(_options.size);
+    if (_options.utcStart)
+        _host->Clock().SetUtc(*_options.utcStart);
     // Hit tests read the canvases as last laid out, so they are laid out every frame, drawn or not.
     _host->SetDraws(true);
     _runtime = std::make_unique<Engine::Runtime>(*_host, Engine::FrameSteps{.draw = [this] { Draw(); }});

@@ -31,6 +31,9 @@ struct SessionOptions {
     std::string link;
     // Runs once the game scene is built, before its first flow: where a command writes the save it plays from.
     std::function<void()> onGameScene;
+    // The wall clock the game starts at; the virtual clock's own start when not given. A restart goes on from
+    // where the last run's clock stood.
+    std::optional<Engine::Ticks> utcStart;
 };
 
 class Session {
