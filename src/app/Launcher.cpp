@@ -48,7 +48,6 @@ void UseAssets(const LaunchOptions& options) {
         throw LaunchError(
             fmt::format("The assets folder {} is missing; give another with --assets DIR", assets.string()));
     Engine::Assets::SetRoot(assets);
-    Engine::Log::Info(fmt::format("Assets: {}", assets.string()));
 }
 
 fs::path UseDataFolder(const LaunchOptions& options) {
@@ -85,6 +84,8 @@ int RunGame(const LaunchOptions& options) {
     RegisterStartHooks();
     Platform::Preferences::Open();
     Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
+    // Said once the game really starts: a player with a problem to fix reads that one line alone.
+    Engine::Log::Info(fmt::format("Assets: {}", Engine::Assets::Root().string()));
     Engine::Audio::Open();
     Engine::FrameDrawer drawer;
     Engine::FrameSteps steps;
