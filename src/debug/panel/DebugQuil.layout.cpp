@@ -12,12 +12,12 @@ constexpr glm::vec2 ButtonSize{300, 130};
 constexpr float RowGap = 26;
 constexpr float ButtonText = 36;
 
-struct Spec {
+struct PanelButton {
     const char* name;
     const char* text;
     UI::Layout::ButtonColor color;
 };
-constexpr Spec Buttons[DebugQuil::ButtonCount] = {
+constexpr PanelButton Buttons[DebugQuil::ButtonCount] = {
     {"FakeNotice", "Decoy notice", UI::Layout::ButtonColor::Blue},
     {"BombNotice", "Bomb notice", UI::Layout::ButtonColor::Blue},
     {"LockToast", "Lock toast", UI::Layout::ButtonColor::Purple},
@@ -38,10 +38,10 @@ DebugQuil::Parts DebugQuil::Build(Engine::GameObject& screen) {
     for (int row = 0; row < 2; ++row) {
         Engine::GameObject& line = Row(rows, "Row", Center({PanelArea::ButtonsSize.x, ButtonSize.y}));
         for (int k = row * perRow; k < (row + 1) * perRow; ++k) {
-            const Spec& spec = Buttons[k];
+            const PanelButton& look = Buttons[k];
             const ButtonParts button =
-                Button(line, spec.name, {.place = Center(ButtonSize), .color = spec.color, .textSize = ButtonText});
-            button.label->SetText(spec.text);
+                Button(line, look.name, {.place = Center(ButtonSize), .color = look.color, .textSize = ButtonText});
+            button.label->SetText(look.text);
             parts.buttons[static_cast<std::size_t>(k)] = &button.button;
         }
     }
