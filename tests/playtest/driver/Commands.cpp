@@ -247,12 +247,76 @@ bool TourStepReward(const SessionOptions& drawing, Photographer& photographer, s
     return ok && session.Problems().empty();
 }
 
+// With coins to spend: the to-do list under its tutorial, with the notification reward of level 11 in it, the
+// chooser of the first prop, the floor plan with its extensions, the room shop, the tray holding the room just bought
+// under the placing tutorial, and the storage.
+bool TourDecorating(const SessionOptions& drawing, Photographer& photographer, std::vector<std::string>& problems) {
+    // The edit camera blends in after the move that brought it.
+    constexpr double PlanSettleSeconds = 1.0;
+    Session session(HubLeg(drawing, "tour-decorate", R"({"storage":"1"})"));
+    bool ok = false;
+    if (session.Start()) {
+        Player player(session);
+        bool coinsGiven = false;
+        const auto state = [] { return Session::Controller()->CurrentState(); };
+        const auto roomInTray = [] {
+            const Game::UI::UIHomeBlockScroll* tray = Game::UI::UIHomeBlockScroll::Instance();
+            return tray && tray->IsShown() && tray->ShownPlaceholders() > 0;
+        };
+        const auto roomsBought = [] {
+            return Game::SaveData::MyHouseDataSaver::Instance().Data().UnlockBlockIDs.size();
+        };
+        const std::size_t roomsAtStart = roomsBought();
+        const auto chooserShown = [] {
+            const Game::UI::UIColorMode* chooser = Game::UI::UIColorMode::Instance();
+            return chooser && chooser->IsShow();
+        };
+        // The leg keeps its own progress: the spare screens have pictured the room shop already.
+        bool shopVisited = false;
+        const auto decorated = [&] { return photographer.Pictured("storage") && AtHomeAtRest(); };
+        const auto watch = [&] {
+            if (!Session::Controller())
+                return photographer.Watch(session);
+            if (!std::exchange(coinsGiven, true))
+                Game::CoinUtils::SaveCoin(5000, "tour");
+            // The chooser comes under its tutorial; the plan once the camera has come down on it; the room just
+            // bought waits in the tray once the shop has gone.
+            const bool planInView =
+                state() == State::FloorPlan && ScreenReader::TopScreen() != Game::UI::UIAddRoom::ScreenName;
+            if (!photographer.TakeWhenSettled(session, "color-mode", chooserShown()) ||
+                !photographer.TakeWhenSettled(session, "floor-plan", planInView && !roomInTray(), PlanSettleSeconds) ||
+                !photographer.TakeWhenSettled(session, "floor-plan-tray", planInView && roomInTray()))
+                return false;
+            const bool trayPictured = photographer.Pictured("floor-plan-tray");
+            shopVisited = shopVisited || ScreenReader::TopScreen() == Game::UI::UIAddRoom::ScreenName;
+            if (chooserShown())
+                player.SetPreferred({"UIColorMode/Confirm"});
+            else if (!photographer.Pictured("color-mode"))
+                player.SetPreferred({"UIHome/Upgrade", "UITodoList/Do"});
+            else if (!shopVisited)
+                player.SetPreferred(
+                    {"UIHome/Upgrade", "UITodoList/FloorPlan2", "UITodoList/FloorPlan1", "UIFloorPlan/AddRoom"});
+            else if (!trayPictured)
+                player.SetPreferred({roomsBought() > roomsAtStart ? "UIAddRoom/Close" : "UIAddRoom/Buy"});
+            else if (!photographer.Pictured("storage"))
+                player.SetPreferred({"UIFloorPlan/Back", "UIHome/Upgrade", "UITodoList/Storage"});
+            else
+                player.SetPreferred({"UIStorage/Close", "UITodoList/Close"});
+            return photographer.Watch(session);
+        };
+        ok = PlayUntil(session, player, decorated, watch);
+    }
+    session.Stop();
+    problems.insert(problems.end(), session.Problems().begin(), session.Problems().end());
+    return ok && session.Problems().empty();
+}
+
 } // namespace
 
 TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
     // The first levels of the road as it stands, then from fresh folders under the remote switches that bring
     // other screens: timed levels with the time booster, and a hint spent and then shopped for, and the paint
-    // lists with the paint aid; then the hub's rewards over a week.
+    // lists with the paint aid; then the hub's rewards over a week, the to-do list and the decorating of a house.
     struct Pass {
         const char* folder;
         const char* remoteConfig;
@@ -294,7 +358,8 @@ TourOutcome Tour(const SessionOptions& options, const fs::path& shots) {
             return outcome;
     }
     outcome.ok = TourDailyRewards(drawing, photographer, outcome.problems) &&
-                 TourStepReward(drawing, photographer, outcome.problems);
+                 TourStepReward(drawing, photographer, outcome.problems) &&
+                 TourDecorating(drawing, photographer, outcome.problems);
     return outcome;
 }
 
