@@ -32,9 +32,11 @@ UIFloorPlan::Parts UIFloorPlan::Build(Engine::GameObject& screen) {
                                      .color = ButtonColor::Orange,
                                      .icon = Icon::House,
                                      .label = false});
-    const ButtonParts addRoom = Button(
-        screen, "AddRoom",
-        {.place = TopRight({360, SmallButton}, {-50, -230}), .textKey = "FLOOR_PLAN_ADD_ROOM", .icon = Icon::Plus});
+    const ButtonParts addRoom = Button(screen, "AddRoom",
+                                       {.place = TopRight({460, SmallButton}, {-50, -230}),
+                                        .textKey = "FLOOR_PLAN_ADD_ROOM",
+                                        .icon = Icon::Plus,
+                                        .textSize = Theme::Type::Body});
     Engine::GameObject& badge = Badge(addRoom.face, TopRight({56, 56}, {16, 16}));
     UIAppButton& left = Arrow(screen, "Left", {0, 0.5f}, 40, true);
     UIAppButton& right = Arrow(screen, "Right", {1, 0.5f}, -40, false);

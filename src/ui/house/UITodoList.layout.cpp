@@ -123,10 +123,10 @@ TodoReceivableCell& NotificationRow(Engine::GameObject& content) {
                                         {.place = Center(ActionSize, ActionAt),
                                          .color = ButtonColor::Blue,
                                          .textKey = "TODO_NOTIFY_DO",
-                                         .textSize = Theme::Type::Body});
+                                         .textSize = Theme::Type::Small});
     const ButtonParts receive =
         Button(frame.body, "Receive",
-               {.place = Center(ActionSize, ActionAt), .textKey = "TODO_RECEIVE", .textSize = Theme::Type::Body});
+               {.place = Center(ActionSize, ActionAt), .textKey = "TODO_RECEIVE", .textSize = Theme::Type::Small});
     return frame.row.AddComponent<TodoReceivableCell>(TodoReceivableCell::Parts{.animator = &frame.animator,
                                                                                 .doButton = &doButton.button,
                                                                                 .receiveButton = &receive.button,
@@ -138,9 +138,13 @@ struct FooterButton {
     Engine::GameObject& badge;
 };
 
-FooterButton FloorPlanButton(Engine::GameObject& parent, const std::string& name, Place place) {
-    const ButtonParts button = Button(
-        parent, name, {.place = place, .color = ButtonColor::Blue, .textKey = "TODO_FLOOR_PLAN", .icon = Icon::House});
+FooterButton FloorPlanButton(Engine::GameObject& parent, const std::string& name, Place place, float textSize) {
+    const ButtonParts button = Button(parent, name,
+                                      {.place = place,
+                                       .color = ButtonColor::Blue,
+                                       .textKey = "TODO_FLOOR_PLAN",
+                                       .icon = Icon::House,
+                                       .textSize = textSize});
     Engine::GameObject& badge = Badge(button.button.GameObject(), TopRight({70, 70}, {20, 20}));
     return {button.button, badge};
 }
@@ -176,11 +180,13 @@ UITodoList::Parts UITodoList::Build(Engine::GameObject& screen) {
     TodoReceivableCell& notification = NotificationRow(content);
 
     const Place foot = Bottom({820, Theme::Metric::ButtonHeight}, {0, 70});
-    const FooterButton floorPlan1 = FloorPlanButton(dialog.card, "FloorPlan1", foot);
+    const FooterButton floorPlan1 = FloorPlanButton(dialog.card, "FloorPlan1", foot, Theme::Type::Button);
+    // Two halves of the foot share its width at the body size, so longer words still fit beside their icons.
     Engine::GameObject& footer = Node(dialog.card, "Footer", foot);
-    const FooterButton floorPlan2 = FloorPlanButton(footer, "FloorPlan2", Center({445, foot.size.y}, {-187.5f, 0}));
+    const FooterButton floorPlan2 =
+        FloorPlanButton(footer, "FloorPlan2", Center({420, foot.size.y}, {-200, 0}), Theme::Type::Body);
     const ButtonParts storage = Button(footer, "Storage",
-                                       {.place = Center({355, foot.size.y}, {232.5f, 0}),
+                                       {.place = Center({380, foot.size.y}, {220, 0}),
                                         .color = ButtonColor::Orange,
                                         .textKey = "TODO_STORAGE",
                                         .icon = Icon::Sofa,
