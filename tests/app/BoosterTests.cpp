@@ -299,6 +299,17 @@ TEST_F(Boosters, TheShopsSellThreeForNineHundredGemsAndOpenTheGemShopWhenShort) 
     EXPECT_EQ(Player().HintNum, 3);
 }
 
+// No flow leads to the paint aid's shop (with none held the aid costs an advertisement), but the main loop still
+// runs it when it is begun there: it sells three paints for 900 gems and goes back to the level.
+TEST_F(Boosters, ThePaintShopBegunByTheLoopSellsThreePaints) {
+    Start("", State::PaintBoosterShop, [] { Player().PaintNum = 0; });
+    TapWhenShown("UIBoosterShop", "Buy");
+    ASSERT_TRUE(RunUntil([] { return Now() == State::Game; }));
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(Player().PaintNum, 3);
+    Stop();
+}
+
 // Two held time boosters add 40 s to the stage; the paint aid spends one paint and greys its button for the stage;
 // a hint then costs an advertisement.
 TEST_F(Boosters, TimeBoostersAddTwentySecondsEachAndThePaintAidServesOnceAStage) {
