@@ -1,6 +1,10 @@
 #include "engine/canvas/Atlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <fmt/format.h>
+#include <limits>
 
 namespace Engine {
 
@@ -9,6 +13,8 @@ namespace {
 // Two clear texels between images: a picture drawn at half size samples one texel past its edge.
 constexpr int Padding = 2;
 constexpr int WhiteSize = 4;
+// Full again within three seconds of a clear: the screen's pictures do not fit, and it would clear over and over.
+constexpr int ThrashFrames = 180;
 
 std::unique_ptr<Atlas>& SharedSlot() {
     static std::unique_ptr<Atlas> shared;
@@ -17,7 +23,11 @@ std::unique_ptr<Atlas>& SharedSlot() {
 
 } // namespace
 
-Atlas::Atlas(int size) : _size(size), _texture(std::make_unique<Engine::Texture>(size, size)) { Clear(); }
+Atlas::Atlas(int size, int largest)
+    : _size(size), _largest(std::max(size, largest)), _clearedAtFrame(std::numeric_limits<int>::min() / 2),
+      _texture(std::make_unique<Engine::Texture>(size, size)) {
+    Clear();
+}
 
 Atlas::~Atlas() = default;
 
@@ -63,8 +73,7 @@ std::optional<AtlasRegion> Atlas::Find(const std::string& key,
     }
     std::optional<glm::ivec2> at = Allocate(pixels->width, pixels->height);
     if (!at) {
-        Log::Warning("UI atlas full: packing again");
-        Clear();
+        MakeRoom();
         at = Allocate(pixels->width, pixels->height);
         if (!at) {
             Log::Error("UI image too large for the atlas: " + key);
@@ -80,6 +89,18 @@ std::optional<AtlasRegion> Atlas::Find(const std::string& key,
                        pixels->offset};
     _regions.emplace(key, region);
     return region;
+}
+
+void Atlas::MakeRoom() {
+    const int frame = Time::FrameCount();
+    if (frame - _clearedAtFrame <= ThrashFrames && _size < _largest) {
+        _size = std::min(_size * 2, _largest);
+        _texture = std::make_unique<Engine::Texture>(_size, _size);
+        Log::Info(fmt::format("UI atlas grown to {0}x{0}", _size));
+    } else
+        Log::Warning("UI atlas full: packing again");
+    _clearedAtFrame = frame;
+    Clear();
 }
 
 Atlas& Atlas::Shared() {

@@ -2,7 +2,9 @@
 // Atlas: the one texture every canvas draws from: glyphs, icons and a white square for flat fills.
 // Contract: regions are packed on shelves and cached by key; when the texture is full it is cleared and
 // everything is packed again on demand, so callers ask for their regions every time they fill a draw list and
-// never keep one across frames. Misuse: caching an AtlasRegion in a component.
+// never keep one across frames. When it fills again within three seconds of being cleared, the screen's
+// pictures do not fit (a large screen): it doubles, up to its largest size, instead of clearing every frame.
+// Misuse: caching an AtlasRegion in a component.
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -32,7 +34,7 @@ struct AtlasPixels {
 
 class Atlas {
 public:
-    explicit Atlas(int size = 2048);
+    explicit Atlas(int size = 2048, int largest = 4096);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -46,6 +48,7 @@ public:
     // Grows each time the texture is cleared; a draw list filled before then is stale.
     int Generation() const { return _generation; }
     std::size_t RegionCount() const { return _regions.size(); }
+    int Size() const { return _size; }
 
     // The atlas all canvases share, created on first use and dropped by the engine's start hooks.
     static Atlas& Shared();
@@ -54,8 +57,11 @@ public:
 private:
     std::optional<glm::ivec2> Allocate(int width, int height);
     void Clear();
+    void MakeRoom();
 
     int _size;
+    int _largest;
+    int _clearedAtFrame;
     std::unique_ptr<Engine::Texture> _texture;
     std::unordered_map<std::string, std::optional<AtlasRegion>> _regions;
     glm::ivec2 _shelf{0};

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL_image.h>
+#include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 #include <regex>
@@ -52,6 +53,16 @@ std::optional<AtlasPixels> Rasterise(const std::string& svg, glm::ivec2 pixels) 
     return result;
 }
 
+// Raster sizes come in steps of an eighth of an octave (at most 9 % above the size asked for, drawn a little
+// smaller), so a picture that grows or shrinks in an animation is drawn a few times, not once a frame.
+int StepUp(int pixels) {
+    constexpr double StepsPerOctave = 8;
+    if (pixels <= 16)
+        return pixels;
+    const double step = std::ceil(std::log2(pixels) * StepsPerOctave - 1e-9) / StepsPerOctave;
+    return static_cast<int>(std::lround(std::exp2(step)));
+}
+
 int NextId() {
     static int next = 0;
     return ++next;
@@ -76,6 +87,7 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& path, glm::vec4 bord
 
 std::optional<AtlasRegion> Sprite::Find(Atlas& atlas, glm::ivec2 pixels) const {
     pixels = glm::max(pixels, glm::ivec2(1));
+    pixels = {StepUp(pixels.x), StepUp(pixels.y)};
     return atlas.Find(fmt::format("svg:{}:{}x{}", _id, pixels.x, pixels.y), [&] {
         auto drawn = Rasterise(_svg, pixels);
         if (!drawn)

@@ -24,7 +24,7 @@ public:
     glm::vec4 Border() const { return _border; }
     bool HasBorder() const { return _border != glm::vec4(0); }
 
-    // The drawing at exactly this many pixels; nothing if it cannot be rasterised.
+    // The drawing at about this many pixels (a little more, in steps); nothing if it cannot be rasterised.
     std::optional<AtlasRegion> Find(Atlas& atlas, glm::ivec2 pixels) const;
 
 private:

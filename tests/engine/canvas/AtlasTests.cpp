@@ -1,4 +1,5 @@
 #include "engine/canvas/Atlas.h"
+#include "engine/canvas/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(Atlas, PacksEachKeyOnceAndWritesItsPixelsWhereItsRegionSays) {
 }
 
 TEST(Atlas, WhenFullStartsAgainAndSaysSoThroughItsGeneration) {
-    Atlas atlas(32);
+    Atlas atlas(32, 32);
     const int generation = atlas.Generation();
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(atlas.Find("tile" + std::to_string(i), [] { return std::optional(Solid(10, 10, 1)); }));
@@ -46,6 +47,38 @@ TEST(Atlas, WhenFullStartsAgainAndSaysSoThroughItsGeneration) {
     EXPECT_LT(atlas.RegionCount(), 20u);
     // Something that can never fit is refused, not packed over others.
     EXPECT_FALSE(atlas.Find("huge", [] { return std::optional(Solid(40, 40, 1)); }));
+}
+
+// A frame whose pictures overflow the texture would clear it on every frame after: it grows instead, and keeps
+// every region of the frame.
+TEST(Atlas, FullAgainWithinAFrameOfClearingGrowsUpToItsLargestSize) {
+    Atlas atlas(32, 64);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(atlas.Find("tile" + std::to_string(i), [] { return std::optional(Solid(10, 10, 1)); }));
+    EXPECT_EQ(atlas.Size(), 64);
+    EXPECT_EQ(atlas.Pixels().Width(), 64);
+    const int generation = atlas.Generation();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(atlas.Find("tile" + std::to_string(i), [] { return std::optional(Solid(10, 10, 1)); }));
+    EXPECT_EQ(atlas.Generation(), generation) << "the frame's regions all fit now";
+    for (int i = 20; i < 60; ++i)
+        ASSERT_TRUE(atlas.Find("tile" + std::to_string(i), [] { return std::optional(Solid(10, 10, 1)); }));
+    EXPECT_EQ(atlas.Size(), 64) << "never past its largest size";
+}
+
+// A picture that grows in an animation is rasterised in steps, never smaller than asked.
+TEST(Atlas, ASpriteGrowingPixelByPixelIsDrawnAtAFewSizes) {
+    const Engine::Sprite disc("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                      R"(<circle cx="5" cy="5" r="5" fill="#f00"/></svg>)");
+    Atlas atlas(2048, 2048);
+    const std::size_t before = atlas.RegionCount();
+    for (int side = 200; side <= 300; ++side) {
+        const auto region = disc.Find(atlas, {side, side});
+        ASSERT_TRUE(region);
+        EXPECT_GE(region->size.x, side);
+        EXPECT_LE(region->size.x, side * 1.1);
+    }
+    EXPECT_LE(atlas.RegionCount() - before, 6u);
 }
 
 } // namespace
