@@ -70,8 +70,10 @@ void InputController::UpdateMoveBlock(IBlockControl& field) {
     if (Pressed()) {
         EnableScrollBlock ? PressStrip(field) : PressBoard(field);
     } else if (Released()) {
-        // A finger that lifts as it moves drops the room where it lifted, not one step behind.
-        HoldBoard(field);
+        // A finger that lifts as it moves drops the room where it lifted, not one step behind. A tap takes no
+        // step: nothing was judged, so the room goes back to its slot.
+        if (GetMouseWorldPosition() != _lastPosition)
+            HoldBoard(field);
         if (!EnableScrollBlock)
             field.OnRotateButtonEnd();
         field.OnBlockMoveEnd();
