@@ -70,9 +70,10 @@ void InputController::UpdateMoveBlock(IBlockControl& field) {
     if (Pressed()) {
         EnableScrollBlock ? PressStrip(field) : PressBoard(field);
     } else if (Released()) {
-        // A finger that lifts as it moves drops the room where it lifted, not one step behind. A tap takes no
-        // step: nothing was judged, so the room goes back to its slot.
-        if (GetMouseWorldPosition() != _lastPosition)
+        // A finger that lifts as it moves drops the room where it lifted, not one step behind. On the board a tap
+        // takes no step: nothing was judged, so the room goes back to its slot. A house room is judged where it
+        // stands, so a tap leaves a placed room in its house.
+        if (EnableScrollBlock || GetMouseWorldPosition() != _lastPosition)
             HoldBoard(field);
         if (!EnableScrollBlock)
             field.OnRotateButtonEnd();
