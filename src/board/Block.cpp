@@ -4,6 +4,7 @@
 #include "board/BoardFeedback.h"
 #include "board/ParameterManager.h"
 #include "board/PrefabMap.h"
+#include "data/Global.h"
 #include "engine/async/TweenWait.h"
 #include "engine/async/Tweens.h"
 #include "engine/core/Math.h"
@@ -20,7 +21,6 @@ namespace Game {
 namespace {
 
 constexpr float MoveOffFixedZ = 0.3f;
-constexpr float ExtendBombSeconds = 60.0f;
 constexpr float BoxStartScale = 0.01f;
 
 float NormalizedYaw(float yaw) {
@@ -530,7 +530,7 @@ void Block::ExtendBombTime() {
     if (!_bBomb || !_blockBomb)
         return;
     _bombExploded = false;
-    _bombTimeLimit += ExtendBombSeconds;
+    _bombTimeLimit += static_cast<float>(Global::ExtendBombTime);
     _blockBomb->RespawnBomb();
     UpdateBombTimer();
 }

@@ -70,8 +70,11 @@ void InputController::UpdateMoveBlock(IBlockControl& field) {
     if (Pressed()) {
         EnableScrollBlock ? PressStrip(field) : PressBoard(field);
     } else if (Released()) {
-        // A finger that lifts as it moves drops the room where it lifted, not one step behind.
-        HoldBoard(field);
+        // A finger that lifts as it moves drops the room where it lifted, not one step behind. On the board a tap
+        // takes no step: nothing was judged, so the room goes back to its slot. A house room is judged where it
+        // stands, so a tap leaves a placed room in its house.
+        if (EnableScrollBlock || GetMouseWorldPosition() != _lastPosition)
+            HoldBoard(field);
         if (!EnableScrollBlock)
             field.OnRotateButtonEnd();
         field.OnBlockMoveEnd();

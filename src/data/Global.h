@@ -62,7 +62,7 @@ inline constexpr int FullLivesCount = 5;
 inline constexpr int RefillLifeSpan = 1800;
 inline constexpr int RefillCost = 900;
 // The reason of the gems spent on a refill.
-inline constexpr const char* RefillReason = "life_refill";
+inline constexpr const char* RefillReason = "liferefill";
 } // namespace Lives
 
 } // namespace Game::Global

@@ -55,7 +55,7 @@ Engine::Task<GameController::State> GameController::LifeRefillAsync(Token ct) {
             co_await ShopAsync(ct);
             continue;
         }
-        GemUtils::SaveGem(GemUtils::GetGem() - Global::Lives::RefillCost, "liferefill");
+        GemUtils::SaveGem(GemUtils::GetGem() - Global::Lives::RefillCost, Global::Lives::RefillReason);
         ShowLivesGranted(*dialog, LivesUtils::ShortageCount());
         Analytics::FillLife(SaveData::PlayerDataSaver::Instance().Data().Level);
         LivesUtils::Fill();

@@ -35,7 +35,6 @@ using TodoResult = UI::UITodoList::ResultType;
 
 constexpr float PutRoomToastSeconds = 2.5f;
 constexpr int NotificationApiLevel = 32;
-constexpr int ReminderHour = 17;
 constexpr float UnlockFocusOffsetX = 1.1f;
 constexpr double UnlockFocusPause = 0.5;
 constexpr double EffectPause = 1.0;
@@ -210,8 +209,7 @@ void GameController::ReceiveNotificationReward(int coin, const std::string& reas
     CoinUtils::SaveCoin(CoinUtils::GetCoin() + coin, reason);
     reward.Data().ReceivedAllowNotification = true;
     reward.Save();
-    auto& texts = VerdiloxTeamQuil::LocalizationManager::Instance();
-    LocalNotificationManager::SetRepeat(texts.Get("NOTIF_TITLE"), texts.Get("NOTIF_MESSAGE"), ReminderHour, 0);
+    LocalNotificationManager::ScheduleDailyReminder();
 }
 
 // The camera flies to the house just opened, its ground clears and a burst marks it; then the list again.

@@ -24,13 +24,17 @@ public:
         begunWith = mouseDelta;
         ++begun;
     }
-    void OnBlockMoving(glm::vec3 mouseDelta) override { moved += mouseDelta; }
+    void OnBlockMoving(glm::vec3 mouseDelta) override {
+        moved += mouseDelta;
+        ++steps;
+    }
     void OnBlockMoveEnd() override { _moving = nullptr; }
     void OnBlockMoveCanceled() override { _moving = nullptr; }
     void OnRotateButtonBegin(Game::IBlock&) override {}
     void OnRotateButtonEnd() override {}
 
     int begun = 0;
+    int steps = 0;
     glm::vec3 begunWith{0};
     glm::vec3 moved{0};
 
@@ -111,11 +115,14 @@ TEST_F(HomeInput, AStripRoomLiftsWhenHeldStillOrPulledTowardsTheBoardButNotOnASw
     EXPECT_NEAR(field.begunWith.z, 1.0f, 1e-3f);
     Release();
 
-    // A room already on the house grid lifts at once.
+    // A room already on the house grid lifts at once, and a tap on it is judged where it stands, so the house
+    // keeps it.
     stage.BlockCollection().Blocks()[1]->SwitchFix(true, false);
     PressAt(stage.BlockCollection().Blocks()[1]->BlockCells()[0]->Position());
     EXPECT_EQ(field.begun, 3);
+    const int steps = field.steps;
     Release();
+    EXPECT_EQ(field.steps, steps + 1);
 }
 
 TEST_F(HomeInput, ALongPressOnAnUpgradedPropShowsTheRingThenCompletes) {

@@ -75,6 +75,25 @@ TEST_F(PointerInput, AReleaseInTheFrameOfTheLastMoveDropsTheRoomWhereThePointerL
     EXPECT_EQ(room.BlockCells()[0]->Coordinate(), Game::Coordinate(2, 0));
 }
 
+// A tap lifts a room and puts it down without a drag step: nothing was judged, so it goes back to its slot, from
+// the grid as from the tray.
+TEST_F(PointerInput, ATapWithoutADragSendsTheRoomBackToItsSlot) {
+    Game::Stage& stage = Play(Row());
+    Game::Block& room = BlockOf(stage, 0);
+    PressAt(CellOf(room));
+    DragOver(stage, room, {1, 0});
+    Release();
+    ASSERT_TRUE(room.IsFixed());
+
+    for (const char* from : {"grid", "tray"}) {
+        PressAt(CellOf(room));
+        Release();
+        EXPECT_FALSE(room.IsFixed()) << from;
+        ExpectAt(room.Position(), room.BlockAreaPosition());
+        EXPECT_EQ(stage.CurrentMovingBlock(), nullptr) << from;
+    }
+}
+
 TEST_F(PointerInput, ADropThatDoesNotFitSendsTheRoomBackToItsSlot) {
     Game::Stage& stage = Play(Row());
     Game::Block& first = BlockOf(stage, 0);
