@@ -45,15 +45,8 @@ bool PlayUntil(Session& session, Player& player, const std::function<bool()>& do
     while (session.Problems().empty()) {
         if (done())
             return true;
-        if (session.Quit()) {
-            session.AddProblem("the game stopped (" + Session::Where() + ")");
+        if (!session.GoesOn())
             return false;
-        }
-        if (const Game::GameController* controller = Session::Controller();
-            controller && controller->CurrentState() != State::None && !controller->IsRunning()) {
-            session.AddProblem("the game's main loop ended (" + Session::Where() + ")");
-            return false;
-        }
         if (acting && !player.Tick())
             return false;
         session.Frame();

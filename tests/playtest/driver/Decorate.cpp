@@ -389,10 +389,8 @@ bool RunUntil(Session& session, const std::function<bool()>& done, const std::fu
     while (session.Problems().empty()) {
         if (done())
             return true;
-        if (session.Quit()) {
-            session.AddProblem("the game stopped (" + Session::Where() + ")");
+        if (!session.GoesOn())
             return false;
-        }
         if (!act())
             return false;
         session.Frame();

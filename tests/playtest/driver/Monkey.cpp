@@ -103,7 +103,7 @@ private:
             session.Frame();
             _outcome.gameSeconds += session.Seconds() - before;
             ReportProgress();
-            ok = ok && Alive(session);
+            ok = ok && session.GoesOn();
             if (const Game::GameController* controller = Session::Controller())
                 _outcome.flows.insert(controller->CurrentState());
             if (!Loaded())
@@ -135,19 +135,6 @@ private:
         std::printf("playtest monkey: %.0f game minutes, %d restarts, level %d\n", _outcome.gameSeconds / 60,
                     _outcome.restarts, Loaded() ? SavedLevel() : _outcome.level);
         std::fflush(stdout);
-    }
-
-    static bool Alive(Session& session) {
-        if (session.Quit()) {
-            session.AddProblem("the game stopped (" + Session::Where() + ")");
-            return false;
-        }
-        if (const Game::GameController* controller = Session::Controller();
-            controller && controller->CurrentState() != State::None && !controller->IsRunning()) {
-            session.AddProblem("the game's main loop ended (" + Session::Where() + ")");
-            return false;
-        }
-        return true;
     }
 
     void Collect(Session& session) {

@@ -129,6 +129,20 @@ double Session::Seconds() const { return Engine::Clock::Current().Seconds(); }
 
 bool Session::Quit() const { return !_runtime || !_runtime->IsRunning() || Engine::Application::IsQuitting(); }
 
+bool Session::GoesOn() {
+    if (Quit()) {
+        AddProblem("the game stopped (" + Where() + ")");
+        return false;
+    }
+    using State = Game::GameController::State;
+    if (const Game::GameController* controller = Controller();
+        controller && controller->CurrentState() != State::None && !controller->IsRunning()) {
+        AddProblem("the game's main loop ended (" + Where() + ")");
+        return false;
+    }
+    return true;
+}
+
 Game::GameController* Session::Controller() { return Engine::SceneManager::FindObjectOfType<Game::GameController>(); }
 
 std::string Session::Where() {

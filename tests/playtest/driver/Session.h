@@ -52,6 +52,8 @@ public:
     Engine::Runtime& Runtime() { return *_runtime; }
     double Seconds() const;
     bool Quit() const;
+    // False, with the problem added, once the game has stopped by itself or its main loop has ended.
+    bool GoesOn();
 
     // The controller of the game scene, once it is built.
     static Game::GameController* Controller();
