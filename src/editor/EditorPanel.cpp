@@ -104,6 +104,7 @@ constexpr std::pair<const char*, const char*> Keys[] = {
     {"Z + drag, X + click", "draw, remove a locked area"},
     {"C + click", "grid lock counter (Shift +, Ctrl -)"},
     {"Name Edit", "Shift+click new label, drag, R+click turn"},
+    {"props", "drag, R+click quarter turn, D+click delete"},
 };
 
 } // namespace

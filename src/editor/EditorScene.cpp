@@ -9,6 +9,7 @@
 #include "editor/EditorCamera.h"
 #include "editor/EditorTemplates.h"
 #include "editor/GridBackdrop.h"
+#include "editor/RoomEdit.h"
 #include "engine/core/StartHooks.h"
 #include "engine/devui/DevUi.h"
 #include "engine/render/Light.h"
@@ -70,6 +71,7 @@ void Build(Engine::Scene& scene, const std::filesystem::path& file, const std::s
     scene.CreateObject("Backdrop").AddComponent<GridBackdrop>(camera);
     auto& stageEdit = scene.CreateObject("StageEdit", &editor.Transform()).AddComponent<StageEdit>();
     auto& nameEdit = scene.CreateObject("NameEdit", &editor.Transform()).AddComponent<NameEdit>();
+    scene.CreateObject("RoomEdit", &editor.Transform()).AddComponent<RoomEdit>();
     Engine::GameObject& playing = scene.CreateObject("Player", &editor.Transform());
     playing.AddComponent<Game::InputController>();
     auto& player = playing.AddComponent<StageEditPlayer>(BuildBoard(scene, playing.Transform()), DefaultTraySeed);

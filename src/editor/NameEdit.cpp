@@ -17,19 +17,7 @@ using Engine::Key;
 using Engine::Input::GetKey;
 using Engine::Input::GetMouseButtonDown;
 
-bool PointerOnScreen() {
-    const glm::vec2 mouse = Engine::Input::MousePosition();
-    const glm::vec2 screen(Engine::Input::ScreenSize());
-    return mouse.x >= 0 && mouse.x <= screen.x && mouse.y >= 0 && mouse.y <= screen.y;
-}
-
-float Nearest(float value, float pitch) { return static_cast<float>(Engine::RoundToInt(value / pitch)) * pitch; }
-
 } // namespace
-
-glm::vec3 NameEdit::Snap(glm::vec3 point) const {
-    return {Nearest(point.x, _snapDistance), point.y, Nearest(point.z, _snapDistance)};
-}
 
 void NameEdit::OnDisable() {
     _lastBlockName = nullptr;
@@ -53,16 +41,9 @@ BlockName* NameEdit::RaycastByMouse() {
     return _results[0].collider->GameObject().GetComponent<BlockName>();
 }
 
-glm::vec3 NameEdit::GetMouseWorldPosition(bool bSnap) const {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    const glm::vec2 mouse = Engine::Input::MousePosition();
-    const glm::vec3 point = camera->ScreenToWorldPoint({mouse.x, mouse.y, camera->NearClip()});
-    return bSnap ? Snap(point) : point;
-}
-
 void NameEdit::Update() {
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera || !PointerOnScreen())
+    if (!camera || !PointerDrag::PointerOnScreen())
         return;
     if (Engine::DevUi::CapturesPointer() || Engine::DevUi::CapturesKeyboard()) {
         _lastBlockName = nullptr;
@@ -77,25 +58,11 @@ void NameEdit::Update() {
             label->Transform().SetLocalEulerAngles(euler);
         }
     if (GetKey(Key::Shift) && GetMouseButtonDown(0)) {
-        _selected = Spawn<BlockName>(_prefabs.blockName, Transform(), {Nearest(w.x, Grid), 0, Nearest(w.z, Grid)});
+        _selected = Spawn<BlockName>(_prefabs.blockName, Transform(), PointerDrag(Grid).Snap({w.x, 0, w.z}));
         return;
     }
-    Drag();
-}
-
-void NameEdit::Drag() {
-    if (GetMouseButtonDown(0)) {
-        _lastBlockName = RaycastByMouse();
-        if (_lastBlockName) {
-            _selected = _lastBlockName;
-            _nameOffset = _lastBlockName->Transform().Position() - GetMouseWorldPosition(true);
-        }
-    } else if (Engine::Input::GetMouseButtonUp(0)) {
-        _lastBlockName = nullptr;
-    } else if (Engine::Input::GetMouseButton(0) && _lastBlockName) {
-        const glm::vec3 moved = GetMouseWorldPosition(false) + _nameOffset;
-        _lastBlockName->Transform().SetPosition(GetKey(Key::Control) ? moved : Snap(moved));
-    }
+    if (BlockName* pressed = _drag.Step(_lastBlockName, [this] { return RaycastByMouse(); }))
+        _selected = pressed;
 }
 
 } // namespace StageEdit

@@ -5,6 +5,7 @@
 // the room whose full cells it overlaps, so dragging it onto another room renames that room from the next save on.
 #include "editor/BlockName.h"
 #include "editor/DrawingRoot.h"
+#include "editor/PointerDrag.h"
 #include "engine/scene/Physics.h"
 
 #include <array>
@@ -17,9 +18,6 @@ public:
 
     using DrawingRoot::DrawingRoot;
 
-    // x and z to the nearest multiple of the snap distance, halves to even; y as it is.
-    glm::vec3 Snap(glm::vec3 point) const;
-
     // The label last made or pressed, for the panel to name, size or delete.
     BlockName* Selected() const { return _selected.Get(); }
     void DeleteSelected();
@@ -30,15 +28,12 @@ protected:
 
 private:
     BlockName* RaycastByMouse();
-    glm::vec3 GetMouseWorldPosition(bool bSnap) const;
-    void Drag();
 
     float _raycastDistance = 200;
-    float _snapDistance = 0.1f;
     std::array<Engine::RaycastHit, 1> _results;
+    PointerDrag _drag;
     Engine::Ref<BlockName> _lastBlockName;
     Engine::Ref<BlockName> _selected;
-    glm::vec3 _nameOffset{0};
 };
 
 } // namespace StageEdit

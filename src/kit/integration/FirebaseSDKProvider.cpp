@@ -95,9 +95,13 @@ std::string FirebaseSDKProvider::GetRemoteValue(RemoteConfigKey key) const {
         return fallback == RemoteConfigParameters.end() ? std::string() : fallback->second;
     }
     if (BuildFlags::IsDevelopment())
-        if (auto found = _debugValueMap.find(key); found != _debugValueMap.end())
+        if (auto found = _debugValueMap.find(key); found != _debugValueMap.end()) {
+            Logging::Info(fmt::format("RemoteConfig Debug Key:{} DebugValue:{}", KeyName(key), found->second));
             return found->second;
-    return Platform::Services::Crash().RemoteValue(KeyName(key));
+        }
+    std::string value = Platform::Services::Crash().RemoteValue(KeyName(key));
+    Logging::Info(fmt::format("RemoteConfig Key:{} Value:{}", KeyName(key), value));
+    return value;
 }
 
 int FirebaseSDKProvider::GetRemoteValueInt(RemoteConfigKey key) const {
