@@ -235,19 +235,6 @@ bool EditorPanel::OpenHouseRoom(const fs::path& file) {
     return true;
 }
 
-std::optional<glm::vec2> EditorPanel::ControlAt(const std::string& label) const {
-    const auto found = _controls.find(label);
-    if (found == _controls.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void EditorPanel::Remember(const std::string& label) {
-    const ImVec2 lo = ImGui::GetItemRectMin();
-    const ImVec2 hi = ImGui::GetItemRectMax();
-    _controls[label] = {(lo.x + hi.x) / 2, ImGui::GetIO().DisplaySize.y - (lo.y + hi.y) / 2};
-}
-
 bool EditorPanel::Button(const char* label, float width) {
     const bool pressed = PlainButton(label, width < 0 ? -FLT_MIN : width);
     Remember(label);
@@ -255,7 +242,7 @@ bool EditorPanel::Button(const char* label, float width) {
 }
 
 void EditorPanel::Run() {
-    _controls.clear();
+    _controls.Clear();
     ApplyLook();
     const glm::vec2 screen(Engine::Input::ScreenSize());
     ImGui::SetNextWindowPos({0, 0});

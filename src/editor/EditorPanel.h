@@ -8,11 +8,11 @@
 #include "editor/MyHouseFileLoader.h"
 #include "editor/Transformer.h"
 #include "engine/core/Ref.h"
+#include "engine/devui/ControlMap.h"
 #include "engine/scene/Component.h"
 
 #include <filesystem>
 #include <glm/glm.hpp>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -42,7 +42,7 @@ public:
     const std::string& Message() const { return _message; }
     // Where a control of the last panel frame was, by its label: its centre in screen pixels (y up), so that
     // scripted runs and tests press what a developer would.
-    std::optional<glm::vec2> ControlAt(const std::string& label) const;
+    std::optional<glm::vec2> ControlAt(const std::string& label) const { return _controls.At(label); }
     const std::filesystem::path& File() const { return _file; }
     void SetFile(std::filesystem::path file);
 
@@ -60,7 +60,7 @@ private:
     void LabelControls();
     void PlayControls();
     void Legend();
-    void Remember(const std::string& label);
+    void Remember(const std::string& label) { _controls.RememberLastItem(label); }
     // A green button that is remembered by its label.
     bool Button(const char* label, float width = -1);
 
@@ -78,7 +78,7 @@ private:
     std::string _roomId = "room";
     std::string _roomFile;
     std::string _lastPlayProblem;
-    std::map<std::string, glm::vec2> _controls;
+    Engine::ControlMap _controls;
 };
 
 } // namespace StageEdit

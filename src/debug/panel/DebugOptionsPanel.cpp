@@ -69,21 +69,8 @@ void Name(const std::string& name) {
 
 DebugOptionsPanel::DebugOptionsPanel(const DebugOptions& options) : _members(DebugMembers(options)) {}
 
-std::optional<glm::vec2> DebugOptionsPanel::ControlAt(const std::string& label) const {
-    const auto found = _controls.find(label);
-    if (found == _controls.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void DebugOptionsPanel::Remember(const std::string& label) {
-    const ImVec2 lo = ImGui::GetItemRectMin();
-    const ImVec2 hi = ImGui::GetItemRectMax();
-    _controls[label] = {(lo.x + hi.x) / 2, ImGui::GetIO().DisplaySize.y - (lo.y + hi.y) / 2};
-}
-
 void DebugOptionsPanel::Run(glm::vec2 topLeft, glm::vec2 size) {
-    _controls.clear();
+    _controls.Clear();
     ApplyLook();
     ImGui::SetNextWindowPos({topLeft.x, topLeft.y});
     ImGui::SetNextWindowSize({size.x, size.y});

@@ -4,6 +4,7 @@
 // field writes when it is left or Enter is pressed, a number or a choice at once.
 // Misuse: Run outside a DevUi panel frame.
 #include "debug/panel/DebugMembers.h"
+#include "engine/devui/ControlMap.h"
 
 #include <glm/glm.hpp>
 #include <map>
@@ -24,7 +25,7 @@ public:
     void SetCategory(std::string category) { _category = std::move(category); }
     // Where a control of the last frame was, by its label: its centre in screen pixels (y up), so that tests press
     // what a developer would.
-    std::optional<glm::vec2> ControlAt(const std::string& label) const;
+    std::optional<glm::vec2> ControlAt(const std::string& label) const { return _controls.At(label); }
 
 private:
     void CategoryList();
@@ -33,13 +34,13 @@ private:
     void Field(const std::string& name, ChoiceProperty& property);
     void Field(const std::string& name, TextProperty& property);
     void Field(const std::string& name, Action& action);
-    void Remember(const std::string& label);
+    void Remember(const std::string& label) { _controls.RememberLastItem(label); }
 
     std::vector<Member> _members;
     std::string _category = Categories[0];
     // The text being typed, kept while its field has focus.
     std::map<std::string, std::string> _typing;
-    std::map<std::string, glm::vec2> _controls;
+    Engine::ControlMap _controls;
 };
 
 } // namespace Game::Dev
