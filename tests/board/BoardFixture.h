@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "support/SceneFrame.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -125,15 +126,7 @@ protected:
 
     void Frame(double seconds = 0.1) {
         clock += seconds;
-        Engine::Time::BeginFrame(clock);
-        Engine::SceneManager::RunStart();
-        Engine::SceneManager::RunUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::Update);
-        Engine::Tweens::Update();
-        Engine::SceneManager::RunLateUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::LateUpdate);
-        Engine::Scheduler::Run(Engine::FrameTiming::EndOfFrame);
-        Engine::SceneManager::RunEndOfFrame();
+        Testing::StepFrame(clock);
     }
     void Frames(int count, double seconds = 0.1) {
         for (int k = 0; k < count; ++k)

@@ -17,6 +17,7 @@
 #include "home/rooms/UpgradedProp.h"
 #include "services/ServicesFixture.h"
 #include "services/economy/CoinUtils.h"
+#include "support/SceneFrame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -174,15 +175,7 @@ protected:
 
     void Frame(double seconds = 0.1) {
         clock += seconds;
-        Engine::Time::BeginFrame(clock);
-        Engine::SceneManager::RunStart();
-        Engine::SceneManager::RunUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::Update);
-        Engine::Tweens::Update();
-        Engine::SceneManager::RunLateUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::LateUpdate);
-        Engine::Scheduler::Run(Engine::FrameTiming::EndOfFrame);
-        Engine::SceneManager::RunEndOfFrame();
+        Testing::StepFrame(clock);
     }
 
     template <typename T>

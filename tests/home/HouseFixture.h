@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "home/content/HouseTemplates.h"
+#include "support/SceneFrame.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,15 +68,7 @@ protected:
 
     void Frame(double seconds = 1.0 / 30) {
         clock += seconds;
-        Engine::Time::BeginFrame(clock);
-        Engine::SceneManager::RunStart();
-        Engine::SceneManager::RunUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::Update);
-        Engine::Tweens::Update();
-        Engine::SceneManager::RunLateUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::LateUpdate);
-        Engine::Scheduler::Run(Engine::FrameTiming::EndOfFrame);
-        Engine::SceneManager::RunEndOfFrame();
+        Testing::StepFrame(clock);
     }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 30)

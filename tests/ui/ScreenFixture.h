@@ -20,6 +20,7 @@
 #include "platform/Reachability.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopHaptics.h"
+#include "support/SceneFrame.h"
 #include "ui/Icons.h"
 
 #include <filesystem>
@@ -83,17 +84,8 @@ protected:
     void Frame(double seconds = 1.0 / 30) {
         clock += seconds;
         _clock->Advance(seconds);
-        Engine::Time::BeginFrame(clock);
         Engine::Input::BeginFrame();
-        Engine::SceneManager::RunStart();
-        Engine::SceneManager::RunUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::Update);
-        Engine::Tweens::Update();
-        Engine::SceneManager::RunLateUpdate();
-        Engine::Scheduler::Run(Engine::FrameTiming::LateUpdate);
-        Engine::Canvas::BuildAll();
-        Engine::Scheduler::Run(Engine::FrameTiming::EndOfFrame);
-        Engine::SceneManager::RunEndOfFrame();
+        Testing::StepFrame(clock, Engine::Canvas::BuildAll);
     }
     void Frames(int count, double seconds = 1.0 / 30) {
         for (int k = 0; k < count; ++k)
