@@ -33,6 +33,7 @@
 #include "ui/house/UIEditDialog.h"
 #include "ui/house/UIEditMode.h"
 #include "ui/house/UIFloorPlan.h"
+#include "ui/house/UIHold.h"
 #include "ui/house/UIHomeBlockScroll.h"
 #include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UIProperty.h"
@@ -209,6 +210,7 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UIStorage>(scene);
     AddScreen<UITodoList>(scene);
     AddScreen<UIHomeTutorial>(scene);
+    AddScreen<UIHold>(scene);
     AddScreen<UIEditMode>(scene);
     AddScreen<UIEditDialog>(scene);
     AddScreen<UIProperty>(scene);
@@ -252,6 +254,18 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UILoading>(scene);
 }
 
+// The ring under a held prop fills until the long press; the input decides when it shows and hides.
+void ConnectHoldRing(InputController& input) {
+    input.OnHoldRingShow.Subscribe(input, [](glm::vec2 screenPoint, float seconds) {
+        if (UI::UIHold* hold = UI::UIHold::Instance())
+            hold->Show(screenPoint, seconds);
+    });
+    input.OnHoldRingHide.Subscribe(input, [] {
+        if (UI::UIHold* hold = UI::UIHold::Instance())
+            hold->Hide();
+    });
+}
+
 // The toasts of refused presses and of ads that are not ready go to the scene's one toast.
 void ConnectToasts(InputController& input) {
     input.OnToast.Subscribe(input, [](const std::string& text) {
@@ -278,6 +292,7 @@ void Register() {
         ConnectHomeQueries();
         BuildScreens(scene);
         ConnectToasts(input);
+        ConnectHoldRing(input);
         scene.CreateObject("AppRating").AddComponent<AppRating>();
         auto& controller = controllerObject.AddComponent<GameController>();
         controller.SetGameLayout(layout);

@@ -5,6 +5,7 @@
 #include "home/rooms/MyHouseRoom.h"
 #include "home/rooms/UpgradedProp.h"
 #include "ui/house/UIColorMode.h"
+#include "ui/house/UIHold.h"
 #include "ui/house/UIHomeTutorial.h"
 #include "ui/house/UITodoList.h"
 
@@ -101,6 +102,23 @@ TEST_F(ColorMode, ALongPressOpensTheChooserAndTheConfirmedPatternIsKeptAfterARes
 
     Restart();
     EXPECT_EQ(Prop().ActivePattern(), 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ColorMode, AHeldPropShowsTheFillingRingUnderTheFingerUntilTheLongPress) {
+    StartWithSofa();
+    const glm::vec2 sofa = OnScreen(Prop());
+    const Game::UI::UIHold& ring = *Game::UI::UIHold::Instance();
+    host->Press(sofa);
+    const double pressed = Engine::Time::Now();
+    RunUntil([pressed] { return Engine::Time::Now() >= pressed + 0.45; });
+    ASSERT_TRUE(ring.IsShow()) << "the ring comes once the prop is held still";
+    EXPECT_GT(ring.FillAmount(), 0);
+    EXPECT_LT(ring.FillAmount(), 1);
+    RunUntil([] { return Game::UI::UIColorMode::Instance()->IsShow(); });
+    EXPECT_FALSE(ring.IsShow()) << "the long press takes the ring away";
+    host->Release(sofa);
+    runtime->RunFrames(1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

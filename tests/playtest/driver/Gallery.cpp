@@ -1,11 +1,13 @@
 #include "playtest/driver/Gallery.h"
 
 #include "data/save/Savers.h"
+#include "engine/core/Input.h"
 #include "kit/BuildFlags.h"
 #include "ui/failure/UIBombExploded.h"
 #include "ui/failure/UILifeConsume.h"
 #include "ui/failure/UITimeUp.h"
 #include "ui/house/UIColorMode.h"
+#include "ui/house/UIHold.h"
 #include "ui/house/UIStorage.h"
 #include "ui/level/UIDebugFramerate.h"
 #include "ui/level/UIDebugMistakeState.h"
@@ -85,6 +87,9 @@ std::vector<Sight> Sights() {
                                       {.Desc = "Bed", .Title = "Bedroom", .UpgradeId = 201}});
                           }),
         Dialog<UIStorage>("storage-empty", [](UIStorage& s) { s.Show({}); }),
+        // The ring a held prop fills, caught part way round (in play a hold fills it in half a second).
+        Dialog<UIHold>("hold-ring",
+                       [](UIHold& s) { s.Show(glm::vec2(Engine::Input::ScreenSize()) * glm::vec2(0.55f, 0.45f), 1); }),
         {"hint-and-block-scroll",
          [] {
              On<UIHint>([](UIHint& s) { s.Show(Game::SaveData::PlayerDataSaver::Instance().Data().HintNum); })();

@@ -6,6 +6,7 @@
 #include "ui/Screens.h"
 #include "ui/Screenshot.h"
 #include "ui/SortingOrder.h"
+#include "ui/house/UIHold.h"
 #include "ui/hub/UIHome.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
@@ -59,6 +60,16 @@ TEST_F(HomeRender, TheHomeOverTheGardenAndItsReviewDialogs) {
     thanks.Show();
     Seconds(0.5);
     DrawBoth("thanks");
+}
+
+TEST_F(HomeRender, TheHoldRingHalfFilledUnderTheFinger) {
+    Engine::GameObject& behind = Layout::Screen(Scene(), "Garden", SortingOrder::Hud - 5);
+    Layout::Fill(behind, "Grass").AddComponent<Engine::Image>().SetColor(Theme::Color(Theme::Palette::Preview));
+    UIHold& ring = AddScreen<UIHold>(Scene());
+    Frame();
+    ring.Show({620, 1100}, 0.5f);
+    Seconds(0.3);
+    DrawBoth("hold");
 }
 
 } // namespace
