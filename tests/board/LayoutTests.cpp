@@ -111,7 +111,7 @@ TEST_F(Layout, TooManyBlocksForEveryLatticeIsAnError) {
 namespace Testing {
 namespace {
 
-TEST_F(Layout, TheLargestGridAndTrayStayClearOfHeaderAndBanner) {
+TEST_F(Layout, TheLargestGridAndTrayWithTheirDoorsStayClearOfHeaderAndBanner) {
     namespace V = Game::BoardView;
     MakeGrid(Plot(9, 8)); // the widest and deepest plot the band takes
     for (int k = 0; k < 60; ++k)
@@ -126,8 +126,10 @@ TEST_F(Layout, TheLargestGridAndTrayStayClearOfHeaderAndBanner) {
         top = std::max(top, cell->Transform().Position().z + 0.5f);
         side = std::max(side, std::abs(cell->Transform().Position().x) + 0.5f);
     }
+    // A room's door swings half a square out of it, so the lowest doors must clear the banner too.
+    constexpr float HalfSquareAndDoor = 0.52f;
     for (const Game::Block* block : stage.BlockCollection().Blocks()) {
-        bottom = std::min(bottom, block->Position().z - 0.26f);
+        bottom = std::min(bottom, block->Position().z - HalfSquareAndDoor);
         side = std::max(side, std::abs(block->Position().x) + 0.26f);
     }
     EXPECT_LE(top, V::Height / 2 - V::HeaderDepth);
