@@ -108,11 +108,23 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
     co_return choice;
 }
 
+// The upgrade button's badge: something in the houses can be bought now.
+bool GameController::HasHomeNews() const {
+    if (!_myHouseGroup)
+        return false;
+    const MyHouseHelper& houses = MyHouseHelper::Instance();
+    const bool bUpgrade = houses.CanUpgradeAny();
+    const bool bRoom = houses.CanAddAnyRooms();
+    const bool bProperty = houses.CanUnlockAnyProperties();
+    const bool bHouse = houses.CanUnlockHouse(false);
+    return bUpgrade || bRoom || bProperty || bHouse;
+}
+
 void GameController::ShowHomeScreen(UI::UIHome& home, bool bHard) {
     const int level = SaveData::PlayerDataSaver::Instance().Data().Level;
     const SaveData::StepRewardData& step = SaveData::StepRewardDataSaver::Instance().Data();
-    home.Show(level, false, level < Global::DailyChallengeUnlockLevel, !DailyChallengeUtils::IsTodayCompleted(), bHard,
-              RemoteConfig::Int(Key::stepreward) == 1 && level >= Global::StepReward::UnlockLevel,
+    home.Show(level, HasHomeNews(), level < Global::DailyChallengeUnlockLevel, !DailyChallengeUtils::IsTodayCompleted(),
+              bHard, RemoteConfig::Int(Key::stepreward) == 1 && level >= Global::StepReward::UnlockLevel,
               step.LastReceivedFreeTicks, step.LastReceivedStepTicks, Global::StepReward::MaxStep + 1 - step.LastStep,
               RemoteConfig::Int(Key::timelimit) == 1);
 }

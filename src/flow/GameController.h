@@ -184,6 +184,7 @@ private:
     Engine::Task<State> TransitToHomeAsync(Token ct);
     void ShowHomeScenery();
     Engine::Task<State> HomeAsync(Token ct);
+    bool HasHomeNews() const;
     void ShowHomeScreen(UI::UIHome& home, bool bHard);
     State HomeChoice(const UI::UIHome& home);
     void SetHomeInput(bool enabled);

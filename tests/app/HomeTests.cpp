@@ -3,6 +3,7 @@
 #include "GameRunFixture.h"
 #include "board/Environment.h"
 #include "board/Signboard.h"
+#include "ui/hub/UIHome.h"
 #include "ui/level/UIHeader.h"
 #include "ui/level/UIHeaderV2.h"
 #include "ui/widgets/UICoin.h"
@@ -78,6 +79,22 @@ TEST_F(Hub, TheWayBackHomeMovesTheCameraToTheGardenAfterAPause) {
     EXPECT_TRUE(Game::CameraSystem::Instance()->IsInHome());
     EXPECT_EQ(Scenery(), Game::Environment::Mode::Home);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The upgrade button carries a badge while the coins buy something in the houses: a prop, a room, land or a house.
+TEST_F(Hub, TheUpgradeButtonShowsABadgeExactlyWhileTheCoinsBuySomething) {
+    for (const auto& [coins, bBadge] : {std::pair{0, false}, std::pair{1'000'000, true}}) {
+        SCOPED_TRACE(coins);
+        Start("", State::LoadHome, [coins] {
+            Player().Level = 3;
+            Game::SaveData::CoinDataSaver::Instance().Data().Coin = coins;
+        });
+        ASSERT_TRUE(RunUntilState(State::Home));
+        runtime->RunFrames(2);
+        EXPECT_EQ(Game::UI::UIHome::Instance()->IsUpgradeBadgeShown(), bBadge);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Stop();
+    }
 }
 
 TEST_F(Hub, APressWhoseFlowIsNotInThisBuildLeavesThePlayerAtHome) {

@@ -58,6 +58,7 @@ public:
     void Hide();
     ResultType Result() const { return _result; }
     UIAppButton& UpgradeButton() const { return *_parts.upgradeButton; }
+    bool IsUpgradeBadgeShown() const { return _parts.upgradeBadge->ActiveSelf(); }
 
 protected:
     void Awake() override;
