@@ -134,7 +134,7 @@ void FurnishedHomeFrameCpu(benchmark::State& state) {
     for (auto _ : state) {
         Engine::SceneManager::RunUpdate();
         Engine::SceneManager::RunLateUpdate();
-        batcher.Collect(fixture.camera->CullingMask(), Engine::Frustum(fixture.camera->ViewProjection()));
+        batcher.Collect(fixture.camera->CullingMask(), fixture.camera->ViewProjection());
         packed.clear();
         for (const Engine::DrawBatch* batch : batcher.Batches()) {
             packed.insert(packed.end(), batch->instances.begin(), batch->instances.end());

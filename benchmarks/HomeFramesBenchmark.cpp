@@ -2,7 +2,9 @@
 // the fifth and back, drawn through the real renderer on an offscreen 540x960 context, each frame waited for to the
 // end (glFinish), so the figures are what a player waits. The counters give the distribution: mean frame rate,
 // median, 95th and 99th percentile and worst frame in milliseconds, and the share of frames on time at 30 per second
-// (within 33.3 ms) and at most one frame late (within 66.7 ms). Run it on the software rasteriser as
+// (within 33.3 ms) and at most one frame late (within 66.7 ms). HomeFrames/Chosen draws at the quality the renderer
+// chooses for the rasteriser it finds; HomeFrames/Full at the full one, for comparison. Run it on the software
+// rasteriser as
 //   LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER=offscreen build/release/benchmarks --benchmark_filter=HomeFrames
 #include "FurnishedHomeScene.h"
 #include "board/Environment.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -80,7 +83,7 @@ void ReportDistribution(benchmark::State& state, std::vector<double> times) {
     state.counters["one_late"] = ShareWithin(times, 2 * FrameBudgetMs);
 }
 
-void HomeFrames(benchmark::State& state) {
+void HomeFrames(benchmark::State& state, std::optional<Engine::RenderQuality> quality) {
     std::string error;
     const std::unique_ptr<Engine::GlContext> context = Engine::GlContext::CreateHidden(Screen, error);
     if (!context) {
@@ -100,7 +103,7 @@ void HomeFrames(benchmark::State& state) {
     group->SwitchHomeView();
     HomeView view(scene);
     Engine::SceneManager::RunStart();
-    Engine::Renderer renderer;
+    Engine::Renderer renderer(quality);
 
     std::vector<double> times;
     int draws = 0;
@@ -122,6 +125,10 @@ void HomeFrames(benchmark::State& state) {
     state.counters["draws_most"] = draws;
     state.counters["renderers"] = static_cast<double>(Engine::MeshRenderer::Enabled().size());
 }
-BENCHMARK(HomeFrames)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeFrames, Chosen, std::nullopt)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeFrames, Full, Engine::RenderQuality::Full())
+    ->Iterations(Frames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

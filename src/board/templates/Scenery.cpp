@@ -54,10 +54,11 @@ void BuildPaper(GameObject& root, glm::vec4 ground) {
     MeshData paper = P::Plane(size);
     Show(root, "Paper", std::move(paper), "SceneryFlat", ground);
     MeshData dots;
-    const MeshData dot = P::Cylinder(0.025f, 0.002f, 0, 8);
+    // Seen from above only, and a few pixels wide: a flat disc, not a cylinder seven times its triangles.
+    const MeshData dot = P::Disc(0.025f, 8);
     for (float x = -size.x / 2; x <= size.x / 2; x += 0.5f)
         for (float z = -size.y / 2; z <= size.y / 2; z += 0.5f)
-            dots.Append(dot, At({x, 0.001f, z}));
+            dots.Append(dot, At({x, 0.003f, z}));
     Show(root, "Dots", std::move(dots), "SceneryFlat", PaperDot);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/scene/Layers.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <unordered_map>
@@ -28,17 +29,22 @@ struct DrawBatch {
     std::vector<MeshInstance> instances;
     std::vector<MeshInstance> shadowCasters;
     std::vector<Bounds> casterBounds; // world box of each shadow caster
+    float depth = 0;                  // how far the nearest of its instances reaches back from the camera
+    std::uint64_t serial = 0;         // when it was made: batches at one depth keep this order
 };
 
 class Batcher {
 public:
-    // Collects every enabled MeshRenderer on the mask's layers; only those inside the view become instances.
+    // Collects every enabled MeshRenderer on the mask's layers. Given a camera's view-projection, only what lies
+    // inside its view becomes instances, and opaque batches go near first so that a software rasteriser can skip
+    // the pixels they cover (the paper, the ground, drawn last); transparent ones go far first, to blend right.
     // Batches are reused between frames.
-    void Collect(Layers::Mask cullingMask, const Frustum& view = Frustum::Everything());
+    void Collect(Layers::Mask cullingMask, const std::optional<glm::mat4>& viewProjection = std::nullopt);
     // Drops the shadow casters that lie outside the light's view.
     void KeepCastersIn(const Frustum& light);
 
-    // Opaque batches first, then transparent ones; batches with nothing to draw or cast are skipped. A batch may
+    // Opaque batches first, then transparent ones, each in depth order; batches with nothing to draw or cast are
+    // skipped. A batch may
     // have casters and no instances, or instances and no casters.
     const std::vector<DrawBatch*>& Batches() const { return _ordered; }
     // The world box of everything that casts a shadow, if anything does.
@@ -59,6 +65,7 @@ private:
     std::unordered_map<Key, DrawBatch, KeyHash> _batches;
     std::vector<DrawBatch*> _ordered;
     std::optional<Bounds> _casterBounds;
+    std::uint64_t _made = 0;
 };
 
 } // namespace Engine

@@ -293,6 +293,13 @@ MeshData Sphere(float radius, int rings, int segments) {
     return mesh;
 }
 
+MeshData Disc(float radius, int segments) {
+    MeshData mesh;
+    AddCap(mesh, CircleOutline(radius, segments), 0, true);
+    mesh.OrientTriangles();
+    return mesh;
+}
+
 MeshData Plane(glm::vec2 size, float uvTile) {
     MeshData mesh;
     const glm::vec2 half = size * 0.5f;

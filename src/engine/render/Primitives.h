@@ -29,6 +29,8 @@ MeshData Cylinder(float radius, float height, float bevel = 0, int segments = 32
 // Upright cone (or frustum when topRadius > 0) standing on y = 0.
 MeshData Cone(float bottomRadius, float topRadius, float height, int segments = 32);
 MeshData Sphere(float radius, int rings = 16, int segments = 32);
+// A flat disc in x/z facing up: a dot seen from above costs its top alone.
+MeshData Disc(float radius, int segments = 32);
 // A flat rectangle in x/z facing up; uvs span 0..1, or repeat every uvTile units when it is given.
 MeshData Plane(glm::vec2 size, float uvTile = 0);
 

@@ -27,11 +27,15 @@ void RequireContext() {
         throw RendererError("OpenGL ES 3.0 is needed; this GPU offers less");
 }
 
-int RequireContextThen(int samples) {
+RenderQuality Settle(std::optional<RenderQuality> asked) {
     RequireContext();
+    RenderQuality quality = asked.value_or(RenderQuality::Detect());
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    return std::clamp(samples, 0, static_cast<int>(most));
+    quality.samples = std::clamp(quality.samples, 0, static_cast<int>(most));
+    quality.shadowTaps = std::clamp(quality.shadowTaps, 1, 16);
+    quality.shadowMapSize = std::max(quality.shadowMapSize, 1);
+    return quality;
 }
 
 // The part of the casters' box that the camera sees within the light's shadow distance, with a margin for
@@ -71,8 +75,11 @@ std::optional<Bounds> ShadowedRegion(const Camera& camera, const Light& light, s
 
 } // namespace
 
-Renderer::Renderer(int samples)
-    : _samples(RequireContextThen(samples)), _meshProgram(Shaders::MeshVertex, Shaders::MeshFragment),
+Renderer::Renderer(std::optional<RenderQuality> quality)
+    : _quality(Settle(quality)),
+      _meshPrograms{GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(0, _quality.shadowTaps).c_str()),
+                    GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(1, _quality.shadowTaps).c_str()),
+                    GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(2, _quality.shadowTaps).c_str())},
       _shadowProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
       _listProgram(Shaders::ListVertex, Shaders::ListFragment),
       _presentProgram(Shaders::PresentVertex, Shaders::PresentFragment), _white(std::make_unique<Texture>(1, 1)) {
@@ -101,8 +108,8 @@ Renderer::Renderer(int samples)
     glGenFramebuffers(1, &_shadowFramebuffer);
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _quality.shadowMapSize, _quality.shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -130,28 +137,42 @@ Renderer::~Renderer() {
     glDeleteRenderbuffers(1, &_msDepth);
     glDeleteFramebuffers(1, &_resolveFramebuffer);
     glDeleteTextures(1, &_resolveColor);
+    glDeleteRenderbuffers(1, &_resolveDepth);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowDepth);
 }
 
 void Renderer::ResizeTargets(glm::ivec2 size) {
-    if (size == _size && _msFramebuffer)
+    if (size == _size && _frameFramebuffer)
         return;
     _size = size;
-    if (!_msFramebuffer) {
-        glGenFramebuffers(1, &_msFramebuffer);
-        glGenRenderbuffers(1, &_msColor);
-        glGenRenderbuffers(1, &_msDepth);
+    const bool multisampled = _quality.samples > 0;
+    if (!_frameFramebuffer) {
         glGenFramebuffers(1, &_resolveFramebuffer);
         glGenTextures(1, &_resolveColor);
+        if (multisampled) {
+            glGenFramebuffers(1, &_msFramebuffer);
+            glGenRenderbuffers(1, &_msColor);
+            glGenRenderbuffers(1, &_msDepth);
+        } else {
+            glGenRenderbuffers(1, &_resolveDepth);
+        }
+        _frameFramebuffer = multisampled ? _msFramebuffer : _resolveFramebuffer;
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
+    if (multisampled) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _quality.samples, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _quality.samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("The multisampled frame buffer cannot be made at this size");
+    } else {
+        glBindRenderbuffer(GL_RENDERBUFFER, _resolveDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    }
     glBindTexture(GL_TEXTURE_2D, _resolveColor);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -160,6 +181,8 @@ void Renderer::ResizeTargets(glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveColor, 0);
+    if (!multisampled)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _resolveDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("The frame buffer cannot be made at this size");
 }
@@ -168,7 +191,7 @@ void Renderer::BeginFrame(glm::ivec2 pixelSize) {
     ResizeTargets(glm::max(pixelSize, glm::ivec2(1)));
     Camera::SetScreenSize(_size);
     _drawCount = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
     glViewport(0, 0, _size.x, _size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -185,18 +208,19 @@ void Renderer::RenderCameras() {
 }
 
 void Renderer::RenderCamera(const Camera& camera) {
-    _batcher.Collect(camera.CullingMask(), Frustum(camera.ViewProjection()));
+    _batcher.Collect(camera.CullingMask(), camera.ViewProjection());
     const std::vector<DrawBatch*>& batches = _batcher.Batches();
 
     const Light* sun = Light::Sun();
     const std::optional<Bounds> casters =
         sun && sun->Shadows() ? ShadowedRegion(camera, *sun, _batcher.CasterBounds()) : std::nullopt;
-    _hasShadow = casters.has_value();
+    // A shadow of no strength changes nothing: neither its map nor its taps are worth drawing.
+    _hasShadow = casters.has_value() && sun->ShadowStrength() > 0;
     if (_hasShadow)
         RenderShadows(*sun, *casters);
 
     const glm::vec4 rect = camera.PixelRect();
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
     glViewport(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.z), static_cast<int>(rect.w));
     glScissor(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.z), static_cast<int>(rect.w));
     glEnable(GL_SCISSOR_TEST);
@@ -210,19 +234,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     }
     glDisable(GL_SCISSOR_TEST);
 
-    _meshProgram.Use();
-    _meshProgram.Set("uViewProjection", camera.ViewProjection());
-    _meshProgram.Set("uLightViewProjection", _lightViewProjection);
-    const glm::vec3 toLight = sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0);
-    _meshProgram.Set("uToLight", toLight);
-    _meshProgram.Set("uLightColor", sun ? sun->Color() * sun->Intensity() : glm::vec3(0));
-    _meshProgram.Set("uSky", sun ? sun->SkyColor() : glm::vec3(1));
-    _meshProgram.Set("uGround", sun ? sun->GroundColor() : glm::vec3(1));
-    // The soft edge is asked for in world units; the map covers twice the light box's radius.
-    _meshProgram.Set("uShadowRadius", sun ? sun->ShadowSoftness() / (2 * _shadowRadius) : 0.0f);
-    _meshProgram.Set("uDepthPerUnit", 1.0f / (3 * _shadowRadius));
-    _meshProgram.Set("uShadowStrength", _hasShadow ? sun->ShadowStrength() : 0.0f);
-    _meshProgram.Set("uShadowMap", 1);
+    SetMeshUniforms(camera, sun);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
     glActiveTexture(GL_TEXTURE0);
@@ -241,15 +253,14 @@ void Renderer::RenderCamera(const Camera& camera) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    DrawBatches(camera, false);
+    DrawBatches(false);
     DrawWorldLists(camera);
-    _meshProgram.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
-    DrawBatches(camera, true);
+    DrawBatches(true);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
@@ -276,13 +287,40 @@ void Renderer::BindInstances(std::size_t first) {
     glVertexAttribDivisor(8, 1);
 }
 
-void Renderer::DrawBatches(const Camera&, bool transparent) {
+void Renderer::SetMeshUniforms(const Camera& camera, const Light* sun) {
+    const glm::vec3 toLight = sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0);
+    for (GlProgram& program : _meshPrograms) {
+        program.Use();
+        program.Set("uViewProjection", camera.ViewProjection());
+        program.Set("uLightViewProjection", _lightViewProjection);
+        program.Set("uToLight", toLight);
+        program.Set("uLightColor", sun ? sun->Color() * sun->Intensity() : glm::vec3(0));
+        program.Set("uSky", sun ? sun->SkyColor() : glm::vec3(1));
+        program.Set("uGround", sun ? sun->GroundColor() : glm::vec3(1));
+        // The soft edge is asked for in world units; the map covers twice the light box's radius.
+        program.Set("uShadowRadius", sun ? sun->ShadowSoftness() / (2 * _shadowRadius) : 0.0f);
+        program.Set("uDepthPerUnit", 1.0f / (3 * _shadowRadius));
+        program.Set("uShadowStrength", _hasShadow ? sun->ShadowStrength() : 0.0f);
+        program.Set("uShadowMap", 1);
+    }
+}
+
+GlProgram& Renderer::MeshProgram(const Material& material) {
+    if (!material.lit)
+        return _meshPrograms[0];
+    return _meshPrograms[material.receivesShadows && _hasShadow ? 2 : 1];
+}
+
+void Renderer::DrawBatches(bool transparent) {
     std::size_t first = 0;
+    const GlProgram* current = nullptr;
     for (const DrawBatch* batch : _batcher.Batches()) {
         const std::size_t count = batch->instances.size();
         if (count > 0 && batch->material->transparent == transparent) {
-            _meshProgram.Set("uLit", batch->material->lit ? 1 : 0);
-            _meshProgram.Set("uReceiveShadows", batch->material->receivesShadows ? 1 : 0);
+            GlProgram& program = MeshProgram(*batch->material);
+            if (&program != current)
+                program.Use();
+            current = &program;
             const GpuMesh& gpu = _meshes.Bind(batch->mesh);
             BindInstances(first);
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -312,7 +350,7 @@ void Renderer::RenderShadows(const Light& light, const Bounds& casters) {
                  _instanceData.data(), GL_STREAM_DRAW);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glViewport(0, 0, _shadowSize, _shadowSize);
+    glViewport(0, 0, _quality.shadowMapSize, _quality.shadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -431,9 +469,11 @@ void Renderer::Draw(const DrawList& list, const glm::mat4& viewProjection, bool 
 }
 
 void Renderer::EndFrame() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (_frameFramebuffer != _resolveFramebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     // Drawn rather than blitted: a blit may not write into a multisampled window.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _size.x, _size.y);

@@ -1,17 +1,20 @@
 #pragma once
 // Renderer: owns the GL state and draws a frame: every enabled camera in depth order (shadows, opaque meshes in
 // instanced batches, world-space draw lists, transparent meshes), then whatever draw lists the canvas hands it,
-// all into a multisampled frame that EndFrame resolves to the screen.
+// all into an offscreen frame (multisampled when the quality asks for it) that EndFrame puts on the screen.
 // Use: BeginFrame, RenderCameras, Draw (any number), EndFrame; Capture after EndFrame.
 // Misuse: making one without a current OpenGL ES 3 context (the constructor throws RendererError).
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMeshCache.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,8 +30,9 @@ public:
 
 class Renderer {
 public:
-    // samples: multisampling of the frame (clamped to what the GPU offers).
-    explicit Renderer(int samples = 4);
+    // Without a quality it is chosen from the rasteriser (RenderQuality::Detect); samples are clamped to what the
+    // GPU offers.
+    explicit Renderer(std::optional<RenderQuality> quality = std::nullopt);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -50,21 +54,25 @@ public:
     // Draw calls issued since BeginFrame.
     int DrawCount() const { return _drawCount; }
     glm::ivec2 FrameSize() const { return _size; }
-    int Samples() const { return _samples; }
+    int Samples() const { return _quality.samples; }
+    const RenderQuality& Quality() const { return _quality; }
 
 private:
     void ResizeTargets(glm::ivec2 size);
     void RenderShadows(const Light& light, const Bounds& casters);
-    void DrawBatches(const Camera& camera, bool transparent);
+    void SetMeshUniforms(const Camera& camera, const Light* sun);
+    GlProgram& MeshProgram(const Material& material);
+    void DrawBatches(bool transparent);
     void DrawWorldLists(const Camera& camera);
     void BindInstances(std::size_t first);
     std::uint32_t TextureName(TextureId id);
 
-    int _samples;
+    RenderQuality _quality;
     glm::ivec2 _size{0};
     int _drawCount = 0;
 
-    GlProgram _meshProgram;
+    // Unlit, lit, and lit with shadows: each material's batches use the cheapest that shades it.
+    std::array<GlProgram, 3> _meshPrograms;
     GlProgram _shadowProgram;
     GlProgram _listProgram;
     GlProgram _presentProgram;
@@ -79,11 +87,12 @@ private:
     std::unique_ptr<Texture> _white;
     DrawList _worldList;
 
-    // Multisampled frame, its resolved copy, and the shadow map.
+    // The frame is drawn into _frameFramebuffer: the multisampled one when there is multisampling, else straight
+    // into the resolved copy (with its own depth). Then the shadow map.
     std::uint32_t _msFramebuffer = 0, _msColor = 0, _msDepth = 0;
-    std::uint32_t _resolveFramebuffer = 0, _resolveColor = 0;
+    std::uint32_t _resolveFramebuffer = 0, _resolveColor = 0, _resolveDepth = 0;
+    std::uint32_t _frameFramebuffer = 0;
     std::uint32_t _shadowFramebuffer = 0, _shadowDepth = 0;
-    int _shadowSize = 2048;
     glm::mat4 _lightViewProjection{1};
     float _shadowRadius = 1;
     bool _hasShadow = false;

@@ -1,5 +1,6 @@
 #pragma once
 // The renderer's shaders, in GLSL ES 3.00.
+#include <string>
 
 namespace Engine::Shaders {
 
@@ -31,15 +32,16 @@ void main() {
 }
 )";
 
-inline constexpr const char* MeshFragment = R"(#version 300 es
+// The meshes' fragment shader, one variant for each way of shading (SHADING 0 unlit, 1 lit, 2 lit and shadowed),
+// since a software rasteriser runs both sides of a branch on every pixel. MeshFragment puts the version, the
+// variant and the number of shadow taps before it.
+inline constexpr const char* MeshFragmentBody = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vEmission;
 in vec4 vShadow;
-uniform int uLit;
-uniform int uReceiveShadows;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
@@ -50,15 +52,14 @@ uniform float uDepthPerUnit;   // shadow-map depth per world unit along the ligh
 uniform float uShadowStrength;
 out vec4 fragColor;
 
+// Any leading run of these taps is spread over the disc: the first eight are as even as the sixteen.
 const vec2 taps[16] = vec2[](vec2(-0.942, -0.399), vec2(0.946, -0.769), vec2(-0.094, -0.929),
-    vec2(0.345, 0.294), vec2(-0.916, 0.458), vec2(-0.815, -0.879), vec2(-0.383, 0.277),
+    vec2(-0.383, 0.277), vec2(0.792, 0.191), vec2(-0.814, 0.914), vec2(0.200, 0.786),
+    vec2(0.144, -0.141), vec2(0.345, 0.294), vec2(-0.916, 0.458), vec2(-0.815, -0.879),
     vec2(0.975, 0.756), vec2(0.443, -0.975), vec2(0.537, -0.474), vec2(-0.265, -0.419),
-    vec2(0.792, 0.191), vec2(-0.242, 0.997), vec2(-0.814, 0.914), vec2(0.200, 0.786),
-    vec2(0.144, -0.141));
+    vec2(-0.242, 0.997));
 
 float Lightness(float facing) {
-    if (uReceiveShadows == 0 || uShadowStrength <= 0.0)
-        return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     // Derivatives first, while every pixel of the quad is still here.
     vec3 dx = dFdx(p), dy = dFdy(p);
@@ -78,26 +79,37 @@ float Lightness(float facing) {
     float turn = 6.2832 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
     mat2 spin = mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
     float sum = 0.0;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < SHADOW_TAPS; ++i) {
         vec2 offset = spin * taps[i] * uShadowRadius;
         float depth = p.z + dot(slope, offset) - bias;
         sum += texture(uShadowMap, vec3(p.xy + offset, depth));
     }
-    return mix(1.0, sum / 16.0, uShadowStrength);
+    return mix(1.0, sum / float(SHADOW_TAPS), uShadowStrength);
 }
 
 void main() {
-    if (uLit == 0) {
-        fragColor = vec4(vColor.rgb + vEmission, vColor.a);
-        return;
-    }
+#if SHADING == 0
+    fragColor = vec4(vColor.rgb + vEmission, vColor.a);
+#else
     vec3 n = normalize(vNormal);
     float facing = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 light = ambient + uLightColor * facing * Lightness(facing);
+#if SHADING == 2
+    float lightness = Lightness(facing);
+#else
+    float lightness = 1.0;
+#endif
+    vec3 light = ambient + uLightColor * facing * lightness;
     fragColor = vec4(min(vColor.rgb * light + vEmission, vec3(1.0)), vColor.a);
+#endif
 }
 )";
+
+// shading: 0 unlit, 1 lit, 2 lit and shadowed; taps: 1 to 16.
+inline std::string MeshFragment(int shading, int taps) {
+    return "#version 300 es\n#define SHADING " + std::to_string(shading) + "\n#define SHADOW_TAPS " +
+           std::to_string(taps) + "\n" + MeshFragmentBody;
+}
 
 // Depth only, from the light.
 inline constexpr const char* ShadowVertex = R"(#version 300 es

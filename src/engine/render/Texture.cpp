@@ -17,6 +17,14 @@ Registry& Textures() {
     static Registry registry;
     return registry;
 }
+
+// Copies rows of width pixels from a source with sourceWidth pixels a row into a target with targetWidth.
+void CopyRows(const std::uint8_t* source, int sourceWidth, std::uint8_t* target, int targetWidth, int width,
+              int height) {
+    for (int row = 0; row < height; ++row)
+        std::memcpy(target + static_cast<std::size_t>(row) * targetWidth * 4,
+                    source + static_cast<std::size_t>(row) * sourceWidth * 4, static_cast<std::size_t>(width) * 4);
+}
 } // namespace
 
 Texture::Texture(int width, int height)
@@ -37,12 +45,18 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
     const int x1 = std::min(x + width, _width), y1 = std::min(y + height, _height);
     if (!rgba || x0 >= x1 || y0 >= y1)
         return;
-    for (int row = y0; row < y1; ++row) {
-        const std::uint8_t* source = rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4;
-        std::uint8_t* target = _pixels.data() + (static_cast<std::size_t>(row) * _width + x0) * 4;
-        std::memcpy(target, source, static_cast<std::size_t>(x1 - x0) * 4);
+    const std::uint8_t* source = rgba + (static_cast<std::size_t>(y0 - y) * width + (x0 - x)) * 4;
+    if (!_glName) {
+        CopyRows(source, width, _pixels.data() + (static_cast<std::size_t>(y0) * _width + x0) * 4, _width, x1 - x0,
+                 y1 - y0);
+        return;
     }
-    _dirty = true;
+    // A write over the whole texture makes the ones before it moot.
+    if (x1 - x0 == _width && y1 - y0 == _height)
+        _pending.clear();
+    Pending& pending = _pending.emplace_back(Pending{{x0, y0}, {x1 - x0, y1 - y0}, {}});
+    pending.rgba.resize(static_cast<std::size_t>(pending.size.x) * static_cast<std::size_t>(pending.size.y) * 4);
+    CopyRows(source, width, pending.rgba.data(), pending.size.x, pending.size.x, pending.size.y);
 }
 
 Texture* Texture::Find(TextureId id) {
@@ -51,15 +65,38 @@ Texture* Texture::Find(TextureId id) {
 }
 
 void Texture::ReleaseAll() {
-    for (auto& [id, texture] : Textures().live) {
-        if (texture->_glName && Gl::HasContext())
-            glDeleteTextures(1, &texture->_glName);
-        texture->_glName = 0;
-        texture->_dirty = true;
+    for (auto& [id, texture] : Textures().live)
+        texture->ReadBack();
+}
+
+void Texture::ReadBack() {
+    if (!_glName)
+        return;
+    if (Gl::HasContext()) {
+        Upload();
+        _pixels.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _glName, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &_glName);
+    } else {
+        // The context went first and took the pixels with it: what is left are the writes not yet uploaded.
+        _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
     }
+    _glName = 0;
+    std::vector<Pending> pending = std::move(_pending);
+    _pending.clear();
+    for (const Pending& write : pending)
+        Write(write.at.x, write.at.y, write.size.x, write.size.y, write.rgba.data());
 }
 
 std::uint32_t Texture::Upload() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!_glName) {
         glGenTextures(1, &_glName);
         glBindTexture(GL_TEXTURE_2D, _glName);
@@ -67,14 +104,18 @@ std::uint32_t Texture::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        _dirty = true;
-    }
-    if (_dirty) {
-        glBindTexture(GL_TEXTURE_2D, _glName);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
-        _dirty = false;
+        // From here the GPU holds the pixels; keeping a second copy would double the memory of every texture.
+        std::vector<std::uint8_t>().swap(_pixels);
+        return _glName;
     }
+    if (_pending.empty())
+        return _glName;
+    glBindTexture(GL_TEXTURE_2D, _glName);
+    for (const Pending& write : _pending)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, write.at.x, write.at.y, write.size.x, write.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        write.rgba.data());
+    _pending.clear();
     return _glName;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Texture: RGBA8 pixels on the GPU. Without a GPU (tests, the headless host) the pixels stay in memory only,
-// so everything above can run and be checked without drawing. Id 0 is a 1x1 white texture.
-// Misuse: writing pixels every frame for a texture that does not change (each write uploads it again).
+// Texture: RGBA8 pixels on the GPU. Until its first upload, and always without a GPU (tests, the headless host),
+// the pixels are kept in memory; once uploaded the GPU holds the only copy, and each later write goes up by itself,
+// just the rectangle written. When the renderer's context ends the pixels are read back, so the next context can
+// upload them again. Id 0 is a 1x1 white texture.
+// Misuse: writing pixels every frame for a texture that does not change (each write is a copy to the GPU);
+// reading Pixels() of an uploaded texture (they are on the GPU, and the copy here is empty).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -21,25 +24,35 @@ public:
     int Height() const { return _height; }
     TextureId Id() const { return _id; }
 
-    // Replaces a rectangle of pixels (tightly packed RGBA8 rows); uploads lazily before the next draw.
+    // Replaces a rectangle of pixels (tightly packed RGBA8 rows); it reaches the GPU before the next draw.
     void Write(int x, int y, int width, int height, const std::uint8_t* rgba);
+    // The pixels while they are kept here; empty while the GPU holds them.
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
 
     // The live texture of an id, or nullptr.
     static Texture* Find(TextureId id);
     // The GL name with the latest pixels uploaded; needs a current GL context. The renderer calls this.
     std::uint32_t Upload();
-    // Lets go of every texture's GPU copy (the renderer calls this as its context ends); pixels stay, and the next
-    // context uploads them again.
+    // Lets go of every texture's GPU copy (the renderer calls this while its context is still current), reading
+    // the pixels back first; the next context uploads them again.
     static void ReleaseAll();
 
 private:
+    // A write made after the first upload, waiting for the next one.
+    struct Pending {
+        glm::ivec2 at;
+        glm::ivec2 size;
+        std::vector<std::uint8_t> rgba;
+    };
+
+    void ReadBack();
+
     int _width;
     int _height;
     TextureId _id;
     std::vector<std::uint8_t> _pixels;
+    std::vector<Pending> _pending;
     std::uint32_t _glName = 0;
-    bool _dirty = true;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -49,6 +50,30 @@ TEST_F(BatcherTest, GroupsByMeshAndMaterialWhateverTheColour) {
         }
     EXPECT_EQ(woodBoxes, 5u);
     EXPECT_TRUE(batcher.Batches().back()->material->transparent) << "transparent batches come last";
+}
+
+// Seen from above by an orthographic and by a perspective camera: opaque batches near first, so the ground, drawn
+// last, is not shaded where they cover it; transparent ones far first, so they blend over what lies behind.
+TEST_F(BatcherTest, OrdersOpaqueNearFirstAndTransparentFarFirst) {
+    SharedMesh ground = std::make_shared<MeshData>(Primitives::Plane({40, 40}));
+    Add(ground, "Wood", glm::vec4(1));
+    Add(box, "Wood", glm::vec4(1)).GameObject().Transform().SetPosition({0, 3, 0});
+    Add(ball, "Wood", glm::vec4(1)).GameObject().Transform().SetPosition({2, 1, 0});
+    Add(box, "Glass", glm::vec4(1)).GameObject().Transform().SetPosition({0, 1, 0});
+    Add(ball, "Glass", glm::vec4(1)).GameObject().Transform().SetPosition({0, 4, 0});
+    const glm::mat4 down = glm::lookAtLH(glm::vec3(0, 10, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    const glm::mat4 lenses[] = {glm::orthoLH_NO(-20.0f, 20.0f, -20.0f, 20.0f, 0.1f, 50.0f),
+                                glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.1f, 50.0f)};
+    for (const glm::mat4& lens : lenses) {
+        Batcher batcher;
+        batcher.Collect(Layers::Everything, lens * down);
+        std::vector<std::string> order;
+        for (const DrawBatch* batch : batcher.Batches())
+            order.push_back(batch->material->name + (batch->mesh == box    ? " box"
+                                                     : batch->mesh == ball ? " ball"
+                                                                           : " ground"));
+        EXPECT_EQ(order, (std::vector<std::string>{"Wood box", "Wood ball", "Wood ground", "Glass box", "Glass ball"}));
+    }
 }
 
 TEST_F(BatcherTest, SkipsHiddenObjectsDisabledRenderersAndOtherLayers) {

@@ -48,7 +48,7 @@ TEST(Frustum, TheBatcherDrawsOnlyWhatIsInViewButKeepsItsShadowsUntilTheLightsVie
         object.AddComponent<MeshRenderer>().SetMesh(box);
     }
     Batcher batcher;
-    batcher.Collect(Layers::Everything, Frustum(Eye()));
+    batcher.Collect(Layers::Everything, Eye());
     ASSERT_EQ(batcher.Batches().size(), 1u);
     const DrawBatch& batch = *batcher.Batches()[0];
     EXPECT_EQ(batch.instances.size(), 1u);
@@ -64,7 +64,7 @@ TEST(Frustum, TheBatcherDrawsOnlyWhatIsInViewButKeepsItsShadowsUntilTheLightsVie
 
     // Nothing in view and nothing cast: the batch is gone.
     scene.Clear();
-    batcher.Collect(Layers::Everything, Frustum(Eye()));
+    batcher.Collect(Layers::Everything, Eye());
     EXPECT_TRUE(batcher.Batches().empty());
     Materials::Clear();
 }

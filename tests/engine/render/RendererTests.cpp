@@ -107,7 +107,10 @@ TEST_F(RendererTest, TexturesUploadLazilyAndFollowWrites) {
     EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(0, 255, 0, 255));
 }
 
-TEST_F(RendererTest, EdgesAreSmoothed) {
+TEST_F(RendererTest, EdgesAreSmoothedAtFullQuality) {
+    renderer = std::make_unique<Renderer>(RenderQuality::Full());
+    if (renderer->Samples() == 0)
+        GTEST_SKIP() << "this GPU offers no multisampling";
     GameObject& tilted = AddQuad({0, 0, 0}, {1, 1, 1, 1});
     tilted.Transform().SetEulerAngles({-90, 0, 0});
     tilted.Transform().SetLocalScale({1.5f, 1, 1.5f});
@@ -122,13 +125,41 @@ TEST_F(RendererTest, EdgesAreSmoothed) {
     EXPECT_GT(between, 40) << "a slanted edge has blended pixels along it";
 }
 
-TEST_F(RendererTest, TheFrameReachesTheScreen) {
+// Multisampled or drawn straight into the frame, the picture is the same where nothing is an edge.
+TEST_F(RendererTest, TheFrameReachesTheScreenAtEitherQuality) {
     AddQuad({0, 0, 0}, {1, 0, 0, 1});
-    Frame({64, 64}); // the size of the hidden window
-    std::uint8_t centre[4] = {};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
-    EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(255, 0, 0));
+    for (const RenderQuality quality : {RenderQuality::Full(), RenderQuality::Software()}) {
+        renderer = std::make_unique<Renderer>(quality);
+        EXPECT_EQ(Pixel(Frame({64, 64}), 32, 32), glm::ivec4(255, 0, 0, 255)); // the size of the hidden window
+        std::uint8_t centre[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
+        EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(255, 0, 0));
+        EXPECT_EQ(Pixel(Frame({64, 64}), 2, 2), glm::ivec4(0, 0, 255, 255)) << "the background is cleared";
+    }
+}
+
+// Once up, a texture's pixels live on the GPU alone; later writes still show, and when the renderer goes the
+// pixels come back for the next one.
+TEST_F(RendererTest, UploadedTexturesKeepNoCopyAndComeBackWithTheirWrites) {
+    Texture texture(2, 2);
+    const std::uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    texture.Write(0, 0, 2, 2, red);
+    SpriteRenderer& sprite = scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
+    sprite.SetTexture(texture.Id());
+    sprite.SetSize({4, 4});
+    Frame();
+    EXPECT_TRUE(texture.Pixels().empty());
+    const std::uint8_t green[4] = {0, 255, 0, 255};
+    texture.Write(1, 0, 1, 1, green);
+    Frame();
+    renderer.reset();
+    ASSERT_EQ(texture.Pixels().size(), 16u);
+    EXPECT_EQ(texture.Pixels()[0], 255) << "the first pixel stays red";
+    EXPECT_EQ(texture.Pixels()[5], 255) << "the second is the green written after the upload";
+    renderer = std::make_unique<Renderer>();
+    const glm::ivec4 shown = Pixel(Frame(), 45, 50);
+    EXPECT_GT(shown.r + shown.g, 200) << "the next renderer draws it from the pixels read back";
 }
 
 TEST_F(RendererTest, CaptureWritesAPng) {
