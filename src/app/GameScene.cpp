@@ -178,6 +178,7 @@ constexpr float HouseFrontZ = -4.0f;
 HomeLayout& BuildHomeLayout(Engine::Scene& scene) {
     auto& layout = scene.CreateObject("HomeLayout").AddComponent<HomeLayout>();
     std::vector<glm::vec3> areas;
+    areas.reserve(Global::MaxHouse);
     for (int k = 0; k < Global::MaxHouse; ++k)
         areas.emplace_back(CameraSystem::VcHomeHouseIntervalX * static_cast<float>(k), 0, HouseFrontZ);
     layout.SetGridAreas(std::move(areas));

@@ -146,7 +146,7 @@ void Block::PlayRotate(int rotateCount, std::function<void()> onEnd) {
 }
 
 void Block::StartTurn(int count, std::function<void()> onEnd) {
-    _rotateTween = TurnTween(count, [this, onEnd] { FinishTurn(onEnd); });
+    _rotateTween = TurnTween(count, [this, onEnd = std::move(onEnd)] { FinishTurn(onEnd); });
 }
 
 // The animated quarter turns about the marker; at its end the pose is set exactly, so turns read back as whole
@@ -169,7 +169,7 @@ Engine::Tween Block::TurnTween(int count, std::function<void()> then) {
                                  })
         .SetEase(Engine::Ease::OutCubic)
         .SetLink(*this)
-        .OnComplete([this, p, r, then] {
+        .OnComplete([this, p, r, then = std::move(then)] {
             SetPosition(p);
             SetRotation(r);
             if (Game::BlockRotationAxis* marker = BlockRotationAxis())
@@ -234,14 +234,14 @@ void Block::StartShake(std::function<void()> onEnd) {
                                          })
                        .SetEase(Engine::Ease::Linear)
                        .SetLink(*this)
-                       .OnComplete([this, pivot, relative, start, onEnd] {
+                       .OnComplete([this, pivot, relative, start, onEnd = std::move(onEnd)] {
                            SetPosition(pivot + relative);
                            SetRotation(start);
                            FinishTurn(onEnd);
                        });
 }
 
-void Block::FinishTurn(std::function<void()> onEnd) {
+void Block::FinishTurn(const std::function<void()>& onEnd) {
     SwitchFix(true, true);
     if (onEnd)
         onEnd();

@@ -110,7 +110,7 @@ private:
     Engine::Tween TurnTween(int count, std::function<void()> then);
     Engine::Task<> RotateAsync(int count, Engine::CancellationToken ct);
     void StartShake(std::function<void()> onEnd);
-    void FinishTurn(std::function<void()> onEnd);
+    void FinishTurn(const std::function<void()>& onEnd);
     void FixBlockNameYRotation();
     static void AdjustRotationToNearestAngle(Engine::Transform& target);
     bool IsOneSquareWide() const;

@@ -28,7 +28,8 @@ GameLayout::BlockAreaLayout::BlockAreaLayout(int blockAreaSizeI, int blockAreaSi
       _marks(static_cast<std::size_t>(blockAreaSizeI * blockAreaSizeJ), 0) {}
 
 int GameLayout::BlockAreaLayout::Mark(int i, int j) const {
-    return _marks.at(static_cast<std::size_t>(i * _blockAreaSizeJ + j));
+    return _marks.at(static_cast<std::size_t>(i) * static_cast<std::size_t>(_blockAreaSizeJ) +
+                     static_cast<std::size_t>(j));
 }
 
 bool GameLayout::BlockAreaLayout::TryMark(const Block& block, int i, int j) {

@@ -38,7 +38,10 @@ public:
         bool TryMark(const Block& block, int i, int j);
         std::optional<Coordinate> FirstFit(const Block& block);
         glm::vec3 GetOffset(glm::vec3 center) const;
-        int& At(int i, int j) { return _marks[static_cast<std::size_t>(i * _blockAreaSizeJ + j)]; }
+        int& At(int i, int j) {
+            return _marks[static_cast<std::size_t>(i) * static_cast<std::size_t>(_blockAreaSizeJ) +
+                          static_cast<std::size_t>(j)];
+        }
 
         int _blockAreaSizeI;
         int _blockAreaSizeJ;

@@ -29,12 +29,6 @@ const std::vector<T>& Required(const MasterList<T>& list, const char* what) {
     return *list;
 }
 
-template <typename T>
-const std::vector<T>& OrEmpty(const MasterList<T>& list) {
-    static const std::vector<T> empty;
-    return list ? *list : empty;
-}
-
 CellPlan Plan(const BlockCellMaster& c) {
     return {.I = c.I,
             .J = c.J,

@@ -97,7 +97,8 @@ void Build(Engine::Scene& scene, const std::filesystem::path& file, const std::s
 }
 
 void Register(std::filesystem::path file, std::string fontPath) {
-    Engine::SceneManager::Register(Name, [file, fontPath](Engine::Scene& scene) { Build(scene, file, fontPath); });
+    Engine::SceneManager::Register(Name, [file = std::move(file), fontPath = std::move(fontPath)](
+                                             Engine::Scene& scene) { Build(scene, file, fontPath); });
 }
 
 } // namespace StageEdit::EditorScene

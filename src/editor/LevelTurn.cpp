@@ -42,8 +42,11 @@ void TurnSides(T& up, T& right, T& down, T& left) {
 int TurnShape(int code) { return code == 0 ? 0 : code % 4 + 1; }
 
 Coordinate SmallestCell(const M::BlockMaster& block) {
-    Coordinate least{block.Cells->front().I, block.Cells->front().J};
-    for (const M::BlockCellMaster& c : *block.Cells)
+    const std::vector<M::BlockCellMaster>& cells = M::OrEmpty(block.Cells);
+    if (cells.empty())
+        return {0, 0};
+    Coordinate least{cells.front().I, cells.front().J};
+    for (const M::BlockCellMaster& c : cells)
         least = {std::min(least.I(), c.I), std::min(least.J(), c.J)};
     return least;
 }

@@ -8,8 +8,7 @@ namespace M = Game::Master;
 
 M::MyHouseBlockMaster ConvertLevelToMyHouseBlock(const M::LevelMaster& levelMaster, int blockIndex,
                                                  const std::string& id) {
-    const std::size_t count = levelMaster.Blocks ? levelMaster.Blocks->size() : 0;
-    if (blockIndex < 0 || static_cast<std::size_t>(blockIndex) >= count)
+    if (!levelMaster.Blocks || blockIndex < 0 || static_cast<std::size_t>(blockIndex) >= levelMaster.Blocks->size())
         throw std::out_of_range("blockIndex: Invalid block index.");
     // A copy: converting must not strip the doors of the level being edited.
     const M::BlockMaster& block = (*levelMaster.Blocks)[static_cast<std::size_t>(blockIndex)];
@@ -23,8 +22,8 @@ M::MyHouseBlockMaster ConvertLevelToMyHouseBlock(const M::LevelMaster& levelMast
 
 M::LevelMaster ConvertMyHouseBlockToLevel(const M::MyHouseBlockMaster& blockMaster) {
     M::LevelMaster level;
-    level.Blocks->push_back(
-        M::BlockMaster{.Cells = blockMaster.Cells, .Props = blockMaster.Props, .BlockName = std::nullopt});
+    M::Filled(level.Blocks)
+        .push_back(M::BlockMaster{.Cells = blockMaster.Cells, .Props = blockMaster.Props, .BlockName = std::nullopt});
     return level;
 }
 

@@ -27,6 +27,7 @@ using Area = std::vector<GridLockCell*>;
 template <typename Cell>
 std::vector<Cell*> SortedCells(std::vector<Engine::Ref<Cell>>& list) {
     std::vector<std::pair<Cell*, std::size_t>> drawn;
+    drawn.reserve(list.size());
     for (std::size_t k = 0; k < list.size(); ++k)
         drawn.emplace_back(list[k].Get(), k);
     std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) {
@@ -252,21 +253,21 @@ M::BlockMaster SerializeGroup(const Group& group, std::size_t index, const Marke
             Claim(*cell, markers.bombs, owners, index, slots.bomb);
             Claim(*cell, markers.boxes, owners, index, slots.box);
         }
-        block.Cells->push_back(cell->Serialize(offset));
+        M::Filled(block.Cells).push_back(cell->Serialize(offset));
     }
     if (slots.name)
         block.BlockName = SerializeBlockName(*slots.name, offset);
     using Game::GimmickType;
     if (slots.rotationAxis)
-        block.Gimmicks->push_back(SerializeGimmick(*slots.rotationAxis, GimmickType::RotationAxis, offset));
+        M::Filled(block.Gimmicks).push_back(SerializeGimmick(*slots.rotationAxis, GimmickType::RotationAxis, offset));
     if (slots.lock)
-        block.Gimmicks->push_back(SerializeGimmick(*slots.lock, GimmickType::Lock, offset));
+        M::Filled(block.Gimmicks).push_back(SerializeGimmick(*slots.lock, GimmickType::Lock, offset));
     if (slots.secretName)
-        block.Gimmicks->push_back(SerializeGimmick(*slots.secretName, GimmickType::SecretName, offset));
+        M::Filled(block.Gimmicks).push_back(SerializeGimmick(*slots.secretName, GimmickType::SecretName, offset));
     if (slots.bomb)
-        block.Gimmicks->push_back(SerializeGimmick(*slots.bomb, GimmickType::Bomb, offset));
+        M::Filled(block.Gimmicks).push_back(SerializeGimmick(*slots.bomb, GimmickType::Bomb, offset));
     if (slots.box)
-        block.Gimmicks->push_back(SerializeGimmick(*slots.box, GimmickType::Box, offset));
+        M::Filled(block.Gimmicks).push_back(SerializeGimmick(*slots.box, GimmickType::Box, offset));
     return block;
 }
 
@@ -398,7 +399,7 @@ std::optional<M::LevelMaster> Serializer::ConvertToMaster(CellList& blockCells, 
         const Group& group = groups[g];
         const bool decoy = IsDecoyGroup(group);
         M::BlockMaster block = SerializeGroup(group, g, markers, owners, decoy ? fakeOffset : offset, entrances);
-        (decoy ? level.FakeBlocks : level.Blocks)->push_back(std::move(block));
+        M::Filled(decoy ? level.FakeBlocks : level.Blocks).push_back(std::move(block));
     }
     level.Entrances = SerializeEntranceList(entrances.outside, offset, fakeOffset);
     level.EntranceInsideLs = SerializeEntranceList(entrances.insideL, offset, fakeOffset);

@@ -172,11 +172,11 @@ void StageEdit::Update() {
             Remove(square);
         break;
     case Command::Door:
-        if (press)
+        if (press && dir)
             Door(square, *dir, clicked);
         break;
     case Command::Entrance:
-        if (press)
+        if (press && dir)
             Entrance(square, *dir, clicked);
         break;
     case Command::EntranceInside:

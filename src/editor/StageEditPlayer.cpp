@@ -39,6 +39,8 @@ void StageEditPlayer::ConvertFromMaster(std::optional<Game::Master::LevelMaster>
 }
 
 bool StageEditPlayer::Build() {
+    if (!_levelMaster)
+        return false;
     if (_stage)
         Engine::Destroy(_stage->GameObject());
     _stage = nullptr;

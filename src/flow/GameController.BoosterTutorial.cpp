@@ -19,11 +19,11 @@ SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instance().Da
 } // namespace
 
 GameController::State GameController::BoosterTutorialOr(int stageIndex) const {
-    if (IsHintTutorial(*_levelInfo, stageIndex))
+    if (IsHintTutorial(PlayingLevel(), stageIndex))
         return State::HintTutorial;
-    if (IsPaintTutorial(*_levelInfo, stageIndex))
+    if (IsPaintTutorial(PlayingLevel(), stageIndex))
         return State::PaintTutorial;
-    if (IsTimeBoosterTutorial(*_levelInfo, stageIndex))
+    if (IsTimeBoosterTutorial(PlayingLevel(), stageIndex))
         return State::TimeBoosterTutorial;
     return State::Game;
 }

@@ -25,7 +25,7 @@ SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instance().Da
 // fail offer. Giving up keeps the life taken.
 Engine::Task<GameController::State> GameController::TimeUpAsync(Token ct) {
     using Result = UI::UITimeUp::ResultType;
-    Analytics::LevelTimeout(_levelInfo->GameMode, _levelInfo->DisplayLevel, _levelTime, _stageTime);
+    Analytics::LevelTimeout(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _levelTime, _stageTime);
     StopPlay();
     LivesUtils::Decrement();
     const Engine::Ref<UI::UITimeUp> dialog = UI::UITimeUp::Instance();
@@ -48,7 +48,7 @@ Engine::Task<GameController::State> GameController::TimeUpAsync(Token ct) {
             LivesUtils::Increment();
             GemUtils::SaveGem(GemUtils::GetGem() - Global::ContinueCost, "continue");
             AddTime(Global::ContinueAddTime);
-            Analytics::LevelContinue(_levelInfo->GameMode, _levelInfo->DisplayLevel, _levelTime, _stageTime);
+            Analytics::LevelContinue(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _levelTime, _stageTime);
             dialog->Hide();
             co_return State::Game;
         case Result::Gem:
@@ -72,7 +72,7 @@ Engine::Task<GameController::State> GameController::TimeUpAsync(Token ct) {
 // Both answers of the give-up dialog lead on alike: to a retry while a life is left, else home.
 Engine::Task<GameController::State> GameController::GiveUpAfterTimeUpAsync(Token ct) {
     const Engine::Ref<UI::UILifeConsume> confirm = UI::UILifeConsume::Instance();
-    confirm->Show(_levelInfo->GameMode, _levelInfo->DisplayLevel, UI::UILifeConsume::Type::Failed,
+    confirm->Show(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, UI::UILifeConsume::Type::Failed,
                   LivesUtils::IsUnlimitedTime());
     co_await ScreenWait::Answer(confirm, ct);
     if (confirm)
@@ -88,7 +88,7 @@ Engine::Task<GameController::State> GameController::BombExplodedAsync(Token ct) 
     using Result = UI::UIBombExploded::ResultType;
     _stage->ResetHighlight();
     SetMoveBlock(false);
-    Analytics::LevelBombExploded(_levelInfo->GameMode, _levelInfo->DisplayLevel, _levelTime);
+    Analytics::LevelBombExploded(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _levelTime);
     co_await Engine::Delay(ExplosionPause, ct);
     CancelDrag();
     const Engine::Ref<UI::UIBombExploded> dialog = UI::UIBombExploded::Instance();
@@ -105,7 +105,7 @@ Engine::Task<GameController::State> GameController::BombExplodedAsync(Token ct) 
             if (!co_await AdManager::Instance().ShowRewardAsync("bomb_continue", ToastPosition::Header))
                 break;
             _stage->ExtendBombTime();
-            Analytics::LevelContinue(_levelInfo->GameMode, _levelInfo->DisplayLevel, _levelTime, _stageTime);
+            Analytics::LevelContinue(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _levelTime, _stageTime);
             dialog->Hide();
             co_return State::Game;
         case Result::Gem:

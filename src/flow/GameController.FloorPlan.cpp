@@ -188,7 +188,7 @@ void GameController::ShowFloorPlanScreens(int houseNum) {
     UI::UIFloorPlan::Instance()->Show(houses.CanAddAnyRooms(houseNum), houseNum < houses.GetUnlockHouseCount(),
                                       houseNum > 1);
     UI::UIPropertyExtension::Instance()->Show(
-        FloorPlanLists::GetUIPropertyExtensionDataList(*_propertyMasterJson, *_myHouseGroup));
+        FloorPlanLists::GetUIPropertyExtensionDataList(Loaded(_propertyMasterJson), *_myHouseGroup));
 }
 
 // An extension is unlocked on its own house's grid, whichever house the plan shows.
@@ -230,11 +230,11 @@ GameController::MoveOtherFloorPlanAsync(int toHouseNum, Token ct) {
 Engine::Task<GameController::State> GameController::AddRoomAsync(Token ct) {
     const int houseNum = _addRoomHouseNum;
     const Engine::Ref<UI::UIAddRoom> shop = UI::UIAddRoom::Instance();
-    shop->Show(FloorPlanLists::GetUIAddRoomDataList(*_myHouseBlockMasterJson, houseNum));
+    shop->Show(FloorPlanLists::GetUIAddRoomDataList(Loaded(_myHouseBlockMasterJson), houseNum));
     State next = State::None;
     while (next == State::None && !ct.IsCancellationRequested()) {
         shop->ClearResult();
-        shop->RefreshCellOwnedState(FloorPlanLists::GetUIAddRoomDataList(*_myHouseBlockMasterJson, houseNum));
+        shop->RefreshCellOwnedState(FloorPlanLists::GetUIAddRoomDataList(Loaded(_myHouseBlockMasterJson), houseNum));
         const UI::UIAddRoom::ResultType answer = co_await ScreenWait::Answer(shop, ct);
         if (answer == UI::UIAddRoom::ResultType::Buy) {
             if (MyHouseHelper::Instance().BuyBlock(shop->ResultId()))

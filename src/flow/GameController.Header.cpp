@@ -19,9 +19,9 @@ UI::UITimeBoosterButton::BadgeType TimeBoosterBadge(bool bUnlocked) {
 
 // The header the level is played under, shown as the level loads, with its gauge at the first stage.
 void GameController::ShowHeader() {
-    const GameMode mode = _levelInfo->GameMode;
-    const int level = _levelInfo->DisplayLevel;
-    const bool bHard = _levelInfo->IsHard;
+    const GameMode mode = PlayingLevel().GameMode;
+    const int level = PlayingLevel().DisplayLevel;
+    const bool bHard = PlayingLevel().IsHard;
     const bool bGauge = StageCount() > 1;
     switch (_headerVariant) {
     case HeaderVariant::Paint:

@@ -153,15 +153,16 @@ Engine::Task<> GameController::LoadHouseMastersAsync(Token ct) {
             Master::MyHouseBlockMasterJson::Parse(co_await MyHouseBlockMasterLoader::LoadAsync(ct));
     if (!_propertyMasterJson)
         _propertyMasterJson = Master::PropertyMasterJson::Parse(co_await PropertyMasterLoader::LoadAsync(ct));
-    MyHouseHelper::Instance().Setup(*_myHouseBlockMasterJson, *_upgradeMasterJson, *_propertyMasterJson);
+    MyHouseHelper::Instance().Setup(Loaded(_myHouseBlockMasterJson), Loaded(_upgradeMasterJson),
+                                    Loaded(_propertyMasterJson));
 }
 
 // The houses are built once per scene, with their walls and weeds.
 Engine::Task<> GameController::BuildHousesAsync(Token ct) {
     if (_myHouseGroup)
         co_return;
-    _myHouseGroup =
-        co_await MyHouseBuilder::Build(*_myHouseBlockMasterJson, *_upgradeMasterJson, *_propertyMasterJson, ct);
+    _myHouseGroup = co_await MyHouseBuilder::Build(Loaded(_myHouseBlockMasterJson), Loaded(_upgradeMasterJson),
+                                                   Loaded(_propertyMasterJson), ct);
     MyHouseBuilder::RefreshWalls(*_myHouseGroup);
     MyHouseBuilder::AppendWeeds(*_myHouseGroup);
 }

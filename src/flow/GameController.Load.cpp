@@ -70,9 +70,9 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
         SetTimeLimit(0);
     ShowHeader();
 
-    const bool bTutorial = _levelInfo->GameMode == GameMode::Level && _levelInfo->DisplayLevel == 1;
+    const bool bTutorial = PlayingLevel().GameMode == GameMode::Level && PlayingLevel().DisplayLevel == 1;
     Game::Stage& stage = BuildStage(StageName(0));
-    _gameLayout->Setup(stage, _levelInfo->DisplayLevel, bTutorial);
+    _gameLayout->Setup(stage, PlayingLevel().DisplayLevel, bTutorial);
     ShowGameView();
 
     if (const double waited = Engine::Time::Now() - start; waited < MinLoadingSeconds)
@@ -83,10 +83,10 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     _levelTime = 0;
     _stageTime = 0;
     _bStageTimer = false;
-    Analytics::LevelStart(_levelInfo->GameMode, _levelInfo->DisplayLevel);
-    Analytics::StageStart(_levelInfo->GameMode, _levelInfo->DisplayLevel, 0, _levelTime);
+    Analytics::LevelStart(PlayingLevel().GameMode, PlayingLevel().DisplayLevel);
+    Analytics::StageStart(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, 0, _levelTime);
     AdManager& ads = AdManager::Instance();
-    ads.SetLevel(_levelInfo->PlayerLevel);
+    ads.SetLevel(PlayingLevel().PlayerLevel);
     ads.SetElapseHour(GetElapseHourSinceInstall());
     ads.ShowBanner();
     Engine::Time::SetTargetFrameRate(LevelFrameRate);
@@ -97,7 +97,7 @@ Engine::Task<GameController::State> GameController::LoadAsync(Token ct) {
     if (UI::UIOffline* offline = UI::UIOffline::Instance())
         co_await offline->ShowWhileOffline(ct);
 
-    if (_levelInfo->IsHard) {
+    if (PlayingLevel().IsHard) {
         co_await Engine::Delay(HardOverlayDelay, ct);
         PlayHardOverlay();
         co_await Engine::Delay(HardOverlayPause, ct);
@@ -120,7 +120,8 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     _stage->ClearSecretName();
     _stage->HideFakeBlocks();
     _stage->ClearPaint();
-    Analytics::StageComplete(_levelInfo->GameMode, _levelInfo->DisplayLevel, _currStageIndex, _levelTime, _stageTime);
+    Analytics::StageComplete(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _currStageIndex, _levelTime,
+                             _stageTime);
     co_await Engine::Delay(NextStageDelay, ct);
 
     ++_currStageIndex;
@@ -128,7 +129,7 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     Game::Stage& newStage = BuildStage(StageName(_currStageIndex));
     if (_timeLimit)
         SetTimeLimit(_currStageIndex);
-    _gameLayout->Setup(newStage, _levelInfo->DisplayLevel, false);
+    _gameLayout->Setup(newStage, PlayingLevel().DisplayLevel, false);
     ShowGameView();
     const float cameraWidth = CameraWidth();
     Engine::Log::Info(fmt::format("Camera Width: {}", cameraWidth));
@@ -144,7 +145,7 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
         oldStage->GameObject().Destroy();
     _stageTime = 0;
     _bStageTimer = false;
-    Analytics::StageStart(_levelInfo->GameMode, _levelInfo->DisplayLevel, _currStageIndex, _levelTime);
+    Analytics::StageStart(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _currStageIndex, _levelTime);
     SetupHeaderForStage();
     WithHeader([](auto& header) { header.StartHintTimer(); });
     StartStageNotices(newStage, ct);
@@ -167,15 +168,15 @@ void GameController::PlayHardOverlay() {
 }
 
 bool GameController::ShouldShowAudioAds() const {
-    return RemoteConfig::Int(Key::audioad) == 1 && _levelInfo->GameMode == GameMode::Level &&
-           _levelInfo->DisplayLevel > 3 && _levelInfo->DisplayLevel % 2 == 0 && _currStageIndex == 2;
+    return RemoteConfig::Int(Key::audioad) == 1 && PlayingLevel().GameMode == GameMode::Level &&
+           PlayingLevel().DisplayLevel > 3 && PlayingLevel().DisplayLevel % 2 == 0 && _currStageIndex == 2;
 }
 
 const std::string& GameController::StageName(int stageIndex) const {
     const auto& stages = Row().Stages;
     if (stageIndex < 0 || stageIndex >= static_cast<int>(stages.size()))
         throw std::runtime_error(
-            fmt::format("Level {} of the level list has no stage {}", _levelInfo->LoadedLevel, stageIndex + 1));
+            fmt::format("Level {} of the level list has no stage {}", PlayingLevel().LoadedLevel, stageIndex + 1));
     return stages[static_cast<std::size_t>(stageIndex)];
 }
 
@@ -213,7 +214,7 @@ void GameController::SetTimeLimit(int stageIndex) {
     const auto& times = Row().Times;
     if (stageIndex >= static_cast<int>(times.size()))
         throw std::runtime_error(fmt::format("Level {} of the level list has no time limit for stage {}",
-                                             _levelInfo->LoadedLevel, stageIndex + 1));
+                                             PlayingLevel().LoadedLevel, stageIndex + 1));
     _timeLimit = static_cast<float>(times[static_cast<std::size_t>(stageIndex)]);
 }
 
@@ -242,7 +243,7 @@ void GameController::MoveStageX(Game::Stage& stage, float x) {
 // The old stage leaves to the left while the new one comes in from the right, both linearly.
 Engine::Task<> GameController::SlideStagesAsync(Engine::Ref<Game::Stage> oldStage, Engine::Ref<Game::Stage> newStage,
                                                 float cameraWidth, Token ct) {
-    auto slide = [this](Engine::Ref<Game::Stage> stage, float to) {
+    auto slide = [this](const Engine::Ref<Game::Stage>& stage, float to) {
         const float from = stage->Transform().Position().x;
         return Engine::Tweens::Value<float>(from, to, SlideSeconds,
                                             [stage](float x) {

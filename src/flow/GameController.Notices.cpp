@@ -28,8 +28,8 @@ Engine::Task<> ShowNoticeAsync(std::string key, Engine::CancellationToken ct) {
 } // namespace
 
 // The notices run beside the stage's play and end by themselves.
-void GameController::StartStageNotices(Game::Stage& stage, Token ct) {
-    const int level = _levelInfo->DisplayLevel;
+void GameController::StartStageNotices(Game::Stage& stage, const Token& ct) {
+    const int level = PlayingLevel().DisplayLevel;
     if (stage.HasFake())
         ShowFakeMessageAsync(ct).Forget();
     if (stage.HasBomb())

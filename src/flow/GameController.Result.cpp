@@ -65,13 +65,13 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
         complete->Play();
     _gameLayout->ShowTrayCard(false);
     PlaySound("stageclear");
-    const GameMode mode = _levelInfo->GameMode;
-    const int level = _levelInfo->DisplayLevel;
+    const GameMode mode = PlayingLevel().GameMode;
+    const int level = PlayingLevel().DisplayLevel;
     Analytics::StageComplete(mode, level, _currStageIndex, _levelTime, _stageTime);
     co_await Engine::Delay(ClearMoment, ct);
     WithHeader([](auto& header) { header.GaugeView().PlayMax(); });
     Analytics::LevelComplete(mode, level, _levelTime);
-    ProceedLevel(*_levelInfo);
+    ProceedLevel(PlayingLevel());
     const std::optional<GiftProgressInfo> gift =
         mode == GameMode::Level ? std::optional(GiftProgressUtils::IncrementProgress()) : std::nullopt;
     _stage->ClearSecretName();

@@ -60,7 +60,7 @@ Engine::Task<GameController::State> GameController::HomeSettingAsync(Token ct) {
 // Whether the player agrees to give a life for the action.
 Engine::Task<bool> GameController::ConfirmLifeAsync(UI::UILifeConsume::Type type, Token ct) {
     const Engine::Ref<UI::UILifeConsume> confirm = UI::UILifeConsume::Instance();
-    confirm->Show(_levelInfo->GameMode, _levelInfo->DisplayLevel, type, LivesUtils::IsUnlimitedTime());
+    confirm->Show(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, type, LivesUtils::IsUnlimitedTime());
     const UI::UILifeConsume::ResultType answer = co_await ScreenWait::Answer(confirm, ct);
     if (confirm)
         confirm->Hide();
@@ -68,7 +68,7 @@ Engine::Task<bool> GameController::ConfirmLifeAsync(UI::UILifeConsume::Type type
 }
 
 GameController::State GameController::Retry() {
-    Analytics::LevelRetry(_levelInfo->GameMode, _levelInfo->DisplayLevel, _levelTime, _stageTime);
+    Analytics::LevelRetry(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _levelTime, _stageTime);
     return GetStateForRetry();
 }
 

@@ -92,7 +92,7 @@ Engine::Task<GameController::State> GameController::UpgradeAsync(Token ct) {
 void GameController::ShowTodoList(UI::UITodoList& list) {
     const MyHouseHelper& houses = MyHouseHelper::Instance();
     const int level = PlayerLevel();
-    const TodoListData::Masters masters{*_myHouseBlockMasterJson, *_propertyMasterJson};
+    const TodoListData::Masters masters{Loaded(_myHouseBlockMasterJson), Loaded(_propertyMasterJson)};
     std::vector<UI::TodoUpgradeData> entries = TodoListData::GetUIUpgradeDataList(masters);
     std::optional<UI::TodoUpgradeData> just = TodoListData::GetUIUpgradeData(_justUpgradedId);
     _justUpgradedId = -1;

@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -262,7 +263,7 @@ private:
     Engine::Task<State> TutorialAsync(Token ct);
 
     // GameController.Notices.cpp
-    void StartStageNotices(Game::Stage& stage, Token ct);
+    void StartStageNotices(Game::Stage& stage, const Token& ct);
     static Engine::Task<> ShowFakeMessageAsync(Token ct);
     static Engine::Task<> ShowBombMessageAsync(int level, int stageIndex, Token ct);
     static Engine::Task<> ShowRotationAxisFingerAsync(int level, int stageIndex, Engine::Ref<Game::Stage> stage,
@@ -337,7 +338,20 @@ private:
     // The booster tutorial of the stage at stageIndex, else Game.
     State BoosterTutorialOr(int stageIndex) const;
 
-    const Master::LevelListMasterJson::LevelMasterJson& Row() const { return _levelInfo->LevelMasterJson; }
+    // A master the home loads before anything reads it; reading it earlier is a fault of the flow, so it throws.
+    template <typename T>
+    static const T& Loaded(const std::optional<T>& master) {
+        if (!master)
+            throw std::logic_error("a master was read before it was loaded");
+        return *master;
+    }
+    // The level being played; asking for it outside a level is a fault of the flow, so it throws.
+    const Game::LevelInfo& PlayingLevel() const {
+        if (!_levelInfo)
+            throw std::logic_error("no level is being played");
+        return *_levelInfo;
+    }
+    const Master::LevelListMasterJson::LevelMasterJson& Row() const { return PlayingLevel().LevelMasterJson; }
     int StageCount() const { return static_cast<int>(Row().Stages.size()); }
     // Which in-level header a level is played under, chosen from the remote configuration as it loads.
     enum class HeaderVariant { Plain, Paint, TimeLimit };

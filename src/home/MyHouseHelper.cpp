@@ -297,6 +297,7 @@ std::optional<std::vector<Coordinate>> MyHouseHelper::GetPropertyCoordList(int i
         return std::nullopt;
     }
     std::vector<Coordinate> coords;
+    coords.reserve(row->Coordinates.size());
     for (const auto& c : row->Coordinates)
         coords.push_back(Coordinate::Get(c.I, c.J));
     return coords;

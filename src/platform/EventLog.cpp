@@ -48,8 +48,10 @@ off_t DropTornLine(int fd, off_t size) {
 
 void Rotate(const fs::path& path, std::size_t adding) {
     std::error_code error;
-    if (fs::file_size(path, error) + adding > MaxBytes && !error)
-        fs::rename(path, *DataFolder::File("events.1.jsonl"), error);
+    if (fs::file_size(path, error) + adding <= MaxBytes || error)
+        return;
+    if (const std::optional<fs::path> older = DataFolder::File("events.1.jsonl"))
+        fs::rename(path, *older, error);
 }
 
 } // namespace

@@ -86,8 +86,9 @@ void Measure(Placement& placement, glm::vec2 natural, bool breakable) {
 std::string OnTwoLines(std::string text) {
     std::size_t best = std::string::npos;
     for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
-        if (best == std::string::npos || std::abs(static_cast<double>(i) - text.size() / 2.0) <
-                                             std::abs(static_cast<double>(best) - text.size() / 2.0))
+        if (best == std::string::npos ||
+            std::abs(static_cast<double>(i) - (static_cast<double>(text.size()) / 2.0)) <
+                std::abs(static_cast<double>(best) - (static_cast<double>(text.size()) / 2.0)))
             best = i;
     if (best != std::string::npos)
         text[best] = '\n';

@@ -159,11 +159,13 @@ Environment& Create(Engine::Scene& scene) {
     home.Transform().SetLocalPosition(glm::vec3(0));
     BuildGarden(home);
     std::array<GameObject*, 4> signboards{};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
+        const int row = k / 2;
         signboards[static_cast<std::size_t>(k)] =
             &BuildSignboard(home, k + 1,
                             {1.5f + 1.3f * static_cast<float>(k % 2), 0,
-                             -LotHalf.y - FenceMargin - 2.2f - 1.5f * static_cast<float>(k / 2)});
+                             -LotHalf.y - FenceMargin - 2.2f - 1.5f * static_cast<float>(row)});
+    }
     GameObject& floorPlan = root("FloorPlan");
     BuildPaper(floorPlan, Paper);
     Show(floorPlan, "Plot", P::RoundedSlab(LotHalf * 2.0f + 0.6f, 0.01f, 0.3f, 0), "SceneryFlat", Plot);

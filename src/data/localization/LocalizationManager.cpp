@@ -46,7 +46,8 @@ void LocalizationManager::ResetInstance() { Holder().reset(); }
 
 void LocalizationManager::SetDeviceLanguage(SystemLanguage language) {
     DeviceLanguage() = language;
-    FollowWithFonts(Holder() && Holder()->_debugLanguage ? *Holder()->_debugLanguage : language);
+    const std::optional<SystemLanguage> debug = Holder() ? Holder()->_debugLanguage : std::nullopt;
+    FollowWithFonts(debug.value_or(language));
 }
 
 SystemLanguage LocalizationManager::LanguageOfName(std::string_view name) {
@@ -132,14 +133,14 @@ std::string LocalizationManager::Get(std::string_view key) {
     if (key.empty())
         return {};
     EnsureLoaded();
-    return Lookup(*_dictionary, key, "Localize Text not found. key=");
+    return _dictionary ? Lookup(*_dictionary, key, "Localize Text not found. key=") : std::string(key);
 }
 
 std::string LocalizationManager::GetBlockName(std::string_view en) {
     if (en.empty())
         return {};
     EnsureLoaded();
-    return Lookup(*_blockNameDictionary, en, "Block Name not found. key=");
+    return _blockNameDictionary ? Lookup(*_blockNameDictionary, en, "Block Name not found. key=") : std::string(en);
 }
 
 void LocalizationManager::SetDebugLanguage(SystemLanguage language) {

@@ -15,6 +15,19 @@ namespace Game::Master {
 template <typename T>
 using MasterList = std::optional<std::vector<T>>;
 
+// The list to read, empty if the file had none.
+template <typename T>
+const std::vector<T>& OrEmpty(const MasterList<T>& list) {
+    static const std::vector<T> empty;
+    return list ? *list : empty;
+}
+
+// The list to add to, made empty first if the file had none.
+template <typename T>
+std::vector<T>& Filled(MasterList<T>& list) {
+    return list ? *list : list.emplace();
+}
+
 struct BlockCellMaster {
     std::int32_t I = 0;
     std::int32_t J = 0;

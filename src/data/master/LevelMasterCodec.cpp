@@ -122,7 +122,6 @@ public:
             return void(Bytes(1));
         case 0xcd:
         case 0xd1:
-            return void(Bytes(2));
         case 0xd4:
             return void(Bytes(2));
         case 0xd5:

@@ -41,7 +41,7 @@ std::string Hash(std::string_view text) {
     unsigned int length = 0;
     Require(EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) == 1, "hash");
     std::string hex;
-    hex.reserve(length * 2);
+    hex.reserve(static_cast<std::size_t>(length) * 2);
     for (unsigned int i = 0; i < length; ++i)
         hex += fmt::format("{:02x}", digest[i]);
     return hex;
@@ -59,7 +59,7 @@ Bytes Encrypt(std::span<const std::uint8_t> plain, std::string_view password) {
                               static_cast<int>(plain.size())) == 1,
             "update");
     Require(EVP_EncryptFinal_ex(context.get(), out.data() + IvSize + written, &last) == 1, "final");
-    out.resize(static_cast<std::size_t>(IvSize + written + last));
+    out.resize(static_cast<std::size_t>(IvSize) + static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 
@@ -79,7 +79,7 @@ Bytes Decrypt(std::span<const std::uint8_t> file, std::string_view password) {
             "update");
     if (EVP_DecryptFinal_ex(context.get(), out.data() + written, &last) != 1)
         throw DecryptError("Padding is invalid: wrong passphrase or damaged save file");
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 

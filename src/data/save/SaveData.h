@@ -34,7 +34,7 @@ public:
     static void DeleteAll();
 
     template <typename T>
-    static T Load(std::string_view key, T defaultValue) {
+    static T Load(std::string_view key, const T& defaultValue) {
         T value{};
         const bool loaded = LoadText(key, [&value](std::string_view json) {
             T parsed{};

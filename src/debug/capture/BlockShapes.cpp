@@ -33,7 +33,7 @@ std::array<bool, 4> OutlineSides(Coordinate cell, const std::vector<Coordinate>&
 glm::vec3 Center(const std::vector<Coordinate>& shape) {
     const auto [minI, maxI] = std::ranges::minmax(shape, {}, &Coordinate::I);
     const auto [minJ, maxJ] = std::ranges::minmax(shape, {}, &Coordinate::J);
-    return {(minI.I() + maxI.I()) * 0.5f, 0, (minJ.J() + maxJ.J()) * 0.5f};
+    return {static_cast<float>(minI.I() + maxI.I()) * 0.5f, 0, static_cast<float>(minJ.J() + maxJ.J()) * 0.5f};
 }
 
 } // namespace Game::Dev::BlockShapes

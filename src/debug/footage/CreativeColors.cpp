@@ -14,7 +14,8 @@ glm::vec4 ParseHex(const std::string& text) {
     const char* end = text.data() + text.size();
     if (text.size() != 7 || text[0] != '#' || std::from_chars(begin, end, value, 16).ptr != end)
         throw std::invalid_argument("A palette colour must be \"#RRGGBB\", not \"" + text + "\"");
-    return {((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f, 1};
+    return {static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(value & 0xFF) / 255.0f, 1};
 }
 
 } // namespace

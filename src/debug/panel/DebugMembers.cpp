@@ -24,6 +24,7 @@ const std::vector<std::string> LanguageNames{"English",
 
 std::vector<std::string> KeyNames() {
     std::vector<std::string> names;
+    names.reserve(ByteBrewSDKProvider::RemoteConfigKeyCount);
     for (int key = 0; key < ByteBrewSDKProvider::RemoteConfigKeyCount; ++key)
         names.emplace_back(ByteBrewSDKProvider::KeyName(static_cast<ByteBrewSDKProvider::RemoteConfigKey>(key)));
     return names;

@@ -32,7 +32,7 @@ std::optional<LevelMaster> StageGeneratorV2::GenerateBlocks(int blockCount) {
     Checks checks{};
     if (blockCount < 1)
         return level;
-    std::vector<BlockMaster>& blocks = *level.Blocks;
+    std::vector<BlockMaster>& blocks = Filled(level.Blocks);
     for (int placed = 0; placed < blockCount; ++placed) {
         for (int tries = 0;;) {
             if (tries >= PlacementTries) {
@@ -64,8 +64,8 @@ std::optional<LevelMaster> StageGeneratorV2::GenerateBlocks(int blockCount) {
 
 std::vector<Coordinate> StageGeneratorV2::GetAdjacentPositions(const LevelMaster& levelMaster, const Checks& checks) {
     std::vector<Coordinate> found;
-    for (const BlockMaster& block : *levelMaster.Blocks)
-        for (const BlockCellMaster& cell : *block.Cells)
+    for (const BlockMaster& block : OrEmpty(levelMaster.Blocks))
+        for (const BlockCellMaster& cell : OrEmpty(block.Cells))
             for (Direction dir : Game::DirectionUtils::Directions) {
                 const Coordinate next = CellSides::CoordinateOf(cell).GetNeighbor(dir);
                 if (IsValidCoordinate(next, checks) && !Contains(found, next))
@@ -129,7 +129,7 @@ BlockMaster StageGeneratorV2::PlaceBlock(int startI, int startJ, const BlockInfo
         for (Direction dir : Game::DirectionUtils::Directions)
             if (Contains(blockInfo.LocalCells, local.GetNeighbor(dir)))
                 RemoveWallBlockCellMaster(cell, dir);
-        block.Cells->push_back(cell);
+        Filled(block.Cells).push_back(cell);
     }
     return block;
 }

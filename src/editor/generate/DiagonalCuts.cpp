@@ -71,6 +71,7 @@ bool IsCandidateDiagonal(const BlockMaster& block, Neighbours& n, Direction side
 template <typename T>
 std::vector<T> Shuffled(const std::vector<T>& items, GeneratorRandom& random) {
     std::vector<int> keys;
+    keys.reserve(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
         keys.push_back(random.Any());
     std::vector<std::size_t> order(items.size());
@@ -79,6 +80,7 @@ std::vector<T> Shuffled(const std::vector<T>& items, GeneratorRandom& random) {
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return keys[a] != keys[b] ? keys[a] < keys[b] : a < b; });
     std::vector<T> result;
+    result.reserve(order.size());
     for (std::size_t k : order)
         result.push_back(items[k]);
     return result;
@@ -103,19 +105,22 @@ bool StageGeneratorV2::HasDoor(const BlockCellMaster& cell) {
 
 void StageGeneratorV2::ApplyDiagonalAndRound(LevelMaster& levelMaster) {
     GeneratorRandom d = _random.Fork();
-    std::vector<BlockMaster>& blocks = *levelMaster.Blocks;
+    std::vector<BlockMaster>& blocks = Filled(levelMaster.Blocks);
     // A room receives at most one half per square, so reserving that much keeps the snapshot's pointers valid.
     const std::size_t cellCount = CellSides::AllCells(levelMaster).size();
-    for (BlockMaster& block : blocks)
-        block.Cells->reserve(block.Cells->size() + cellCount);
+    for (BlockMaster& block : blocks) {
+        std::vector<BlockCellMaster>& cells = Filled(block.Cells);
+        cells.reserve(cells.size() + cellCount);
+    }
     const std::vector<BlockCellMaster*> snapshot = CellSides::AllCells(levelMaster);
 
     std::vector<BlockMaster*> rooms;
+    rooms.reserve(blocks.size());
     for (BlockMaster& block : blocks)
         rooms.push_back(&block);
     for (BlockMaster* block : Shuffled(rooms, d)) {
         std::vector<BlockCellMaster*> cells;
-        for (BlockCellMaster& cell : *block->Cells)
+        for (BlockCellMaster& cell : Filled(block->Cells))
             cells.push_back(&cell);
         for (BlockCellMaster* cell : Shuffled(cells, d)) {
             const int chance = d.Range(0, 101);
@@ -170,7 +175,7 @@ void StageGeneratorV2::ApplyDiagonal(BlockCellMaster& cell, BlockMaster& block,
         Engine::Log::Error("targetBlock is not found.");
         return;
     }
-    BlockCellMaster& joined = targetBlock->Cells->emplace_back(half);
+    BlockCellMaster& joined = Filled(targetBlock->Cells).emplace_back(half);
     for (const auto& [dir, neighbour] : outer)
         if (CellSides::Holds(*targetBlock, neighbour)) {
             RemoveWallBlockCellMaster(*neighbour, Game::DirectionUtils::GetOppositeDirection(dir));

@@ -25,7 +25,7 @@ struct EntranceCandidate {
 };
 
 BlockCellMaster* OwnCellAt(BlockMaster& block, Coordinate at) {
-    for (BlockCellMaster& cell : *block.Cells)
+    for (BlockCellMaster& cell : Filled(block.Cells))
         if (CellSides::CoordinateOf(cell) == at)
             return &cell;
     return nullptr;
@@ -50,8 +50,8 @@ std::vector<EntranceCandidate> EntranceCandidates(LevelMaster& level) {
         return std::all_of(all.begin(), all.end(), [&](const BlockCellMaster* c) { return !inRows(*c) || test(*c); });
     };
     std::vector<EntranceCandidate> found;
-    for (BlockMaster& block : *level.Blocks)
-        for (BlockCellMaster& c : *block.Cells) {
+    for (BlockMaster& block : Filled(level.Blocks))
+        for (BlockCellMaster& c : Filled(block.Cells)) {
             if (BlockCellMaster* u = OwnCellAt(block, {c.I, c.J + 1})) {
                 auto rows = [&](const BlockCellMaster& x) { return x.J == c.J || x.J == u->J; };
                 if (allOf(rows, [&](const BlockCellMaster& x) { return x.I >= c.I; }))
@@ -73,9 +73,9 @@ std::vector<EntranceCandidate> EntranceCandidates(LevelMaster& level) {
 // Every touching of two rooms, recorded once from the room that comes first.
 std::vector<Pair> NeighbourPairs(LevelMaster& level) {
     std::vector<Pair> pairs;
-    std::vector<BlockMaster>& blocks = *level.Blocks;
+    std::vector<BlockMaster>& blocks = Filled(level.Blocks);
     for (BlockMaster& a : blocks)
-        for (BlockCellMaster& c : *a.Cells)
+        for (BlockCellMaster& c : Filled(a.Cells))
             for (Direction d : Game::DirectionUtils::Directions)
                 for (BlockMaster& b : blocks) {
                     if (&b == &a)
@@ -104,6 +104,7 @@ std::vector<Pair> OnePairPerNeighbour(const std::vector<Pair>& pairs, GeneratorR
             group->push_back(pair);
     }
     std::vector<Pair> chosen;
+    chosen.reserve(groups.size());
     for (const std::vector<Pair>& group : groups)
         chosen.push_back(r.Pick(group));
     return chosen;
@@ -122,12 +123,12 @@ bool IsInward(std::int32_t code) {
 
 void StageGeneratorV2::AttachDoors(LevelMaster& levelMaster) {
     GeneratorRandom r = _random.Fork();
-    std::vector<BlockMaster>& blocks = *levelMaster.Blocks;
+    std::vector<BlockMaster>& blocks = Filled(levelMaster.Blocks);
 
     BlockMaster* entrance = nullptr;
     std::vector<BlockMaster*> twoCellBlocks;
     for (BlockMaster& block : blocks)
-        if (block.Cells->size() == 2)
+        if (Filled(block.Cells).size() == 2)
             twoCellBlocks.push_back(&block);
     if (!twoCellBlocks.empty() && r.Below(3) == 2) {
         entrance = r.Pick(twoCellBlocks);

@@ -74,11 +74,11 @@ LevelMaster StageGenerator::Generate(int iSize, int jSize, int blockSizeMin, int
             for (Direction dir : Game::DirectionUtils::Directions)
                 if (Contains(cells, c.GetNeighbor(dir)))
                     CellSides::Side(cell, dir) = static_cast<std::int32_t>(Game::SideType::None);
-            block.Cells->push_back(cell);
+            Filled(block.Cells).push_back(cell);
         }
         // A room that could not grow to the smallest size is dropped; its squares stay used and leave a hole.
-        if (static_cast<int>(block.Cells->size()) >= blockSizeMin)
-            level.Blocks->push_back(std::move(block));
+        if (static_cast<int>(Filled(block.Cells).size()) >= blockSizeMin)
+            Filled(level.Blocks).push_back(std::move(block));
     }
     return level;
 }

@@ -8,19 +8,19 @@ Sequence::Sequence(std::shared_ptr<detail::SequenceCore> core) : Tween(std::move
 
 detail::SequenceCore* Sequence::Timeline() const { return static_cast<detail::SequenceCore*>(Core().get()); }
 
-Sequence& Sequence::Append(Tween tween) {
+Sequence& Sequence::Append(const Tween& tween) {
     if (Timeline())
         Timeline()->Place(Timeline()->End(), tween.Core());
     return *this;
 }
 
-Sequence& Sequence::Join(Tween tween) {
+Sequence& Sequence::Join(const Tween& tween) {
     if (Timeline())
         Timeline()->Place(Timeline()->LastStart(), tween.Core());
     return *this;
 }
 
-Sequence& Sequence::Insert(float time, Tween tween) {
+Sequence& Sequence::Insert(float time, const Tween& tween) {
     if (Timeline())
         Timeline()->Place(time, tween.Core());
     return *this;
@@ -32,21 +32,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (Timeline())
-        Timeline()->Shift(std::max(0.0f, seconds));
-    return *this;
-}
-
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     if (Timeline())
         Timeline()->PlaceCallback(Timeline()->End(), std::move(callback));
-    return *this;
-}
-
-Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
-    if (Timeline())
-        Timeline()->PlaceCallback(time, std::move(callback));
     return *this;
 }
 
@@ -71,15 +59,6 @@ void SequenceCore::PlaceCallback(float time, std::function<void()> callback) {
     time = std::max(0.0f, time);
     duration = std::max(duration, time);
     _callbacks.push_back({time, std::move(callback)});
-}
-
-void SequenceCore::Shift(float seconds) {
-    for (auto& item : _items)
-        item.start += seconds;
-    for (auto& callback : _callbacks)
-        callback.time += seconds;
-    _lastStart += seconds;
-    duration += seconds;
 }
 
 void SequenceCore::Apply(float eased, bool backwards) {

@@ -22,13 +22,11 @@ public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::SequenceCore> core);
 
-    Sequence& Append(Tween tween);
-    Sequence& Join(Tween tween);
-    Sequence& Insert(float time, Tween tween);
+    Sequence& Append(const Tween& tween);
+    Sequence& Join(const Tween& tween);
+    Sequence& Insert(float time, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float time, std::function<void()> callback);
 
 private:
     detail::SequenceCore* Timeline() const;
@@ -42,7 +40,6 @@ public:
 
     void Place(float time, std::shared_ptr<TweenCore> tween);
     void PlaceCallback(float time, std::function<void()> callback);
-    void Shift(float seconds);
     float End() const { return duration; }
     float LastStart() const { return _lastStart; }
 

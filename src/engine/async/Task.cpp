@@ -11,6 +11,8 @@ void PromiseBase::unhandled_exception() noexcept {
     } catch (const OperationCanceledError&) {
         _canceled = true;
     } catch (...) {
+        // Any other fault stays in _error, rethrown to the awaiter or reported if nobody awaits.
+        _canceled = false;
     }
 }
 

@@ -81,16 +81,17 @@ public:
     void return_value(U&& value) {
         _value.emplace(std::forward<U>(value));
     }
-    T Take() {
+    T Take() { return std::move(Stored()); }
+    T Copy() { return Stored(); }
+
+private:
+    T& Stored() {
         RethrowIfFaulted();
-        return std::move(*_value);
-    }
-    T Copy() {
-        RethrowIfFaulted();
+        if (!_value)
+            throw std::logic_error("the task's value was read before it finished");
         return *_value;
     }
 
-private:
     std::optional<T> _value;
 };
 
@@ -196,9 +197,5 @@ inline Task<> CompletedTask() { co_return; }
 template <typename T>
 Task<T> FromResult(T value) {
     co_return value;
-}
-inline Task<> FromCanceled() {
-    throw OperationCanceledError();
-    co_return;
 }
 } // namespace Engine

@@ -63,7 +63,7 @@ class TaskCompletionSource {
         if (state->error)
             std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>)
-            co_return *state->value;
+            co_return state->value.value();
     }
 
 public:

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <limits>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -40,8 +41,11 @@ void Atlas::Clear() {
     // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges.
     const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * _size * 4, 0);
     _texture->Write(0, 0, _size, _size, clear.data());
-    const std::vector<std::uint8_t> white(WhiteSize * WhiteSize * 4, 255);
-    const glm::ivec2 at = *Allocate(WhiteSize, WhiteSize);
+    const std::vector<std::uint8_t> white(static_cast<std::size_t>(WhiteSize) * WhiteSize * 4, 255);
+    const std::optional<glm::ivec2> spot = Allocate(WhiteSize, WhiteSize);
+    if (!spot)
+        throw std::logic_error("the white square does not fit an empty atlas page");
+    const glm::ivec2 at = *spot;
     _texture->Write(at.x, at.y, WhiteSize, WhiteSize, white.data());
     _whiteUv = (glm::vec2(at) + glm::vec2(WhiteSize / 2.0f)) / static_cast<float>(_size);
     ++_generation;

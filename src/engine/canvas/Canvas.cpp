@@ -224,6 +224,7 @@ namespace {
 template <typename Key>
 void SortStable(std::vector<Canvas*>& canvases, Key key) {
     std::vector<std::pair<Canvas*, std::size_t>> ranked;
+    ranked.reserve(canvases.size());
     for (std::size_t i = 0; i < canvases.size(); ++i)
         ranked.emplace_back(canvases[i], i);
     std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {

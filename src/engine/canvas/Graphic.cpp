@@ -17,9 +17,10 @@ const RectTransform& Graphic::Rect() const {
 glm::vec4 ParseColor(std::string_view hex) {
     unsigned value = 0;
     const bool shaped = (hex.size() == 7 || hex.size() == 9) && hex.front() == '#';
-    const auto [end, error] = shaped ? std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16)
-                                     : std::from_chars_result{hex.data(), std::errc::invalid_argument};
-    if (error != std::errc() || end != hex.data() + hex.size()) {
+    std::from_chars_result parsed{nullptr, std::errc::invalid_argument};
+    if (shaped)
+        parsed = std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
+    if (parsed.ec != std::errc() || parsed.ptr != hex.data() + hex.size()) {
         Log::Error("not a colour: " + std::string(hex));
         return {1, 0, 1, 1};
     }

@@ -48,7 +48,8 @@ std::optional<AtlasPixels> Rasterise(const std::string& svg, glm::ivec2 pixels) 
     result.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
     const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row)
-        std::copy_n(rows + row * rgba->pitch, rgba->w * 4, result.rgba.begin() + row * rgba->w * 4);
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rgba->w * 4,
+                    result.rgba.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
     SDL_FreeSurface(rgba);
     return result;
 }

@@ -49,7 +49,6 @@ public:
         _utc += FromSeconds(seconds);
     }
     void SetUtc(Ticks utc) { _utc = utc; }
-    void SetLocalOffset(Ticks offset) { _offset = offset; }
 
 private:
     Ticks _utc;

@@ -68,7 +68,7 @@ void Exception(const std::exception& error) { Write(Level::Error, TypeName(typei
 
 void Exception(std::exception_ptr error) {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const std::exception& e) {
         Exception(e);
     } catch (...) {

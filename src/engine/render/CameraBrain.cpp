@@ -54,8 +54,8 @@ void CameraBrain::ManualUpdate(float deltaTime) {
             _blendFrom.reset();
         }
         _active = Ref<VirtualCamera>(live);
-        if (live->Lens().orthographic)
-            camera.SetOrthographic(*live->Lens().orthographic);
+        if (const std::optional<bool> orthographic = live->Lens().orthographic)
+            camera.SetOrthographic(*orthographic);
     } else if (_blendFrom) {
         _blendTime += deltaTime;
     }

@@ -8,8 +8,9 @@ namespace Engine {
 Frustum::Frustum(const glm::mat4& viewProjection) {
     const glm::mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        _planes[static_cast<std::size_t>(2 * axis)] = rows[3] + rows[axis];
-        _planes[static_cast<std::size_t>(2 * axis + 1)] = rows[3] - rows[axis];
+        const auto low = static_cast<std::size_t>(axis) * 2;
+        _planes[low] = rows[3] + rows[axis];
+        _planes[low + 1] = rows[3] - rows[axis];
     }
 }
 

@@ -22,7 +22,7 @@ TextureId DiscTexture() {
     static std::unique_ptr<Texture> disc = [] {
         constexpr int size = 64;
         auto texture = std::make_unique<Texture>(size, size);
-        std::vector<std::uint8_t> pixels(size * size * 4);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace Engine {
 
@@ -43,12 +44,14 @@ RenderQuality Settle(std::optional<RenderQuality> asked) {
 std::optional<Bounds> ShadowedRegion(const Camera& camera, const Light& light, std::optional<Bounds> casters) {
     if (!casters)
         return std::nullopt;
+    const Bounds cast = *casters;
     // An orthographic view is bounded across already; only a perspective one widens without end.
     const float reach = camera.Orthographic() ? camera.FarClip() : std::min(camera.FarClip(), light.ShadowDistance());
     const glm::mat4 inverse = glm::inverse(camera.ViewProjection());
     const glm::vec3 eye = camera.GameObject().Transform().Position();
     const glm::vec3 forward = camera.GameObject().Transform().Forward();
-    std::optional<Bounds> view;
+    // Empty until the first corner widens it.
+    Bounds view{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec4 ndc{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1};
         glm::vec4 world = inverse * ndc;
@@ -61,13 +64,10 @@ std::optional<Bounds> ShadowedRegion(const Camera& camera, const Light& light, s
             const float nearDepth = glm::dot(nearPoint - eye, forward);
             point = nearPoint + (point - nearPoint) * ((reach - nearDepth) / (depth - nearDepth));
         }
-        if (view)
-            view->Encapsulate(point);
-        else
-            view = Bounds{point, point};
+        view.Encapsulate(point);
     }
     const float margin = 2;
-    const Bounds clipped{glm::max(casters->min, view->min - margin), glm::min(casters->max, view->max + margin)};
+    const Bounds clipped{glm::max(cast.min, view.min - margin), glm::min(cast.max, view.max + margin)};
     if (glm::any(glm::greaterThan(clipped.min, clipped.max)))
         return std::nullopt;
     return clipped;
@@ -437,14 +437,15 @@ void Renderer::Draw(const DrawList& list, const glm::mat4& viewProjection, bool 
             count += commands[end].indexCount;
             ++end;
         }
-        if (commands[i].clip) {
-            const glm::vec4 clip = *commands[i].clip;
+        if (const std::optional<glm::vec4>& clipRect = commands[i].clip) {
+            const glm::vec4 clip = *clipRect;
             glm::vec2 lo{1e9f}, hi{-1e9f};
             for (glm::vec2 corner : {glm::vec2(clip.x, clip.y), glm::vec2(clip.x + clip.z, clip.y + clip.w)}) {
                 const glm::vec4 projected = viewProjection * glm::vec4(corner, 0, 1);
                 const glm::vec2 ndc = glm::vec2(projected) / projected.w;
-                const glm::vec2 pixel{viewport[0] + (ndc.x * 0.5f + 0.5f) * static_cast<float>(viewport[2]),
-                                      viewport[1] + (ndc.y * 0.5f + 0.5f) * static_cast<float>(viewport[3])};
+                const glm::vec2 pixel{
+                    static_cast<float>(viewport[0]) + (ndc.x * 0.5f + 0.5f) * static_cast<float>(viewport[2]),
+                    static_cast<float>(viewport[1]) + (ndc.y * 0.5f + 0.5f) * static_cast<float>(viewport[3])};
                 lo = glm::min(lo, pixel);
                 hi = glm::max(hi, pixel);
             }

@@ -26,10 +26,6 @@ int NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerToName(int layer) {
-    return (layer >= 0 && layer < 32) ? Names()[static_cast<std::size_t>(layer)] : std::string();
-}
-
 Mask MaskOf(std::initializer_list<std::string_view> names) {
     Mask mask = 0;
     for (std::string_view name : names)

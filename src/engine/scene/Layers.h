@@ -12,7 +12,6 @@ inline constexpr Mask Everything = 0xFFFFFFFFu;
 
 // The layer of a name, given the next free number on first use; -1 when all 32 are taken.
 int NameToLayer(std::string_view name);
-std::string LayerToName(int layer);
 Mask MaskOf(std::initializer_list<std::string_view> names);
 inline bool Contains(Mask mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
 

@@ -80,6 +80,7 @@ void HouseTemplateLoader::DisposeNames(const std::set<std::string>& names) {
 
 HouseTemplateLoader::Handle HouseTemplateLoader::LoadBatch(const std::set<std::string>& names) {
     std::vector<std::string> addresses;
+    addresses.reserve(names.size());
     for (const std::string& name : names)
         addresses.push_back(Address(name));
     const std::size_t prefixLength = _prefix.size();

@@ -78,7 +78,8 @@ void BuildBlock(GameObject& root, const HouseContent::RoomShape& shape) {
     auto& block = root.AddComponent<MyHouseBlock>();
     for (Coordinate at : shape.Cells())
         BuildCell(root, shape, at);
-    const glm::vec3 middle{(shape.Width - 1) * 0.5f, 0.05f, (shape.Depth - 1) * 0.5f};
+    const glm::vec3 middle{static_cast<float>(shape.Width - 1) * 0.5f, 0.05f,
+                           static_cast<float>(shape.Depth - 1) * 0.5f};
     // Where the board registers its name label, which a scene's own addresses do not move.
     static const std::string nameLabel = PrefabMap::Addresses{}.BlockNamePrefab;
     Engine::Ref<GameObject> label = Engine::Templates::Instantiate(nameLabel, &root.Transform());

@@ -165,7 +165,7 @@ std::optional<PropLook> FindLook(std::string_view lookName) {
     } else {
         const std::vector<LookColours>& family = LookFamily(FamilyOf(propName, model));
         // Turned by house and by room, so neighbouring rooms do not open on the same colours.
-        const std::size_t shift = static_cast<std::size_t>(theme.Shift + room->BlockId % 100);
+        const std::size_t shift = static_cast<std::size_t>(theme.Shift) + static_cast<std::size_t>(room->BlockId % 100);
         look.Colours = family[(static_cast<std::size_t>(*pattern - 1) + shift) % family.size()];
     }
     return look;

@@ -247,6 +247,7 @@ void UpgradedProp::ChangePositionAtChildrenCenter() {
         return;
     glm::vec3 sum{0};
     std::vector<glm::vec3> positions;
+    positions.reserve(children.size());
     for (const Engine::Transform* child : children)
         positions.push_back(child->Position());
     for (const glm::vec3& p : positions)

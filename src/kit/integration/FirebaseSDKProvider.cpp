@@ -32,7 +32,7 @@ Engine::Task<> FirebaseSDKProvider::Initialize(bool analyticsEnabled, Engine::Ca
         Logging::Warning("Firebase dependency check did not answer; going on without it");
         co_return;
     }
-    if (**result != Platform::DependencyStatus::Available) {
+    if (*result != Platform::DependencyStatus::Available) {
         Logging::Error(fmt::format("Could not resolve all Firebase dependencies: {}", "UnavailableOther"));
         co_return;
     }

@@ -23,9 +23,12 @@ Platform::StoreProductKind KindOf(IAPProductType type) {
 }
 
 std::optional<std::string> FirstProductId(const Platform::StoreOrder& order) {
-    if (order.CartProductIds.empty() || !order.CartProductIds.front() || order.CartProductIds.front()->empty())
+    if (order.CartProductIds.empty())
         return std::nullopt;
-    return order.CartProductIds.front();
+    const std::optional<std::string>& first = order.CartProductIds.front();
+    if (!first || first->empty())
+        return std::nullopt;
+    return first;
 }
 
 const std::string& TokenOf(const AdjustEventToken& t, IAPProduct product) {

@@ -173,12 +173,12 @@ void FullScreenAd::ScheduleRetry() {
     });
 }
 
-void FullScreenAd::BeginShow(MaxSdkProvider::Action onClose, std::optional<std::string> placement) {
+void FullScreenAd::BeginShow(MaxSdkProvider::Action onClose, const std::optional<std::string>& placement) {
     _onClose = std::move(onClose);
     _bDisplayed = false;
     Watchdog(this, ++_show, _alive).Forget();
     const std::string& customData = _maxSdkProvider._customData;
-    Platform::Services::Ads().Show(_format, Unit(), std::move(placement),
+    Platform::Services::Ads().Show(_format, Unit(), placement,
                                    customData.empty() ? std::nullopt : std::optional(customData));
 }
 

@@ -36,7 +36,7 @@ protected:
     void Load();
     void ScheduleRetry();
     // Starts a show under this show's own watchdog and hands it to the SDK.
-    void BeginShow(MaxSdkProvider::Action onClose, std::optional<std::string> placement);
+    void BeginShow(MaxSdkProvider::Action onClose, const std::optional<std::string>& placement);
     // Runs the stored close callback of the current show once; answers whether one ran.
     bool Close();
     virtual void OnWatchdog() { Close(); }

@@ -250,26 +250,28 @@ Engine::Task<> VantrelManager::LevelCompleted(int levelId) {
     return SendTracking(VantrelMobileSDK::LevelCompleted(levelId));
 }
 
-Engine::Task<> VantrelManager::Banner(double revenue, std::string networkName, std::string placement) {
+Engine::Task<> VantrelManager::Banner(double revenue, const std::string& networkName, const std::string& placement) {
     if (!IsWeb2AppUser())
         return Engine::CompletedTask();
     return SendTracking(VantrelMobileSDK::Banner(revenue, networkName, placement));
 }
 
-Engine::Task<> VantrelManager::Interstitial(double revenue, std::string networkName, std::string placement) {
+Engine::Task<> VantrelManager::Interstitial(double revenue, const std::string& networkName,
+                                            const std::string& placement) {
     if (!IsWeb2AppUser())
         return Engine::CompletedTask();
     return SendTracking(VantrelMobileSDK::Interstitial(revenue, networkName, placement));
 }
 
-Engine::Task<> VantrelManager::RewardedVideo(double revenue, std::string networkName, std::string placement) {
+Engine::Task<> VantrelManager::RewardedVideo(double revenue, const std::string& networkName,
+                                             const std::string& placement) {
     if (!IsWeb2AppUser())
         return Engine::CompletedTask();
     return SendTracking(VantrelMobileSDK::RewardedVideo(revenue, networkName, placement));
 }
 
-Engine::Task<> VantrelManager::IAP(std::string productId, double amount, std::string currency,
-                                   std::string transactionId) {
+Engine::Task<> VantrelManager::IAP(const std::string& productId, double amount, const std::string& currency,
+                                   const std::string& transactionId) {
     if (!IsWeb2AppUser())
         return Engine::CompletedTask();
     return SendTracking(VantrelMobileSDK::IAP(productId, amount, currency, transactionId));

@@ -43,10 +43,11 @@ public:
     Engine::Task<> RegisterInstall(std::string source, Parameters parameters);
     Engine::Task<ResponseValidateDeeplink> ValidateDeeplink(std::string token);
     Engine::Task<> LevelCompleted(int levelId);
-    Engine::Task<> Banner(double revenue, std::string networkName, std::string placement);
-    Engine::Task<> Interstitial(double revenue, std::string networkName, std::string placement);
-    Engine::Task<> RewardedVideo(double revenue, std::string networkName, std::string placement);
-    Engine::Task<> IAP(std::string productId, double amount, std::string currency, std::string transactionId);
+    Engine::Task<> Banner(double revenue, const std::string& networkName, const std::string& placement);
+    Engine::Task<> Interstitial(double revenue, const std::string& networkName, const std::string& placement);
+    Engine::Task<> RewardedVideo(double revenue, const std::string& networkName, const std::string& placement);
+    Engine::Task<> IAP(const std::string& productId, double amount, const std::string& currency,
+                       const std::string& transactionId);
     void ProcessDeepLink(const std::string& deeplink);
 
     const std::vector<PendingRequest>& Pending() const { return _pending; }

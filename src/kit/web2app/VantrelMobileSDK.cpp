@@ -115,6 +115,8 @@ Engine::Task<ResponseValidateDeeplink> VantrelMobileSDK::ValidateDeeplink(std::s
     if (s_baseAddress.empty())
         co_return ResponseValidateDeeplink{};
     auto url = Resolve(s_baseAddress, "web2App/deep-link/validate");
+    if (!url)
+        co_return ResponseValidateDeeplink{};
     Platform::Http::Response response = co_await Platform::Http::Post(*url, body, TimeoutSeconds);
     if (!response.Error.empty())
         throw std::runtime_error("Deep-link validation failed: " + response.Error);

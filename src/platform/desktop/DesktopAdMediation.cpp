@@ -100,6 +100,8 @@ void DesktopAdMediation::Close() {
 }
 
 void DesktopAdMediation::Finish(bool watched) {
+    if (!_showing)
+        return;
     Showing showing = *_showing;
     _showing.reset();
     if (_countDown) {

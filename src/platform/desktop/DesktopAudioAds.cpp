@@ -61,6 +61,8 @@ Engine::Task<> DesktopAudioAds::Play(DesktopAudioAds* self, Engine::Cancellation
         if (!self->_paused)
             left -= Engine::Time::UnscaledDeltaTime();
     }
+    if (!self->_unit)
+        co_return;
     std::string unit = *self->_unit;
     self->Later([self, unit] { self->Paid.Invoke(unit, 1.5f); });
     self->End(AudioAdPlaybackStatus::Finished);

@@ -103,6 +103,7 @@ void DesktopStore::FetchPurchases() {
             return;
         }
         std::vector<StoreOrder> confirmed;
+        confirmed.reserve(_owned.size());
         for (const auto& id : _owned)
             confirmed.push_back(StoreOrder{{id}, "owned-" + id});
         PurchasesFetched.Invoke(confirmed);

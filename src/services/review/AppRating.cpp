@@ -38,7 +38,10 @@ void AppRating::RateAndReview() {
 }
 
 void AppRating::Launch() {
-    const std::string token = *std::exchange(_playReviewInfo, std::nullopt);
+    const std::optional<std::string> info = std::exchange(_playReviewInfo, std::nullopt);
+    if (!info)
+        return;
+    const std::string& token = *info;
     Engine::Ref<AppRating> self(*this);
     ReviewManager().LaunchReviewFlow(token, [self](bool ok) {
         if (self && !ok)

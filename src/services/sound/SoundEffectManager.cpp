@@ -8,6 +8,8 @@
 namespace Game {
 
 std::optional<std::size_t> SoundEffectManager::Row(std::string_view name) const {
+    if (!_settings)
+        return std::nullopt;
     const auto row = _settings->Find(name);
     if (!row)
         Engine::Log::Warning("Not found sound effect:" + std::string(name));
@@ -54,6 +56,8 @@ void SoundEffectManager::ApplyMutes() {
 }
 
 void SoundEffectManager::LateUpdate() {
+    if (!_settings)
+        return;
     for (std::size_t row : std::exchange(_oneShotQueue, {})) {
         const SoundEffectSetting& setting = _settings->Settings()[row];
         Engine::Log::Info(fmt::format("Audio:{}, volume:{}", setting.Name(), setting.Volume()));

@@ -24,7 +24,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIPaint(Layout layout) : _animator(layout.animator) {}
+    explicit UIPaint(const Layout& layout) : _animator(layout.animator) {}
 
     void Play();
     void Hide();

@@ -24,7 +24,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UITimeBooster(Layout layout) : _animator(layout.animator) {}
+    explicit UITimeBooster(const Layout& layout) : _animator(layout.animator) {}
 
     void Play();
     bool IsPlaying() const;

@@ -66,7 +66,7 @@ int StorageLoopScrollContentsProvider::FitColumns() const {
 int StorageLoopScrollContentsProvider::HalfVisibleRows() const {
     const float height = _list->GameObject().GetComponent<Engine::RectTransform>()->Size().y;
     const int rows = static_cast<int>(height / (_list->CellSize().y + _list->Spacing().y));
-    return static_cast<int>(static_cast<float>(rows) * 0.5f + 0.5f);
+    return (rows + 1) / 2; // half, rounded up
 }
 
 } // namespace Game::UI

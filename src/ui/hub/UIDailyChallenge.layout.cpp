@@ -23,7 +23,8 @@ constexpr std::array<const char*, 7> WeekdayKeys = {"WEEK_SUN", "WEEK_MON", "WEE
 
 glm::vec2 CellAt(int index) {
     const float pitch = CellSide + CellGap;
-    return {(static_cast<float>(index % 7) - 3) * pitch, -static_cast<float>(index / 7) * pitch};
+    const int row = index / 7;
+    return {(static_cast<float>(index % 7) - 3) * pitch, -static_cast<float>(row) * pitch};
 }
 
 Engine::GameObject& Face(Engine::GameObject& cell, const std::string& name, const char* color) {
@@ -104,6 +105,7 @@ UIDailyChallenge::Parts UIDailyChallenge::Build(Engine::GameObject& screen) {
               .wrap = false});
     Engine::GameObject& grid = Node(dialog.card, "Grid", Top({900, CellSide}, {0, -500}));
     std::vector<Engine::Ref<DailyChallengeCell>> cells;
+    cells.reserve(CellCount);
     for (int index = 0; index < CellCount; ++index)
         cells.emplace_back(&Cell(grid, index));
 

@@ -39,6 +39,7 @@ UIReviewDialog::Parts UIReviewDialog::Build(Engine::GameObject& screen) {
     Text(dialog.card, "Message", {.place = Center({760, 140}, {0, 230}), .key = "REVIEW_MESSAGE"});
     Engine::GameObject& row = Row(dialog.card, "Stars", Center({800, StarSide}, {0, 50}), 16);
     std::vector<Engine::Ref<ReviewStar>> stars;
+    stars.reserve(Stars);
     for (int i = 0; i < Stars; ++i)
         stars.emplace_back(&Star(row, i));
     const ButtonParts rate =

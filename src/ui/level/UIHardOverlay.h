@@ -25,7 +25,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIHardOverlay(Layout layout) : _animator(layout.animator) {}
+    explicit UIHardOverlay(const Layout& layout) : _animator(layout.animator) {}
 
     void Play();
     bool IsPlaying() const;

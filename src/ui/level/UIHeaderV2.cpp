@@ -6,7 +6,7 @@ namespace Game::UI {
 
 UIHeaderV2::UIHeaderV2(const Layout& layout)
     : LevelHeader(layout.header), _timeBoosterButton(layout.timeBoosterButton), _paintButton(layout.paintButton),
-      _timer(layout.timer), _countdown(std::in_place, *layout.timeText) {}
+      _timer(layout.timer), _countdown(*layout.timeText) {}
 
 void UIHeaderV2::Awake() {
     LevelHeader::Awake();
@@ -22,7 +22,7 @@ void UIHeaderV2::Show(GameMode mode, int level, bool bHard, bool bGauge, bool bT
     _paintButton->GameObject().SetActive(bPaint);
 }
 
-void UIHeaderV2::SetTime(float time, bool bAnimation) { _countdown->Set(time, bAnimation); }
+void UIHeaderV2::SetTime(float time, bool bAnimation) { _countdown.Set(time, bAnimation); }
 
 void UIHeaderV2::SetupTimeBoosterBadge(int boosterNum, UITimeBoosterButton::BadgeType badgeType) {
     _timeBoosterButton->Setup(boosterNum, badgeType);

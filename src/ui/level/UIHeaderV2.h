@@ -9,8 +9,6 @@
 #include "ui/level/UIPaintButton.h"
 #include "ui/level/UITimeBoosterButton.h"
 
-#include <optional>
-
 namespace Game::UI {
 
 class UIHeaderV2 : public LevelHeader<UIHeaderV2> {
@@ -38,7 +36,7 @@ public:
 
     UITimeBoosterButton& TimeBoosterButton() { return *_timeBoosterButton; }
     UIPaintButton& PaintButton() { return *_paintButton; }
-    const UI::Countdown& Countdown() const { return *_countdown; }
+    const UI::Countdown& Countdown() const { return _countdown; }
     Engine::Event<>& OnTimeBoosterButtonClick() { return _onTimeBoosterButtonClick; }
     Engine::Event<>& OnPaintButtonClick() { return _onPaintButtonClick; }
 
@@ -49,7 +47,7 @@ private:
     Engine::Ref<UITimeBoosterButton> _timeBoosterButton;
     Engine::Ref<UIPaintButton> _paintButton;
     Engine::Ref<Engine::GameObject> _timer;
-    std::optional<UI::Countdown> _countdown;
+    UI::Countdown _countdown;
     Engine::Event<> _onTimeBoosterButtonClick;
     Engine::Event<> _onPaintButtonClick;
 };

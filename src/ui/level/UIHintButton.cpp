@@ -13,7 +13,7 @@ constexpr float PulseSeconds = 0.5f;
 constexpr float StopSeconds = 0.1f;
 } // namespace
 
-UIHintButton::UIHintButton(Badges badges)
+UIHintButton::UIHintButton(const Badges& badges)
     : _num(badges.num), _ad(badges.ad), _plus(badges.plus), _numText(badges.numText) {}
 
 void UIHintButton::Setup(int hintNum, bool isFree) {

@@ -21,7 +21,7 @@ public:
     // Builds the button with its badges under the parent (UIHintButton.layout.cpp).
     static UIHintButton& Build(Engine::GameObject& parent, Layout::Place place);
 
-    explicit UIHintButton(Badges badges);
+    explicit UIHintButton(const Badges& badges);
 
     void Setup(int hintNum, bool isFree);
     void PlayAnimation();

@@ -2,7 +2,7 @@
 
 namespace Game::UI {
 
-UIPaintButton::UIPaintButton(Badges badges)
+UIPaintButton::UIPaintButton(const Badges& badges)
     : _count(badges.count), _numText(badges.numText), _plus(badges.plus), _counter(badges.counter), _lock(badges.lock),
       _ad(badges.ad) {}
 

@@ -21,7 +21,7 @@ public:
     };
     static UIPaintButton& Build(Engine::GameObject& parent, Layout::Place place);
 
-    explicit UIPaintButton(Badges badges);
+    explicit UIPaintButton(const Badges& badges);
 
     void Setup(int num, BadgeType badgeType);
 

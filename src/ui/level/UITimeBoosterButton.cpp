@@ -4,7 +4,7 @@
 
 namespace Game::UI {
 
-UITimeBoosterButton::UITimeBoosterButton(Badges badges)
+UITimeBoosterButton::UITimeBoosterButton(const Badges& badges)
     : _count(badges.count), _numText(badges.numText), _plus(badges.plus), _counter(badges.counter), _lock(badges.lock) {
 }
 

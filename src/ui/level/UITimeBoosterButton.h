@@ -21,7 +21,7 @@ public:
     };
     static UITimeBoosterButton& Build(Engine::GameObject& parent, Layout::Place place);
 
-    explicit UITimeBoosterButton(Badges badges);
+    explicit UITimeBoosterButton(const Badges& badges);
 
     void Setup(int num, BadgeType badgeType);
 

@@ -33,7 +33,7 @@ public:
     // One coin under the canvas, built inactive (UICoinAnimation.layout.cpp).
     static UICoinOneAnimation& BuildCoin(Engine::GameObject& canvas);
 
-    explicit UICoinAnimation(Parts parts) : _canvas(parts.canvas) {}
+    explicit UICoinAnimation(const Parts& parts) : _canvas(parts.canvas) {}
 
     void PlayAnimation(int curCoin, int claimCoin, glm::vec3 startPoint, Engine::Label& endText,
                        std::function<void()> onComplete);

@@ -22,7 +22,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UICompleteStage(Parts parts) : _animator(parts.animator) {}
+    explicit UICompleteStage(const Parts& parts) : _animator(parts.animator) {}
 
     void Play();
 

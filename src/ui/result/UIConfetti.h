@@ -20,7 +20,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UIConfetti(Parts parts) : _shower(parts.shower), _cannon(parts.cannon) {}
+    explicit UIConfetti(const Parts& parts) : _shower(parts.shower), _cannon(parts.cannon) {}
 
     void Play();
     void Stop();

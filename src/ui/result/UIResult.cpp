@@ -14,7 +14,7 @@ bool UsesSecondLayout() {
 }
 } // namespace
 
-UIResult::UIResult(Parts parts)
+UIResult::UIResult(const Parts& parts)
     : ResultScreen(parts.result), _buttonsPattern1(parts.buttonsPattern1), _buttonsPattern2(parts.buttonsPattern2),
       _nextButton1(parts.nextButton1), _nextButton2(parts.nextButton2), _coinText1(parts.coinText1),
       _coinText2(parts.coinText2), _rewardCoinText(parts.result.rewardCoinText) {}

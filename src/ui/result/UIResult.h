@@ -23,7 +23,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UIResult(Parts parts);
+    explicit UIResult(const Parts& parts);
 
     void Show(int coin, int clearBaseCoin, std::optional<GiftProgressInfo> giftProgressInfo);
 

@@ -19,7 +19,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UIResultV2(Parts parts)
+    explicit UIResultV2(const Parts& parts)
         : ResultScreen(parts.result), _nextButton(parts.nextButton), _coinText(parts.coinText),
           _rewardCoinText(parts.result.rewardCoinText) {}
 

@@ -38,7 +38,7 @@ void UIRewardAnimation::Awake() { Hide(); }
 
 void UIRewardAnimation::Hide() { _parts.canvas->SetActive(false); }
 
-Engine::Task<> UIRewardAnimation::Play(std::vector<Game::RewardItem> rewardItems, glm::vec3 center) {
+Engine::Task<> UIRewardAnimation::Play(const std::vector<Game::RewardItem>& rewardItems, glm::vec3 center) {
     Merge(rewardItems);
     Appear(center);
     return PlayAsync(this, center, DestroyToken());

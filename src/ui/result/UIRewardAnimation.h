@@ -43,7 +43,7 @@ public:
 
     explicit UIRewardAnimation(Parts parts) : _parts(std::move(parts)) {}
 
-    Engine::Task<> Play(std::vector<Game::RewardItem> rewardItems, glm::vec3 center);
+    Engine::Task<> Play(const std::vector<Game::RewardItem>& rewardItems, glm::vec3 center);
     void Hide();
 
     // The slots n kinds of reward take, in order; none for 0 or more than nine.

@@ -17,6 +17,7 @@ UIRewardItem* UIRewardItemGroup::GetUIRewardAnimationItem(Game::RewardType rewar
 
 std::vector<UIRewardItem*> UIRewardItemGroup::GetAllRewardItemList() const {
     std::vector<UIRewardItem*> items;
+    items.reserve(_itemList.size());
     for (const Info& info : _itemList)
         items.push_back(info.RewardItem());
     return items;

@@ -87,7 +87,7 @@ void UIIAPButton::OnPurchaseSuccess(Game::IAPProduct product) {
     std::vector<RewardItem> rewards = IAPManager::GetRewardItem(product);
     if (!rewards.empty())
         if (UIRewardAnimation* animation = UIRewardAnimation::Instance())
-            animation->Play(std::move(rewards), UiPlacement::WorldPosition(GameObject())).Forget();
+            animation->Play(rewards, UiPlacement::WorldPosition(GameObject())).Forget();
     RefreshContent();
     OnPurchaseSuccessCallback.Invoke();
 }

@@ -14,7 +14,7 @@ void UIOffline::Hide() { _dialog->Hide(); }
 bool UIOffline::IsOffline() { return !Platform::Reachability::IsInternetReachable(); }
 
 Engine::Task<> UIOffline::ShowWhileOffline(Engine::CancellationToken token) {
-    return WaitWhileOffline(this, Engine::CancellationSource::CreateLinked({token, DestroyToken()}));
+    return WaitWhileOffline(this, Engine::CancellationSource::CreateLinked({std::move(token), DestroyToken()}));
 }
 
 Engine::Task<> UIOffline::WaitWhileOffline(Engine::Ref<UIOffline> self, Engine::CancellationSource linked) {

@@ -21,7 +21,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UIOffline(Parts parts) : _dialog(parts.dialog) {}
+    explicit UIOffline(const Parts& parts) : _dialog(parts.dialog) {}
 
     void Show();
     void Hide();

@@ -28,7 +28,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIAdPlaceholder(Layout layout)
+    explicit UIAdPlaceholder(const Layout& layout)
         : _panel(layout.panel), _close(layout.close), _hint(layout.hint), _countDown(layout.countDown),
           _progress(layout.progress) {}
 

@@ -21,7 +21,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIAudioAdCard(Layout layout) : _card(layout.card), _skip(layout.skip), _progress(layout.progress) {}
+    explicit UIAudioAdCard(const Layout& layout) : _card(layout.card), _skip(layout.skip), _progress(layout.progress) {}
 
     bool IsShown() const { return _card->ActiveSelf(); }
     UIAppButton& SkipButton() { return *_skip; }

@@ -20,7 +20,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIBannerStrip(Layout layout) : _strip(layout.strip) {}
+    explicit UIBannerStrip(const Layout& layout) : _strip(layout.strip) {}
 
     bool IsShown() const { return _strip->GameObject().ActiveSelf(); }
 

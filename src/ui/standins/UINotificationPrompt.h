@@ -22,7 +22,8 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UINotificationPrompt(Layout layout) : _dialog(layout.dialog), _allow(layout.allow), _deny(layout.deny) {}
+    explicit UINotificationPrompt(const Layout& layout)
+        : _dialog(layout.dialog), _allow(layout.allow), _deny(layout.deny) {}
 
     bool IsShown() const { return _dialog->IsShow(); }
     UIAppButton& AllowButton() { return *_allow; }

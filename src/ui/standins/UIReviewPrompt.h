@@ -21,7 +21,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIReviewPrompt(Layout layout) : _dialog(layout.dialog), _close(layout.close) {}
+    explicit UIReviewPrompt(const Layout& layout) : _dialog(layout.dialog), _close(layout.close) {}
 
     bool IsShown() const { return _dialog->IsShow(); }
     UIAppButton& CloseButton() { return *_close; }

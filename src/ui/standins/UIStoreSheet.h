@@ -25,7 +25,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIStoreSheet(Layout layout)
+    explicit UIStoreSheet(const Layout& layout)
         : _dialog(layout.dialog), _product(layout.product), _price(layout.price), _buy(layout.buy),
           _cancel(layout.cancel) {}
 

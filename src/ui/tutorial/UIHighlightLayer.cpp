@@ -19,7 +19,7 @@ glm::vec2 CanvasPoint(const Engine::Canvas& layer, const Engine::RectTransform& 
 
 } // namespace
 
-UIHighlightLayer::UIHighlightLayer(Layout layout)
+UIHighlightLayer::UIHighlightLayer(const Layout& layout)
     : _canvasGroup(layout.canvasGroup), _left(layout.left), _right(layout.right), _top(layout.top),
       _bottom(layout.bottom), _center(layout.center) {}
 

@@ -22,7 +22,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UIHighlightLayer(Layout layout);
+    explicit UIHighlightLayer(const Layout& layout);
 
     void StartHighlight(const Engine::RectTransform& targetRect, glm::vec2 margin);
     void StopHighlight();

@@ -21,7 +21,7 @@ public:
     };
     static Layout Build(Engine::GameObject& screen);
 
-    explicit UITutorialFinger(Layout layout) : _finger(layout.finger), _fingerParent(layout.fingerParent) {}
+    explicit UITutorialFinger(const Layout& layout) : _finger(layout.finger), _fingerParent(layout.fingerParent) {}
 
     void Show(glm::vec3 worldPosition);
     void Hide();

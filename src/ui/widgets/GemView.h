@@ -16,7 +16,7 @@ public:
         Engine::Ref<Engine::GameObject> addImage;
         Engine::Ref<UIAppButton> button;
     };
-    explicit GemView(Parts parts) : _gemText(parts.gemText), _addImage(parts.addImage), _button(parts.button) {}
+    explicit GemView(const Parts& parts) : _gemText(parts.gemText), _addImage(parts.addImage), _button(parts.button) {}
 
     void Show(bool bAddButton);
     void RefreshGemText();

@@ -30,7 +30,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UIGlobalToast(Parts parts) : _toastAnimator(parts.toastAnimator), _toastText(parts.toastText) {}
+    explicit UIGlobalToast(const Parts& parts) : _toastAnimator(parts.toastAnimator), _toastText(parts.toastText) {}
 
     void Show(std::string text, Position position, float duration);
     void Hide();

@@ -22,7 +22,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UILoading(Parts parts)
+    explicit UILoading(const Parts& parts)
         : _canvasGroup(parts.canvasGroup), _bgWhite(parts.bgWhite), _bgBlackAlpha(parts.bgBlackAlpha) {}
 
     void Show(bool bBgBlackAlpha);

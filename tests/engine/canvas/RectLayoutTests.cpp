@@ -1,4 +1,3 @@
-#include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/LinearLayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/support/UiFixture.h"
@@ -103,20 +102,6 @@ TEST_F(Layout, HorizontalGroupSharesItsWidthWhenForcedToExpand) {
     group.Rebuild();
     EXPECT_EQ(a.GetComponent<RectTransform>()->Size(), glm::vec2(157.5f, 100));
     EXPECT_FLOAT_EQ(b.Transform().LocalPosition().x - a.Transform().LocalPosition().x, 157.5f + 15);
-}
-
-TEST_F(Layout, GridFillsRowsOfAsManyColumnsAsFit) {
-    GameObject& grid = Add("Grid", {330, 400});
-    auto& group = grid.AddComponent<GridLayoutGroup>();
-    group.SetCellSize({100, 50});
-    group.SetSpacing({10, 10});
-    std::vector<GameObject*> cells;
-    for (int i = 0; i < 4; ++i)
-        cells.push_back(&Add("Cell", {1, 1}, &grid));
-    group.Rebuild();
-    EXPECT_FLOAT_EQ(cells[1]->Transform().LocalPosition().x - cells[0]->Transform().LocalPosition().x, 110);
-    EXPECT_FLOAT_EQ(cells[3]->Transform().LocalPosition().x, cells[0]->Transform().LocalPosition().x);
-    EXPECT_FLOAT_EQ(cells[0]->Transform().LocalPosition().y - cells[3]->Transform().LocalPosition().y, 60);
 }
 
 } // namespace

@@ -127,7 +127,8 @@ std::vector<PointerHit> EventSystem::Hits(glm::vec2 screen) {
         const auto& targets = (*canvas)->HitTargets();
         for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
             Graphic* graphic = target->graphic.Get();
-            if (!graphic || (target->clip && !target->clip->Contains(point)))
+            const auto& clip = target->clip;
+            if (!graphic || (clip && !clip->Contains(point)))
                 continue;
             const glm::vec2 local(target->listToLocal * glm::vec4(point, 0, 1));
             if (target->rect.Contains(local))

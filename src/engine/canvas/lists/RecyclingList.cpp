@@ -105,8 +105,8 @@ void RecyclingList::Refill(int itemCount, int firstIndex) {
     if (ScrollRect* scroll = Scroll(); scroll && scroll->Content()) {
         const int along = AlongAxis(_horizontal);
         const float step = _cellSize[along] + _spacing[along];
-        const float offset =
-            static_cast<float>(std::clamp(firstIndex, 0, std::max(0, _itemCount - 1)) / _columns) * step;
+        const int row = std::clamp(firstIndex, 0, std::max(0, _itemCount - 1)) / _columns;
+        const float offset = static_cast<float>(row) * step;
         RectTransform* content = scroll->Content();
         content->SetAnchoredPosition(_horizontal ? glm::vec2(-offset, 0) : glm::vec2(0, offset));
         // The scroll view keeps the content within its edges.

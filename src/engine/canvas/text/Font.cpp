@@ -100,8 +100,8 @@ GlyphBitmap Font::Rasterise(std::uint32_t glyph, int pixelSize) const {
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
     for (int row = 0; row < bitmap.height; ++row)
         for (int column = 0; column < bitmap.width; ++column)
-            bitmap.coverage[static_cast<std::size_t>(row * bitmap.width + column)] =
-                source.buffer[row * source.pitch + column];
+            bitmap.coverage[(static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width)) +
+                            static_cast<std::size_t>(column)] = source.buffer[row * source.pitch + column];
     return bitmap;
 }
 
