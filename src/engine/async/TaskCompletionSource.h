@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -62,8 +63,11 @@ class TaskCompletionSource {
         co_await Awaiter{state};
         if (state->error)
             std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>)
-            co_return state->value.value();
+        if constexpr (!std::is_void_v<T>) {
+            if (!state->value)
+                throw std::logic_error("TaskCompletionSource: finished without a value");
+            co_return *state->value; // a copy: every task of the source gets the result
+        }
     }
 
 public:

@@ -25,7 +25,7 @@ public:
     };
     static Parts Build(Engine::GameObject& screen);
 
-    explicit UIHold(Parts parts)
+    explicit UIHold(const Parts& parts)
         : _canvasRect(parts.canvasRect), _fillImage(parts.fillImage), _imageRoot(parts.imageRoot) {}
 
     bool IsShow() const;
