@@ -1,9 +1,6 @@
 // Recolouring, moving, turning and storing a bought prop at home, by pointer on the real game, each checked in the
 // save and again after the game is started anew on the same data folder.
-#include "GameRunFixture.h"
-#include "home/MyHouseHelper.h"
-#include "home/rooms/MyHouseRoom.h"
-#include "home/rooms/UpgradedProp.h"
+#include "HomeRunFixture.h"
 #include "ui/house/UIColorMode.h"
 #include "ui/house/UIHold.h"
 #include "ui/house/UIHomeTutorial.h"
@@ -17,35 +14,19 @@ namespace {
 constexpr int Sofa = 104; // in the first room of the first house
 const std::string Chooser = "UIColorMode";
 
-class ColorMode : public GameRun {
+class ColorMode : public HomeRun {
 protected:
     // The game at home with the sofa bought in its first pattern.
-    void StartWithSofa(const std::string& remoteConfig = "{}", std::vector<int> bought = {Sofa}) {
+    void StartWithSofa(const std::string& remoteConfig = "{}", const std::vector<int>& bought = {Sofa}) {
         WriteRemoteConfig(remoteConfig);
-        Start("", State::LoadHome, [bought] {
-            Player().Level = 2;
-            Game::SaveData::PlayerDataSaver::Instance().Save();
-            auto& house = Game::SaveData::MyHouseDataSaver::Instance();
-            for (int id : bought)
-                house.Data().UpgradeDataList.push_back(
-                    {.Id = id, .SelectedPattern = 1, .UnlockRewardPatterns = {}, .InStorage = false});
-            house.Save();
-        });
-        ASSERT_TRUE(RunUntilState(State::Home));
-        runtime->RunFrames(30);
+        std::vector<Bought> props;
+        for (int id : bought)
+            props.push_back({id});
+        StartAtHome(2, props);
     }
-    void Restart() {
-        Stop();
-        Use();
-        Start();
-        ASSERT_TRUE(RunUntilState(State::Home));
-    }
+    void Restart() { RestartAtHome(); }
 
-    static Game::UpgradedProp& Prop(int upgradeId = Sofa) {
-        Game::MyHouseBlock* block = Controller()->MyHouseGroup()->GetBlockFromId(
-            Game::MyHouseHelper::Instance().GetUpgradeBlockMasterByUpgradeId(upgradeId)->BlockId);
-        return block->Room()->GetUpgradedProp(upgradeId);
-    }
+    static Game::UpgradedProp& Prop(int upgradeId = Sofa) { return HomeRun::Prop(upgradeId); }
     // Where the prop stands on the screen, at the given share of its height.
     static glm::vec2 OnScreen(const Game::UpgradedProp& prop, float height = 0.5f) {
         const Engine::Bounds bounds = prop.GetAllMeshBounds();

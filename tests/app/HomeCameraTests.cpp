@@ -1,12 +1,9 @@
 // The home camera under a real finger on the real game: one finger pans the garden with a glide and stops at the
 // limits, two fingers (or the wheel) change the field of view and never pan, a pan is never taken for a long press
 // on a bought prop or a drag of the one being recoloured, and the view holds still outside the home.
-#include "GameRunFixture.h"
+#include "HomeRunFixture.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Input.h"
-#include "home/MyHouseHelper.h"
-#include "home/rooms/MyHouseRoom.h"
-#include "home/rooms/UpgradedProp.h"
 #include "ui/house/UIColorMode.h"
 
 namespace Testing {
@@ -15,21 +12,10 @@ namespace {
 using Rig = Game::CameraSystem;
 constexpr int Sofa = 104; // in the first room of the first house
 
-class HomeCamera : public GameRun {
+class HomeCamera : public HomeRun {
 protected:
     // At home past the tutorials, with the sofa bought.
-    void StartAtHome() {
-        Start("", State::LoadHome, [] {
-            Player().Level = 3;
-            Game::SaveData::PlayerDataSaver::Instance().Save();
-            auto& house = Game::SaveData::MyHouseDataSaver::Instance();
-            house.Data().UpgradeDataList.push_back(
-                {.Id = Sofa, .SelectedPattern = 1, .UnlockRewardPatterns = {}, .InStorage = false});
-            house.Save();
-        });
-        ASSERT_TRUE(RunUntilState(State::Home));
-        runtime->RunFrames(30);
-    }
+    void StartAtHome() { HomeRun::StartAtHome(3, {{Sofa}}); }
 
     static Engine::Transform& Target() {
         for (Engine::GameObject* object : Engine::SceneManager::Active().Roots())
@@ -72,11 +58,6 @@ protected:
         Settle();
     }
 
-    static Game::UpgradedProp& SofaProp() {
-        Game::MyHouseBlock* block = Controller()->MyHouseGroup()->GetBlockFromId(
-            Game::MyHouseHelper::Instance().GetUpgradeBlockMasterByUpgradeId(Sofa)->BlockId);
-        return block->Room()->GetUpgradedProp(Sofa);
-    }
     static glm::vec2 OnScreen(const Game::UpgradedProp& prop) {
         const glm::vec3 point = Rig::Instance()->Camera().WorldToScreenPoint(prop.GetAllMeshBounds().Center());
         return {point.x, point.y};
@@ -185,7 +166,7 @@ TEST_F(HomeCamera, APanThatStartsOnABoughtPropIsNoLongPressEvenAtTheEndOfThePan)
             PanFar({-1, 0});
             ASSERT_FLOAT_EQ(At().x, Rig::VcHomeMaxX);
         }
-        const glm::vec2 sofa = OnScreen(SofaProp());
+        const glm::vec2 sofa = OnScreen(Prop(Sofa));
         Drag(sofa, {-3, 0}, 60);
         runtime->RunFrames(5);
         EXPECT_FALSE(longPressed) << (atLimit ? "at the limit" : "mid-garden");
@@ -193,7 +174,7 @@ TEST_F(HomeCamera, APanThatStartsOnABoughtPropIsNoLongPressEvenAtTheEndOfThePan)
         EXPECT_EQ(Controller()->CurrentState(), State::Home);
     }
     // Held still, the same press is a long press.
-    const glm::vec2 sofa = OnScreen(SofaProp());
+    const glm::vec2 sofa = OnScreen(Prop(Sofa));
     host->Press(sofa);
     runtime->RunFrames(60);
     host->Release(sofa);
@@ -203,14 +184,14 @@ TEST_F(HomeCamera, APanThatStartsOnABoughtPropIsNoLongPressEvenAtTheEndOfThePan)
 
 TEST_F(HomeCamera, WhileRecolouringTheChosenPropIsDraggedWithoutPanningAndAPanMovesNoProp) {
     StartAtHome();
-    host->Press(OnScreen(SofaProp()));
+    host->Press(OnScreen(Prop(Sofa)));
     runtime->RunFrames(60);
-    host->Release(OnScreen(SofaProp()));
+    host->Release(OnScreen(Prop(Sofa)));
     ASSERT_TRUE(RunUntilState(State::ColorMode));
     ASSERT_TRUE(RunUntil([] { return Game::UI::UIColorMode::Instance()->IsShow(); }));
     Settle();
     ASSERT_TRUE(Rig::Instance()->IsInHome());
-    Game::UpgradedProp& sofa = SofaProp();
+    Game::UpgradedProp& sofa = Prop(Sofa);
 
     const glm::vec3 view = At();
     const glm::vec3 placed = sofa.LocalPosition();

@@ -1,10 +1,8 @@
 // Storage and the colour-pattern chooser played by pointer on the real game: a stored prop taken out through the
 // to-do list's storage dialog, and a second prop long-pressed while the chooser is open, each checked in the save
 // and again after the game is started anew on the same data folder.
-#include "GameRunFixture.h"
+#include "HomeRunFixture.h"
 #include "home/MyHouseHelper.h"
-#include "home/rooms/MyHouseRoom.h"
-#include "home/rooms/UpgradedProp.h"
 #include "ui/house/UIColorMode.h"
 #include "ui/house/UIStorage.h"
 
@@ -16,41 +14,18 @@ constexpr int Plant = 107;
 const std::string Chooser = "UIColorMode";
 const std::string StorageDialog = "UIStorage";
 
-struct Bought {
-    int id;
-    bool inStorage;
-};
-
-class Storage : public GameRun {
+class Storage : public HomeRun {
 protected:
     // The game at home at level 3 (the storage opens from there) with these props bought in their first pattern.
     void StartWith(std::vector<Bought> bought, const std::string& remoteConfig = R"({"storage":"1"})") {
         WriteRemoteConfig(remoteConfig);
-        Start("", State::LoadHome, [bought] {
-            Player().Level = 3;
-            Game::SaveData::PlayerDataSaver::Instance().Save();
-            auto& house = Game::SaveData::MyHouseDataSaver::Instance();
-            for (const Bought& prop : bought)
-                house.Data().UpgradeDataList.push_back(
-                    {.Id = prop.id, .SelectedPattern = 1, .UnlockRewardPatterns = {}, .InStorage = prop.inStorage});
-            house.Save();
-        });
-        ASSERT_TRUE(RunUntilState(State::Home));
-        runtime->RunFrames(30);
+        StartAtHome(3, std::move(bought));
     }
     void Restart() {
-        Stop();
-        Use();
-        Start();
-        ASSERT_TRUE(RunUntilState(State::Home));
+        RestartAtHome();
         runtime->RunFrames(10);
     }
 
-    static Game::UpgradedProp& Prop(int upgradeId) {
-        Game::MyHouseBlock* block = Controller()->MyHouseGroup()->GetBlockFromId(
-            Game::MyHouseHelper::Instance().GetUpgradeBlockMasterByUpgradeId(upgradeId)->BlockId);
-        return block->Room()->GetUpgradedProp(upgradeId);
-    }
     static bool Shown(const Game::UpgradedProp& prop) {
         const Engine::GameObject* look = prop.PatternObject(prop.ActivePattern());
         return look && look->ActiveInHierarchy();
