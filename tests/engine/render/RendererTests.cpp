@@ -37,6 +37,14 @@ protected:
         return object;
     }
 
+    // Fills the 2 x 2 texture with red and shows it on a sprite filling the middle of the frame.
+    void ShowRedOnSprite(Texture& texture) {
+        const std::uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+        texture.Write(0, 0, 2, 2, red);
+        SpriteRenderer& sprite = scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
+        sprite.SetTexture(texture.Id());
+        sprite.SetSize({4, 4});
+    }
     std::vector<std::uint8_t> Frame(glm::ivec2 size = {100, 100}) {
         renderer->BeginFrame(size);
         renderer->RenderCameras();
@@ -94,11 +102,7 @@ TEST_F(RendererTest, DrawListsSplitOnlyOnTextureAndClip) {
 
 TEST_F(RendererTest, TexturesUploadLazilyAndFollowWrites) {
     Texture texture(2, 2);
-    const std::uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
-    texture.Write(0, 0, 2, 2, red);
-    SpriteRenderer& sprite = scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
-    sprite.SetTexture(texture.Id());
-    sprite.SetSize({4, 4});
+    ShowRedOnSprite(texture);
     EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(255, 0, 0, 255));
     const std::uint8_t green[4] = {0, 255, 0, 255};
     for (int y = 0; y < 2; ++y)
@@ -143,11 +147,7 @@ TEST_F(RendererTest, TheFrameReachesTheScreenAtEitherQuality) {
 // pixels come back for the next one.
 TEST_F(RendererTest, UploadedTexturesKeepNoCopyAndComeBackWithTheirWrites) {
     Texture texture(2, 2);
-    const std::uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
-    texture.Write(0, 0, 2, 2, red);
-    SpriteRenderer& sprite = scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
-    sprite.SetTexture(texture.Id());
-    sprite.SetSize({4, 4});
+    ShowRedOnSprite(texture);
     Frame();
     EXPECT_TRUE(texture.Pixels().empty());
     const std::uint8_t green[4] = {0, 255, 0, 255};
