@@ -57,9 +57,10 @@ inside() {
 }
 
 # The first command: it installs what is missing, builds, and runs the game until its first level is loaded.
+# It watches the game's standard output: the log file is written through a buffer and complete only at exit.
 inside './run.sh --data-dir /root/data >/root/run.log 2>&1 &
     game=$!
-    while kill -0 $game 2>/dev/null && ! grep -q "Load Level" /root/data/plimvoke.log 2>/dev/null; do sleep 2; done
+    while kill -0 $game 2>/dev/null && ! grep -q "Load Level" /root/run.log; do sleep 2; done
     sleep 3
     kill -TERM $game 2>/dev/null
     wait $game' || { tail -30 "$work/root/run.log" >&2; step "./run.sh failed"; exit 1; }
