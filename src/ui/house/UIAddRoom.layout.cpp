@@ -42,7 +42,8 @@ AddRoomCell& Cell(Engine::GameObject& list, const HouseContent::RoomShape& shape
                                     .icon = Icon::Coin});
     Engine::GameObject& owned = Node(row, "Owned", {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}});
     IconImage(owned, Icon::Check, Center({90, 90}, {-70, 0})).SetColor(Theme::Color(Palette::Go));
-    Text(owned, "Label", {.place = Center({150, 90}, {50, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go});
+    Text(owned, "Label",
+         {.place = Center({150, 90}, {50, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go, .wrap = false});
     return row.AddComponent<AddRoomCell>(
         AddRoomCell::Parts{shape.PrefabName, &title, buy.label, &buy.button, &buy.button.GameObject(), &owned});
 }
