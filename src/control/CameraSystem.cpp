@@ -31,6 +31,7 @@ void CameraSystem::Setup(const Views& views) {
     _vcGameResult = views.result;
     _vcHome = views.home;
     _vcHomeEdit = views.edit;
+    _editHalfHeight = views.edit ? views.edit->OrthographicSize() : 0;
     _vcColorMode = views.colorMode;
     _vcTransition = views.transition;
     _inputController = views.inputController;
@@ -101,11 +102,10 @@ Engine::Sequence CameraSystem::MoveToHome(Engine::VirtualCamera& /*vc*/, float d
 }
 
 Engine::Sequence CameraSystem::MoveToEdit(Engine::VirtualCamera& vc, float duration) {
-    const Engine::Camera& output = Camera();
-    const float half = VcEditBaseWidth * 0.5f;
-    // A narrow screen still shows the whole floor plan across.
-    if (output.Aspect() * output.OrthographicSize() < half)
-        _vcHomeEdit->SetOrthographicSize(half / output.Aspect());
+    // The plan's own height, or more on a narrow screen so the whole plan still shows across; never less, or a
+    // wide screen would push the plan under the buttons at the top.
+    const float fitWidth = VcEditBaseWidth * 0.5f / Camera().Aspect();
+    _vcHomeEdit->SetOrthographicSize(std::max(_editHalfHeight, fitWidth));
     const glm::vec3 end =
         CalcOrthographicPositionFromFOV(vc.FieldOfView(), _vcHomeEdit->OrthographicSize(), _vcHomeEdit->Transform());
     SetTransitionVc();
@@ -257,8 +257,11 @@ void CameraSystem::PanHome(glm::vec2 step) {
     local.z -= step.y;
     const Engine::Transform* parent = target.Parent();
     glm::vec3 world = parent ? parent->TransformPoint(local) : local;
-    world.x = std::clamp(world.x, HomeMinX(), VcHomeMaxX);
-    world.z = std::clamp(world.z, VcHomeMinZ, VcHomeMaxZ);
+    // A focus on a prop may have left the view outside the pan's range: it comes back as the finger moves, never
+    // in one jump on the first touch.
+    const glm::vec3 now = target.Position();
+    world.x = std::clamp(world.x, std::min(HomeMinX(), now.x), std::max(VcHomeMaxX, now.x));
+    world.z = std::clamp(world.z, std::min(VcHomeMinZ, now.z), std::max(VcHomeMaxZ, now.z));
     target.SetPosition(world);
 }
 

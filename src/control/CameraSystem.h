@@ -105,6 +105,8 @@ private:
     Engine::Ref<Engine::VirtualCamera> _vcColorMode;
     Engine::Ref<Engine::VirtualCamera> _vcTransition;
     Engine::Ref<InputController> _inputController;
+    // The floor plan's half height as the scene set it up, before a narrow screen widens it.
+    float _editHalfHeight = 0;
     bool _bHomeEnabled = false;
     int _unlockHouseCount = 1;
     bool _bHomeMoving = false;

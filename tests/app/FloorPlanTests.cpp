@@ -64,6 +64,21 @@ protected:
         return nullptr;
     }
 
+    // Where the object lies on the screen, lower left and upper right corners.
+    static std::pair<glm::vec2, glm::vec2> ScreenBox(const Engine::GameObject& object) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        const Engine::Canvas& canvas = object.GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        const glm::vec2 a = canvas.CanvasToScreen(canvas.WorldToCanvas(corners[0]));
+        const glm::vec2 b = canvas.CanvasToScreen(canvas.WorldToCanvas(corners[2]));
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    static float CameraX() { return Game::CameraSystem::Instance()->Camera().Transform().Position().x; }
+    static bool Overlap(const Engine::GameObject& a, const Engine::GameObject& b) {
+        const auto [aLow, aHigh] = ScreenBox(a);
+        const auto [bLow, bHigh] = ScreenBox(b);
+        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+    }
+
     glm::vec2 ScreenOf(glm::vec3 world) const {
         return glm::vec2(Game::CameraSystem::Instance()->Camera().WorldToScreenPoint(world));
     }
@@ -241,6 +256,38 @@ TEST_F(FloorPlan, ALockedExtensionTakesThePressAndSellsNothing) {
     EXPECT_EQ(Coins(), 5000);
     EXPECT_FALSE(Game::MyHouseHelper::Instance().IsUnlockedPropertyExtension((*locked)->Id()));
     EXPECT_EQ(Controller()->CurrentState(), State::FloorPlan);
+}
+
+TEST_F(FloorPlan, NoCellOfThePlanLiesUnderThePlansButtonsInAnyHouse) {
+    Start("", State::TransitToFloorPlan, [] {
+        Game::SaveData::CoinDataSaver::Instance().Data().Coin = 5000;
+        Player().Level = 60;
+        Game::MyHouseHelper::Instance().UnlockHouse();
+        Game::MyHouseHelper::Instance().UnlockHouse();
+    });
+    ASSERT_TRUE(RunUntilState(State::FloorPlan, 3000));
+    bool sawExtension111 = false;
+    for (int house = 1; house <= 3; ++house) {
+        runtime->RunFrames(90);
+        Engine::Canvas::BuildAll();
+        for (const auto& cell : Game::UI::UIPropertyExtension::Instance()->Cells()) {
+            if (!cell->GameObject().ActiveInHierarchy())
+                continue;
+            sawExtension111 = sawExtension111 || (house == 2 && cell->Id() == 111);
+            for (const char* name : {"Back", "AddRoom", "Left", "Right"})
+                if (const Engine::GameObject* button = Find(Plan, name); button && button->ActiveInHierarchy())
+                    EXPECT_FALSE(Overlap(cell->GameObject(), *button))
+                        << "house " << house << ": " << name << " covers extension " << cell->Id();
+        }
+        if (house < 3) {
+            // "Left" slides the view one house along.
+            const float from = CameraX();
+            Tap(*Find(Plan, "Left"));
+            ASSERT_TRUE(RunUntil([from] { return std::abs(CameraX() - from) > 10; }, 600)) << "to house " << house + 1;
+        }
+    }
+    EXPECT_TRUE(sawExtension111) << "the second house shows the buy button of extension 111";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

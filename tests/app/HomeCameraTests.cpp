@@ -193,7 +193,12 @@ TEST_F(HomeCamera, WhileRecolouringTheChosenPropIsDraggedWithoutPanningAndAPanMo
     ASSERT_TRUE(Rig::Instance()->IsInHome());
     Game::UpgradedProp& sofa = Prop(Sofa);
 
+    // The focus leaves the view on the prop's room, though that lies in front of the pan's range, and a touch
+    // goes on from there.
     const glm::vec3 view = At();
+    const glm::vec3 room = Controller()->MyHouseGroup()->GetBlockFromId(1)->CenterPosition();
+    EXPECT_NEAR(view.x, room.x, 1e-3f);
+    EXPECT_NEAR(view.z, room.z, 1e-3f);
     const glm::vec3 placed = sofa.LocalPosition();
     Drag(OnScreen(sofa), {-4, 0}, 10);
     Settle();
@@ -204,6 +209,7 @@ TEST_F(HomeCamera, WhileRecolouringTheChosenPropIsDraggedWithoutPanningAndAPanMo
     Drag(OpenGround(OnScreen(sofa)), {10, 0}, 10);
     Settle();
     EXPECT_LT(At().x, view.x - 0.5f) << "a drag off the prop pans";
+    EXPECT_NEAR(At().z, view.z, 1e-3f) << "sideways only, with no jump back into the range";
     EXPECT_EQ(sofa.LocalPosition(), moved) << "and leaves the prop where it is";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -40,9 +40,11 @@ AddRoomCell& Cell(Engine::GameObject& list, const HouseContent::RoomShape& shape
                                    {.place = {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}},
                                     .color = ButtonColor::Green,
                                     .icon = Icon::Coin});
+    // One word beside the tick, shrunk rather than broken.
     Engine::GameObject& owned = Node(row, "Owned", {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}});
-    IconImage(owned, Icon::Check, Center({90, 90}, {-70, 0})).SetColor(Theme::Color(Palette::Go));
-    Text(owned, "Label", {.place = Center({150, 90}, {50, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go});
+    IconImage(owned, Icon::Check, Center({70, 70}, {-95, 0})).SetColor(Theme::Color(Palette::Go));
+    Text(owned, "Label",
+         {.place = Center({190, 90}, {35, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go, .wrap = false});
     return row.AddComponent<AddRoomCell>(
         AddRoomCell::Parts{shape.PrefabName, &title, buy.label, &buy.button, &buy.button.GameObject(), &owned});
 }

@@ -7,7 +7,7 @@ namespace Game::UI {
 
 UIProperty::Parts UIProperty::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const DialogParts dialog = Dialog(screen, {860, 980}, "UPG_PROPERTY");
+    const DialogParts dialog = Dialog(screen, {940, 980}, "UPG_PROPERTY");
     Disc(dialog.card, "Halo", Top({260, 260}, {0, -180}), Theme::Color(Theme::Palette::Well));
     IconImage(dialog.card, Icon::Plus, Top({150, 150}, {0, -235}));
     Text(dialog.card, "Message", {.place = Top({720, 150}, {0, -480}), .key = "UPG_PROPERTY_DESC"});

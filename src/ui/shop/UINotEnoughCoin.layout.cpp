@@ -8,7 +8,7 @@ namespace Game::UI {
 
 UINotEnoughCoin::Parts UINotEnoughCoin::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const DialogParts dialog = Dialog(screen, {860, 1040}, "NOT_ENOUGH_COIN_TITLE");
+    const DialogParts dialog = Dialog(screen, {940, 1040}, "NOT_ENOUGH_COIN_TITLE");
     UIAppButton& close = CloseButton(dialog.card);
     Disc(dialog.card, "Halo", Top({300, 300}, {0, -200}), Theme::Color(Theme::Palette::Well));
     IconImage(dialog.card, Icon::Coin, Top({200, 200}, {0, -250}));
