@@ -1,9 +1,8 @@
 #pragma once
 // FreedMemory: hands the memory a load freed back to the system once the load is over. Building a stage or the
-// home allocates far more for a moment than it keeps (meshes merged, the driver's upload buffers), and the C
-// library keeps what was freed for later; after a few different stages the process would hold the largest of
-// those moments for good. Trimming at the moment the player can act again costs a few milliseconds once a load.
-// Misuse: trimming every frame (it walks the whole heap).
+// home allocates more for a moment than it keeps, and the C library keeps what was freed for later; after a few
+// different stages the process would hold the largest of those moments for good. The trim walks the heap once, when a
+// load is over and the player can act again. Misuse: trimming every frame (it walks the whole heap).
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "flow/GameController.h"
