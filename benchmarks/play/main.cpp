@@ -154,7 +154,9 @@ int Memory(const fs::path& dataDir, glm::ivec2 size, int from, int to, int drawE
     while (ok && session.Problems().empty() && !session.Quit()) {
         const Game::GameController* controller = Playtest::Session::Controller();
         const bool home = controller && controller->CurrentState() == State::Home;
-        if (home && !wasHome && (SavedLevel() % 10 == 0 || SavedLevel() == from || SavedLevel() >= to)) {
+        // The first level played draws a stage, its results and their shaders for the first time: the figure
+        // after it is where warm-up ends and growth would begin.
+        if (home && !wasHome && (SavedLevel() % 10 == 0 || SavedLevel() <= from + 1 || SavedLevel() >= to)) {
             std::printf("level %3d  resident %7.1f MB\n", SavedLevel(),
                         static_cast<double>(ResidentKilobytes()) / 1024);
             std::fflush(stdout);

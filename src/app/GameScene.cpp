@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/BootScene.h"
+#include "app/FreedMemory.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
 #include "board/templates/Scenery.h"
@@ -299,6 +300,7 @@ void Register() {
         controller.SetGameLayout(layout);
         controller.SetEnvironment(environment);
         controller.SetHomeLayout(homeLayout);
+        controllerObject.AddComponent<FreedMemory>().Watch(controller);
         // Development builds: the options and button panels, opened with F1; they outlive scene loads.
         if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
             Dev::DebugPanels::AddTo(Engine::SceneManager::Persistent(), BootScene::Name,

@@ -9,16 +9,21 @@
 #include <array>
 #include <cmath>
 #include <dlfcn.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine::Audio {
 namespace {
 
 constexpr int ChannelCount = 16;
-constexpr int MusicChannel = 0;
 
+// The encoded bytes, checked once. An effect is decoded to samples on its first play; music never is: it streams
+// from these bytes as it plays, so a long track costs its file's size rather than a minute of samples.
 class MixerSound final : public Sound {
 public:
-    MixerSound(Mix_Chunk* chunk, double seconds) : _chunk(chunk), _seconds(seconds) {}
+    MixerSound(std::vector<std::byte> bytes, double seconds, std::string name)
+        : _bytes(std::move(bytes)), _seconds(seconds), _name(std::move(name)) {}
     ~MixerSound() override {
         if (_chunk)
             Mix_FreeChunk(_chunk); // also halts the channels playing it
@@ -27,18 +32,26 @@ public:
     MixerSound& operator=(const MixerSound&) = delete;
 
     double Seconds() const override { return _seconds; }
-    Mix_Chunk* Chunk() const { return _chunk; }
+    std::span<const std::byte> Bytes() const { return _bytes; }
+    Mix_Chunk* Chunk() const;
 
 private:
-    Mix_Chunk* _chunk;
+    std::vector<std::byte> _bytes;
     double _seconds;
+    std::string _name;
+    mutable Mix_Chunk* _chunk = nullptr;
+    mutable bool _decoded = false;
+};
+
+// The music track as it streams: the clip keeps its bytes alive, the source reads them.
+struct MusicStream {
+    std::shared_ptr<const Sound> sound;
+    SDL_RWops* source = nullptr;
+    Mix_Music* music = nullptr;
 };
 
 struct State {
     bool open = false;
-    int frequency = 0;
-    int channels = 0;
-    Uint16 format = 0;
     float effectsVolume = 1;
     float musicVolume = 1;
     bool effectsMuted = false;
@@ -47,6 +60,7 @@ struct State {
     std::array<float, ChannelCount> effectScale{};
     // What each channel plays, so a clip lives as long as it sounds.
     std::array<std::shared_ptr<const Sound>, ChannelCount> playing;
+    MusicStream music;
 };
 
 State& Get() {
@@ -54,11 +68,44 @@ State& Get() {
     return state;
 }
 
+Mix_Chunk* MixerSound::Chunk() const {
+    if (!std::exchange(_decoded, true) && !_bytes.empty()) {
+        if (SDL_RWops* source = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()))) {
+            _chunk = Mix_LoadWAV_RW(source, 0);
+            SDL_RWclose(source);
+        }
+        if (!_chunk)
+            Log::Warning("Sound '" + _name + "' cannot be decoded: " + SDL_GetError());
+    }
+    return _chunk;
+}
+
+// Opens a stream over bytes that must outlive it; nothing when they are not audio. Closed here rather than by the
+// mixer, which forgets to when the bytes are too short to be audio.
+std::optional<MusicStream> OpenStream(std::span<const std::byte> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 0) : nullptr;
+    if (!music) {
+        if (source)
+            SDL_RWclose(source);
+        return std::nullopt;
+    }
+    return MusicStream{.sound = nullptr, .source = source, .music = music};
+}
+
+void CloseStream(MusicStream& stream) {
+    if (stream.music)
+        Mix_FreeMusic(stream.music); // halts it first when it plays
+    if (stream.source)
+        SDL_RWclose(stream.source);
+    stream = {};
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 void ApplyMusicVolume() {
     const State& s = Get();
-    Mix_Volume(MusicChannel, s.musicMuted ? 0 : MixVolume(s.musicVolume * s.musicScale));
+    Mix_VolumeMusic(s.musicMuted ? 0 : MixVolume(s.musicVolume * s.musicScale));
 }
 
 void ApplyEffectVolume(int channel) {
@@ -67,19 +114,12 @@ void ApplyEffectVolume(int channel) {
 }
 
 void ApplyEffectVolumes() {
-    for (int channel = MusicChannel + 1; channel < ChannelCount; ++channel)
+    for (int channel = 0; channel < ChannelCount; ++channel)
         ApplyEffectVolume(channel);
 }
 
-Mix_Chunk* ChunkOf(const std::shared_ptr<const Sound>& sound) {
-    const auto* mixer = dynamic_cast<const MixerSound*>(sound.get());
-    return mixer ? mixer->Chunk() : nullptr;
-}
-
-double SecondsOf(const Mix_Chunk& chunk) {
-    const State& s = Get();
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(s.format) / 8 * s.channels;
-    return bytesPerFrame > 0 && s.frequency > 0 ? static_cast<double>(chunk.alen) / bytesPerFrame / s.frequency : 0;
+const MixerSound* MixerOf(const std::shared_ptr<const Sound>& sound) {
+    return dynamic_cast<const MixerSound*>(sound.get());
 }
 
 // Without a sound card, the ALSA library prints its failed lookups to the terminal; SDL reports the failure
@@ -112,8 +152,6 @@ void Open() {
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(ChannelCount);
-    Mix_ReserveChannels(MusicChannel + 1);
-    Mix_QuerySpec(&s.frequency, &s.format, &s.channels);
     s.open = true;
     ApplyMusicVolume();
     ApplyEffectVolumes();
@@ -125,6 +163,7 @@ void Close() {
         return;
     Mix_HaltChannel(-1);
     s.playing = {};
+    CloseStream(s.music);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -135,17 +174,16 @@ bool IsSilent() { return !Get().open; }
 
 std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std::string& name) {
     if (!Get().open)
-        return std::make_shared<MixerSound>(nullptr, 0.0);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    // Closed here rather than by the mixer, which forgets to when the bytes are too short to be audio.
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
-    if (source)
-        SDL_RWclose(source);
-    if (!chunk) {
+        return std::make_shared<MixerSound>(std::vector<std::byte>{}, 0.0, name);
+    // Opening a stream reads the headers alone: it tells audio from anything else, and the length, undecoded.
+    std::optional<MusicStream> probe = OpenStream(bytes);
+    if (!probe) {
         Log::Warning("Sound '" + name + "' is not WAV or OGG audio: " + SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<MixerSound>(chunk, SecondsOf(*chunk));
+    const double seconds = std::max(Mix_MusicDuration(probe->music), 0.0);
+    CloseStream(*probe);
+    return std::make_shared<MixerSound>(std::vector<std::byte>(bytes.begin(), bytes.end()), seconds, name);
 }
 
 std::shared_ptr<const Sound> Load(const std::string& address) {
@@ -158,8 +196,9 @@ std::shared_ptr<const Sound> Load(const std::string& address) {
 }
 
 void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume) {
-    Mix_Chunk* chunk = ChunkOf(sound);
-    if (!chunk || !Get().open)
+    const MixerSound* mixer = MixerOf(sound);
+    Mix_Chunk* chunk = mixer && Get().open ? mixer->Chunk() : nullptr;
+    if (!chunk)
         return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0)
@@ -172,36 +211,37 @@ void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume) {
 void StopEffects() {
     if (!Get().open)
         return;
-    for (int channel = MusicChannel + 1; channel < ChannelCount; ++channel)
-        Mix_HaltChannel(channel);
+    Mix_HaltChannel(-1);
 }
 
 int PlayingEffectCount() {
     if (!Get().open)
         return 0;
-    return Mix_Playing(-1) - Mix_Playing(MusicChannel);
+    return Mix_Playing(-1);
 }
 
 void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume) {
     State& s = Get();
-    Mix_Chunk* chunk = ChunkOf(sound);
-    if (!chunk || !s.open)
+    const MixerSound* mixer = MixerOf(sound);
+    if (!mixer || mixer->Bytes().empty() || !s.open)
         return;
-    Mix_HaltChannel(MusicChannel);
+    StopMusic();
+    std::optional<MusicStream> stream = OpenStream(mixer->Bytes());
+    if (!stream)
+        return;
+    s.music = *stream;
+    s.music.sound = sound;
     s.musicScale = volume;
-    s.playing[MusicChannel] = sound;
     ApplyMusicVolume();
-    Mix_PlayChannel(MusicChannel, chunk, -1);
+    Mix_PlayMusic(s.music.music, -1);
 }
 
 void StopMusic() {
-    if (!Get().open)
-        return;
-    Mix_HaltChannel(MusicChannel);
-    Get().playing[MusicChannel].reset();
+    if (Get().open)
+        CloseStream(Get().music);
 }
 
-bool IsMusicPlaying() { return Get().open && Mix_Playing(MusicChannel) != 0; }
+bool IsMusicPlaying() { return Get().open && Get().music.music && Mix_PlayingMusic() != 0; }
 
 void SetEffectsVolume(float volume) {
     Get().effectsVolume = volume;

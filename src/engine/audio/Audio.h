@@ -3,6 +3,8 @@
 // Open finds the device; without one the game runs silent: one warning, and every call still works, doing nothing.
 // Effects and music have their own volume and mute; a muted effect still plays (silently), so a burst of effects
 // started while muted is over when the sound comes back, as on a phone.
+// A clip keeps its encoded bytes: an effect is decoded to samples on its first play, and music streams from them
+// as it plays, so a long track costs its file's size.
 // Misuse: decoding before Open (the clip has to match the device's format, so it decodes to a silent clip).
 #include <cstddef>
 #include <memory>
@@ -11,7 +13,7 @@
 
 namespace Engine {
 
-// A decoded clip. Freeing it stops wherever it plays.
+// A clip checked to be audio. Freeing it stops wherever it plays.
 class Sound {
 public:
     virtual ~Sound() = default;
@@ -25,9 +27,9 @@ void Open();
 void Close();
 bool IsSilent();
 
-// Decodes WAV or OGG bytes; nothing, with a warning naming the sound, when they are not audio.
+// Reads WAV or OGG bytes; nothing, with a warning naming the sound, when they are not audio.
 std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std::string& name);
-// Decodes the asset at an address; nothing, with a warning, when it is missing or not audio.
+// Reads the asset at an address; nothing, with a warning, when it is missing or not audio.
 std::shared_ptr<const Sound> Load(const std::string& address);
 
 // One-shots; the volume scales the effects volume, 0 to 1.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <limits>
 #include <stdexcept>
@@ -35,12 +36,16 @@ Atlas::~Atlas() = default;
 TextureId Atlas::Texture() const { return _texture->Id(); }
 
 void Atlas::Clear() {
+    // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges. Only the
+    // shelves packed so far hold any: a new texture is clear already.
+    const int packed = std::min(_shelf.y + _shelfHeight, _size);
+    if (packed > 0) {
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * packed * 4, 0);
+        _texture->Write(0, 0, _size, packed, clear.data());
+    }
     _regions.clear();
     _shelf = {0, 0};
     _shelfHeight = 0;
-    // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges.
-    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * _size * 4, 0);
-    _texture->Write(0, 0, _size, _size, clear.data());
     const std::vector<std::uint8_t> white(static_cast<std::size_t>(WhiteSize) * WhiteSize * 4, 255);
     const std::optional<glm::ivec2> spot = Allocate(WhiteSize, WhiteSize);
     if (!spot)
@@ -100,6 +105,8 @@ void Atlas::MakeRoom() {
     if (frame - _clearedAtFrame <= ThrashFrames && _size < _largest) {
         _size = std::min(_size * 2, _largest);
         _texture = std::make_unique<Engine::Texture>(_size, _size);
+        _shelf = {0, 0};
+        _shelfHeight = 0;
         Log::Info(fmt::format("UI atlas grown to {0}x{0}", _size));
     } else
         Log::Warning("UI atlas full: packing again");

@@ -75,13 +75,20 @@ std::optional<Bounds> ShadowedRegion(const Camera& camera, const Light& light, s
 
 } // namespace
 
+Renderer::WorldPrograms::WorldPrograms(int shadowTaps)
+    : mesh{GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(0, shadowTaps).c_str()),
+           GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(1, shadowTaps).c_str()),
+           GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(2, shadowTaps).c_str())},
+      shadow(Shaders::ShadowVertex, Shaders::ShadowFragment) {}
+
+Renderer::WorldPrograms& Renderer::World() {
+    if (!_world)
+        _world = std::make_unique<WorldPrograms>(_quality.shadowTaps);
+    return *_world;
+}
+
 Renderer::Renderer(std::optional<RenderQuality> quality)
-    : _quality(Settle(quality)),
-      _meshPrograms{GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(0, _quality.shadowTaps).c_str()),
-                    GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(1, _quality.shadowTaps).c_str()),
-                    GlProgram(Shaders::MeshVertex, Shaders::MeshFragment(2, _quality.shadowTaps).c_str())},
-      _shadowProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
-      _listProgram(Shaders::ListVertex, Shaders::ListFragment),
+    : _quality(Settle(quality)), _listProgram(Shaders::ListVertex, Shaders::ListFragment),
       _presentProgram(Shaders::PresentVertex, Shaders::PresentFragment), _white(std::make_unique<Texture>(1, 1)) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white->Write(0, 0, 1, 1, white);
@@ -234,7 +241,8 @@ void Renderer::RenderCamera(const Camera& camera) {
     }
     glDisable(GL_SCISSOR_TEST);
 
-    SetMeshUniforms(camera, sun);
+    if (!batches.empty())
+        SetMeshUniforms(camera, sun);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
     glActiveTexture(GL_TEXTURE0);
@@ -289,7 +297,7 @@ void Renderer::BindInstances(std::size_t first) {
 
 void Renderer::SetMeshUniforms(const Camera& camera, const Light* sun) {
     const glm::vec3 toLight = sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0);
-    for (GlProgram& program : _meshPrograms) {
+    for (GlProgram& program : World().mesh) {
         program.Use();
         program.Set("uViewProjection", camera.ViewProjection());
         program.Set("uLightViewProjection", _lightViewProjection);
@@ -306,9 +314,10 @@ void Renderer::SetMeshUniforms(const Camera& camera, const Light* sun) {
 }
 
 GlProgram& Renderer::MeshProgram(const Material& material) {
+    std::array<GlProgram, 3>& programs = World().mesh;
     if (!material.lit)
-        return _meshPrograms[0];
-    return _meshPrograms[material.receivesShadows && _hasShadow ? 2 : 1];
+        return programs[0];
+    return programs[material.receivesShadows && _hasShadow ? 2 : 1];
 }
 
 void Renderer::DrawBatches(bool transparent) {
@@ -359,8 +368,9 @@ void Renderer::RenderShadows(const Light& light, const Bounds& casters) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
-    _shadowProgram.Use();
-    _shadowProgram.Set("uLightViewProjection", _lightViewProjection);
+    GlProgram& program = World().shadow;
+    program.Use();
+    program.Set("uLightViewProjection", _lightViewProjection);
     std::size_t first = 0;
     for (const DrawBatch* batch : _batcher.Batches()) {
         const std::size_t count = batch->shadowCasters.size();

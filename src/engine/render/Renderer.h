@@ -71,9 +71,16 @@ private:
     glm::ivec2 _size{0};
     int _drawCount = 0;
 
-    // Unlit, lit, and lit with shadows: each material's batches use the cheapest that shades it.
-    std::array<GlProgram, 3> _meshPrograms;
-    GlProgram _shadowProgram;
+    // Unlit, lit, and lit with shadows: each material's batches use the cheapest that shades it; and the shadow
+    // map's. Compiled when the first mesh is drawn, so a first frame of canvases alone does not wait for them.
+    struct WorldPrograms {
+        explicit WorldPrograms(int shadowTaps);
+        std::array<GlProgram, 3> mesh;
+        GlProgram shadow;
+    };
+    WorldPrograms& World();
+
+    std::unique_ptr<WorldPrograms> _world;
     GlProgram _listProgram;
     GlProgram _presentProgram;
     GpuMeshCache _meshes;

@@ -100,6 +100,23 @@ TEST_F(AudioTest, MusicLoopsOnItsOwnAndStops) {
     EXPECT_FALSE(Audio::IsMusicPlaying());
 }
 
+// The game's own track is OGG: it streams, so its length comes from the file and it plays without being decoded.
+TEST_F(AudioTest, TheGamesMusicStreamsFromItsFile) {
+    Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+    const auto music = Audio::Load("Assets/_Game/Audio/music.ogg");
+    const auto click = Audio::Load("Assets/_Game/Audio/click.ogg");
+    Assets::SetRoot("assets");
+    ASSERT_TRUE(music && click);
+    EXPECT_GT(music->Seconds(), 10.0);
+    EXPECT_GT(click->Seconds(), 0.0);
+    Audio::PlayMusic(music);
+    Audio::PlayOneShot(click);
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    EXPECT_EQ(Audio::PlayingEffectCount(), 1) << "the track is not counted among the effects";
+    Audio::StopMusic();
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+}
+
 TEST_F(AudioTest, BytesThatAreNotAudioGiveNothingAndAWarning) {
     WarningCount warnings;
     const std::string text = "not a sound";
