@@ -37,8 +37,9 @@ endif()
 # precompiled header for the game and one, with GoogleTest, for the tests. Each is built by a target of its own
 # that links the engine, so that it has the flags of every target that reuses it (all of which link the engine).
 set(PLIMVOKE_GAME_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
-                          <stdexcept> <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>)
-set(PLIMVOKE_TEST_HEADERS ${PLIMVOKE_GAME_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+                          <stdexcept> <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
+                          <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
+set(PLIMVOKE_TEST_HEADERS ${PLIMVOKE_GAME_HEADERS} <gtest/gtest.h>)
 
 # Gives a target the precompiled header of its kind (GAME or TEST).
 function(plimvoke_precompile target kind)
@@ -48,7 +49,7 @@ function(plimvoke_precompile target kind)
     add_library(${owner} OBJECT ${CMAKE_BINARY_DIR}/${owner}.cpp)
     target_link_libraries(${owner} PRIVATE engine)
     if(kind STREQUAL "TEST")
-      target_link_libraries(${owner} PRIVATE GTest::gtest GTest::gmock)
+      target_link_libraries(${owner} PRIVATE GTest::gtest)
     endif()
     target_precompile_headers(${owner} PRIVATE ${PLIMVOKE_${kind}_HEADERS})
   endif()
