@@ -12,8 +12,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
+  # ccache caches a unit that uses a precompiled header only when told to trust its defines and times.
+  set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 find_program(MOLD mold)
@@ -30,6 +33,29 @@ if(PLIMVOKE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The outside headers nearly every file includes, parsed once per build rather than once per file: one
+# precompiled header for the game and one, with GoogleTest, for the tests. Each is built by a target of its own
+# that links the engine, so that it has the flags of every target that reuses it (all of which link the engine).
+set(PLIMVOKE_GAME_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+                          <stdexcept> <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
+                          <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
+set(PLIMVOKE_TEST_HEADERS ${PLIMVOKE_GAME_HEADERS} <gtest/gtest.h>)
+
+# Gives a target the precompiled header of its kind (GAME or TEST).
+function(plimvoke_precompile target kind)
+  set(owner precompiled_${kind})
+  if(NOT TARGET ${owner})
+    file(WRITE ${CMAKE_BINARY_DIR}/${owner}.cpp "// The precompiled header's own unit.\n")
+    add_library(${owner} OBJECT ${CMAKE_BINARY_DIR}/${owner}.cpp)
+    target_link_libraries(${owner} PRIVATE engine)
+    if(kind STREQUAL "TEST")
+      target_link_libraries(${owner} PRIVATE GTest::gtest)
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${PLIMVOKE_${kind}_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
+
 # Declares one library per source folder; its sources are every .cpp below it.
 function(plimvoke_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -44,4 +70,7 @@ function(plimvoke_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(NOT name STREQUAL "engine")
+    plimvoke_precompile(${name} GAME)
+  endif()
 endfunction()
