@@ -39,8 +39,7 @@ void Atlas::Clear() {
     _shelf = {0, 0};
     _shelfHeight = 0;
     // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges.
-    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * _size * 4, 0);
-    _texture->Write(0, 0, _size, _size, clear.data());
+    _texture->Clear();
     const std::vector<std::uint8_t> white(static_cast<std::size_t>(WhiteSize) * WhiteSize * 4, 255);
     const std::optional<glm::ivec2> spot = Allocate(WhiteSize, WhiteSize);
     if (!spot)
