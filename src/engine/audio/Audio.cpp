@@ -39,8 +39,6 @@ struct State {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    float effectsVolume = 1;
-    float musicVolume = 1;
     bool effectsMuted = false;
     bool musicMuted = false;
     float musicScale = 1;
@@ -58,12 +56,12 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 void ApplyMusicVolume() {
     const State& s = Get();
-    Mix_Volume(MusicChannel, s.musicMuted ? 0 : MixVolume(s.musicVolume * s.musicScale));
+    Mix_Volume(MusicChannel, s.musicMuted ? 0 : MixVolume(s.musicScale));
 }
 
 void ApplyEffectVolume(int channel) {
     const State& s = Get();
-    Mix_Volume(channel, s.effectsMuted ? 0 : MixVolume(s.effectsVolume * s.effectScale[channel]));
+    Mix_Volume(channel, s.effectsMuted ? 0 : MixVolume(s.effectScale[channel]));
 }
 
 void ApplyEffectVolumes() {
@@ -194,26 +192,7 @@ void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume) {
     Mix_PlayChannel(MusicChannel, chunk, -1);
 }
 
-void StopMusic() {
-    if (!Get().open)
-        return;
-    Mix_HaltChannel(MusicChannel);
-    Get().playing[MusicChannel].reset();
-}
-
 bool IsMusicPlaying() { return Get().open && Mix_Playing(MusicChannel) != 0; }
-
-void SetEffectsVolume(float volume) {
-    Get().effectsVolume = volume;
-    if (Get().open)
-        ApplyEffectVolumes();
-}
-
-void SetMusicVolume(float volume) {
-    Get().musicVolume = volume;
-    if (Get().open)
-        ApplyMusicVolume();
-}
 
 void SetEffectsMuted(bool muted) {
     Get().effectsMuted = muted;
