@@ -64,9 +64,9 @@ class TaskCompletionSource {
         if (state->error)
             std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>) {
-            if (!state->value)
-                throw std::logic_error("TaskCompletionSource: finished without a value");
-            co_return *state->value; // a copy: every task of the source gets the result
+            if (const std::optional<Stored>& value = state->value)
+                co_return *value; // a copy: every task of the source gets the result
+            throw std::logic_error("TaskCompletionSource: finished without a value");
         }
     }
 
