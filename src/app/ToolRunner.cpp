@@ -138,6 +138,8 @@ fs::path ToolDataFolder(const fs::path& base) { return base / "tool"; }
 
 int RunTool(const ToolOptions& options) {
     Dev::ToolRun::Reset();
+    // The tools run in development mode; a game started after them in the same process must not.
+    const bool development = VerdiloxTeamQuil::BuildFlags::IsDevelopment();
     std::string captureFolder;
     try {
         UseAssets(options);
@@ -157,6 +159,7 @@ int RunTool(const ToolOptions& options) {
         Dev::ToolRun::Fail(error.what());
     }
     Platform::DataFolder::Set(std::nullopt);
+    VerdiloxTeamQuil::BuildFlags::SetDevelopment(development);
     if (const std::optional<std::string>& failure = Dev::ToolRun::Failure()) {
         std::fprintf(stderr, "plimvoke: %s\n", failure->c_str());
         return 1;

@@ -9,6 +9,8 @@
 #include "editor/generate/StageGeneratorV2.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/devui/DevUiLook.h"
+#include "ui/Theme.h"
 
 #include <fmt/format.h>
 #include <imgui.h>
@@ -20,51 +22,54 @@ namespace {
 namespace fs = std::filesystem;
 namespace M = Game::Master;
 
-ImVec4 Hex(unsigned rgb, float alpha = 1) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
+namespace Palette = Game::UI::Theme::Palette;
+
+// Shades of the palette for the editor's pressed, hovered and message states.
+constexpr const char* GoLight = "#5CC792";
+constexpr const char* GoDeep = "#3A9A6A";
+constexpr const char* PlotDeep = "#C9BDA8";
+constexpr const char* WarnDeep = "#D04A3C";
+
+glm::vec4 Colour(const char* hex) { return Game::UI::Theme::Color(hex); }
+ImVec4 ImColour(const char* hex) { return Engine::ImGuiColor(Colour(hex)); }
 
 // The game's palette on ImGui's parts: cream paper and cards, ink text, green actions.
-void ApplyLook() {
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowRounding = 0;
-    style.FrameRounding = 8;
-    style.GrabRounding = 8;
-    style.WindowPadding = {16, 14};
-    style.FramePadding = {10, 6};
-    style.ItemSpacing = {8, 8};
-    style.WindowBorderSize = 0;
-    ImVec4* c = style.Colors;
-    const ImVec4 ink = Hex(0x3D3A4B), paper = Hex(0xF7F0E3), card = Hex(0xFFFBF3), plot = Hex(0xDCD2C0),
-                 go = Hex(0x4CB782), well = Hex(0xEFE6D6), info = Hex(0x56A8E8);
-    c[ImGuiCol_Text] = ink;
-    c[ImGuiCol_TextDisabled] = Hex(0x8A8494);
-    c[ImGuiCol_WindowBg] = card;
-    c[ImGuiCol_Border] = Hex(0xE6DAC6);
-    c[ImGuiCol_FrameBg] = well;
-    c[ImGuiCol_FrameBgHovered] = plot;
-    c[ImGuiCol_FrameBgActive] = plot;
-    c[ImGuiCol_Button] = go;
-    c[ImGuiCol_ButtonHovered] = Hex(0x5CC792);
-    c[ImGuiCol_ButtonActive] = Hex(0x3A9A6A);
-    c[ImGuiCol_Header] = paper;
-    c[ImGuiCol_HeaderHovered] = plot;
-    c[ImGuiCol_HeaderActive] = plot;
-    c[ImGuiCol_CheckMark] = ink;
-    c[ImGuiCol_SliderGrab] = info;
-    c[ImGuiCol_SliderGrabActive] = info;
-    c[ImGuiCol_Separator] = Hex(0xE6DAC6);
-    c[ImGuiCol_TableBorderLight] = Hex(0xE6DAC6);
-    c[ImGuiCol_TableRowBgAlt] = paper;
-    c[ImGuiCol_TextSelectedBg] = Hex(0x9BE3C3);
-    c[ImGuiCol_ScrollbarBg] = card;
-    c[ImGuiCol_ScrollbarGrab] = plot;
-    c[ImGuiCol_ScrollbarGrabHovered] = Hex(0xC9BDA8);
-    c[ImGuiCol_ScrollbarGrabActive] = Hex(0xC9BDA8);
+Engine::DevUiLook Look() {
+    Engine::DevUiLook look;
+    look.frameRounding = 8;
+    look.grabRounding = 8;
+    look.windowPadding = {16, 14};
+    look.framePadding = {10, 6};
+    look.itemSpacing = {8, 8};
+    look.windowBorder = 0;
+    Engine::DevUiColors& c = look.colors;
+    c.text = Colour(Palette::Ink);
+    c.textDisabled = Colour(Palette::InkSoft);
+    c.window = Colour(Palette::Card);
+    c.border = Colour(Palette::Edge);
+    c.frame = Colour(Palette::Well);
+    c.frameHovered = Colour(Palette::Plot);
+    c.frameActive = Colour(Palette::Plot);
+    c.button = Colour(Palette::Go);
+    c.buttonHovered = Colour(GoLight);
+    c.buttonActive = Colour(GoDeep);
+    c.header = Colour(Palette::Paper);
+    c.headerHovered = Colour(Palette::Plot);
+    c.headerActive = Colour(Palette::Plot);
+    c.checkMark = Colour(Palette::Ink);
+    c.sliderGrab = Colour(Palette::Info);
+    c.separator = Colour(Palette::Edge);
+    c.tableBorder = Colour(Palette::Edge);
+    c.tableRowAlt = Colour(Palette::Paper);
+    c.textSelected = Colour(Palette::Preview);
+    c.scrollbar = Colour(Palette::Card);
+    c.scrollbarGrab = Colour(Palette::Plot);
+    c.scrollbarGrabHovered = Colour(PlotDeep);
+    c.scrollbarGrabActive = Colour(PlotDeep);
+    return look;
 }
 
-void ButtonText() { ImGui::PushStyleColor(ImGuiCol_Text, Hex(0xFFFFFF)); }
+void ButtonText() { ImGui::PushStyleColor(ImGuiCol_Text, ImColour(Palette::White)); }
 
 bool PlainButton(const char* label, float width) {
     ButtonText();
@@ -243,7 +248,7 @@ bool EditorPanel::Button(const char* label, float width) {
 
 void EditorPanel::Run() {
     _controls.Clear();
-    ApplyLook();
+    Look().Apply();
     const glm::vec2 screen(Engine::Input::ScreenSize());
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({EditorCamera::PanelWidth, screen.y});
@@ -281,8 +286,8 @@ void EditorPanel::ModeControls() {
         if (k > 0)
             ImGui::SameLine();
         const bool current = _modes->CurrentMode() == modes[k].second;
-        ImGui::PushStyleColor(ImGuiCol_Button, current ? Hex(0x56A8E8) : Hex(0xEFE6D6));
-        ImGui::PushStyleColor(ImGuiCol_Text, current ? Hex(0xFFFFFF) : Hex(0x3D3A4B));
+        ImGui::PushStyleColor(ImGuiCol_Button, current ? ImColour(Palette::Info) : ImColour(Palette::Well));
+        ImGui::PushStyleColor(ImGuiCol_Text, current ? ImColour(Palette::White) : ImColour(Palette::Ink));
         const bool pressed = ImGui::Button(modes[k].first, {width, 0});
         Remember(modes[k].first);
         if (pressed)
@@ -304,12 +309,12 @@ void EditorPanel::FileControls() {
     if (Button("Save", width))
         Save();
     ImGui::SameLine();
-    ImGui::PushStyleColor(ImGuiCol_Button, Hex(0xF0685A));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImColour(Palette::Warn));
     if (Button("Clear", width))
         Clear();
     ImGui::PopStyleColor();
     if (!_message.empty())
-        ImGui::TextColored(_problem ? Hex(0xD04A3C) : Hex(0x3A9A6A), "%s", _message.c_str());
+        ImGui::TextColored(_problem ? ImColour(WarnDeep) : ImColour(GoDeep), "%s", _message.c_str());
 }
 
 void EditorPanel::LevelControls() {
@@ -378,7 +383,7 @@ void EditorPanel::LabelControls() {
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.6f);
     if (ImGui::DragFloat("height", &height, 0.05f, 0.2f, 4.0f, "%.2f"))
         label->SetSize(width, height);
-    ImGui::PushStyleColor(ImGuiCol_Button, Hex(0xF0685A));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImColour(Palette::Warn));
     if (Button("Delete label"))
         names.DeleteSelected();
     ImGui::PopStyleColor();

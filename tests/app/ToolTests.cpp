@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/BuildFlags.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -73,8 +74,9 @@ TEST_F(ToolFixture, CapturesATwoStageLevelByStageAndByLevel) {
     EXPECT_EQ(Pictures(), (std::vector<std::string>{"Level_3_1.png", "Level_3_2.png"}));
     EXPECT_EQ(RunTool(Parse({"capture", "levels", "--first", "2", "--last", "3"})), 0);
     EXPECT_EQ(Pictures(), (std::vector<std::string>{"Level_2.png", "Level_3.png", "Level_3_1.png", "Level_3_2.png"}));
-    // The tool's own data folder, never the game's.
+    // The tool's own data folder, never the game's, and its development mode ends with it.
     EXPECT_FALSE(fs::exists(_root / "data" / "savedata"));
+    EXPECT_FALSE(VerdiloxTeamQuil::BuildFlags::IsDevelopment());
 }
 
 TEST_F(ToolFixture, WritesTheThirteenBlockShapes) {

@@ -1,6 +1,7 @@
 #include "debug/prototype/BlockMover.h"
 #include "debug/prototype/ChildSelector.h"
 #include "debug/prototype/FloorManager.h"
+#include "engine/core/Time.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +18,8 @@ using namespace Game::Dev;
 class PrototypeFixture : public ::testing::Test {
 protected:
     void Start(std::function<void(Engine::Scene&)> build) {
+        // The frame rate outlives an engine start (the game sets its own): Seconds counts in frames of 60.
+        Engine::Time::SetTargetFrameRate(60);
         Engine::SceneManager::Register("Prototype", std::move(build));
         _runtime.Start("Prototype");
         _runtime.RunFrames(1);

@@ -57,7 +57,6 @@ class ServicesFixture : public SaveTest::SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        ResetSavers();
         Game::Analytics::SubsystemRegistration();
         Game::Analytics::SetChannels(channels);
         Game::AdManager::ResetInstance();
@@ -67,7 +66,6 @@ protected:
         Game::Analytics::SetChannels(nullptr);
         Game::AdManager::ResetInstance();
         Engine::Clock::Install(nullptr);
-        ResetSavers();
         SaveFixture::TearDown();
     }
 
@@ -79,22 +77,6 @@ protected:
         Engine::Clock::Install(std::move(clock));
     }
     void Advance(double seconds) { _clock->Advance(seconds); }
-
-    static void ResetSavers() {
-        using namespace Game::SaveData;
-        PlayerDataSaver::ResetInstance();
-        CoinDataSaver::ResetInstance();
-        GemDataSaver::ResetInstance();
-        LivesDataSaver::ResetInstance();
-        MyHouseDataSaver::ResetInstance();
-        DailyBonusDataSaver::ResetInstance();
-        DailyChallengeDataSaver::ResetInstance();
-        GiftProgressDataSaver::ResetInstance();
-        StepRewardDataSaver::ResetInstance();
-        TodoRewardDataSaver::ResetInstance();
-        SettingDataSaver::ResetInstance();
-        AnalyticsDataSaver::ResetInstance();
-    }
 
     static constexpr Engine::Ticks Offset = 2 * Engine::TicksPerHour;
     std::shared_ptr<RecordingChannels> channels = std::make_shared<RecordingChannels>();

@@ -40,6 +40,8 @@ protected:
         Engine::Tweens::Shutdown();
         Engine::Scheduler::Shutdown();
         Engine::Log::SetTap(nullptr);
+        // The errors a test provoked are its own; the next test starts from none.
+        Engine::Log::ResetErrorCount();
         EXPECT_EQ(Alive::count, 0) << "a coroutine frame outlived its test";
     }
 

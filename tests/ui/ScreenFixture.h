@@ -34,7 +34,6 @@ class ScreenFixture : public SaveTest::SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        ResetSavers();
         auto virtualClock = std::make_unique<Engine::VirtualClock>();
         _clock = virtualClock.get();
         Engine::Clock::Install(std::move(virtualClock));
@@ -69,14 +68,7 @@ protected:
         Engine::Log::SetTap(nullptr);
         EXPECT_TRUE(errors.empty()) << errors.front();
         Engine::Clock::Install(nullptr);
-        ResetSavers();
         SaveFixture::TearDown();
-    }
-
-    static void ResetSavers() {
-        Game::SaveData::CoinDataSaver::ResetInstance();
-        Game::SaveData::GemDataSaver::ResetInstance();
-        Game::SaveData::LivesDataSaver::ResetInstance();
     }
 
     Engine::Scene& Scene() { return Engine::SceneManager::Active(); }

@@ -4,7 +4,7 @@
 
 namespace UiTest {
 
-struct TestMediation final : Game::AdMediation {
+struct TestMediation : Game::AdMediation {
     bool ready = false;
     bool IsBannerReady(std::optional<int>, int) override { return false; }
     void ShowBanner() override {}

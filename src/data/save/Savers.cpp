@@ -8,19 +8,23 @@ namespace Game::SaveData {
 namespace {
 
 template <typename... TSaver>
-void ResetSavers() {
+void ResetEach() {
     (TSaver::ResetInstance(), ...);
 }
 
 } // namespace
 
+void ResetSavers() {
+    ResetEach<PlayerDataSaver, CoinDataSaver, GemDataSaver, LivesDataSaver, MyHouseDataSaver, DailyBonusDataSaver,
+              DailyChallengeDataSaver, GiftProgressDataSaver, StepRewardDataSaver, TodoRewardDataSaver,
+              SettingDataSaver, AnalyticsDataSaver>();
+}
+
 void RegisterStartHooks() {
     using Engine::StartHooks::Phase;
     Engine::StartHooks::Add(Phase::SubsystemRegistration, [] {
         SaveData::RuntimeInitializeOnLoad();
-        ResetSavers<PlayerDataSaver, CoinDataSaver, GemDataSaver, LivesDataSaver, MyHouseDataSaver, DailyBonusDataSaver,
-                    DailyChallengeDataSaver, GiftProgressDataSaver, StepRewardDataSaver, TodoRewardDataSaver,
-                    SettingDataSaver, AnalyticsDataSaver>();
+        ResetSavers();
     });
     Engine::StartHooks::Add(Phase::AfterSceneLoad, [] { SavaDataInitializer::Initialize(); });
 }

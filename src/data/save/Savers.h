@@ -64,6 +64,10 @@ public:
     static constexpr std::string_view Key = "AnalyticsData";
 };
 
+// Forgets every saver and the record it holds, so the next read loads from the store as it is now. Whoever points
+// the store somewhere else calls this too, or a saver goes on serving the record of the old one.
+void ResetSavers();
+
 // Resets every saver and the store at each start of the engine and installs the passphrase once the first
 // scene is built, so no record can be read before it.
 void RegisterStartHooks();

@@ -1,5 +1,6 @@
 #include "debug/panel/DebugOptionsPanel.h"
 
+#include "engine/devui/DevUiLook.h"
 #include "ui/Theme.h"
 
 #include <imgui.h>
@@ -10,47 +11,47 @@ namespace {
 
 namespace Palette = UI::Theme::Palette;
 
-ImVec4 Colour(const char* hex, float alpha = 1) {
+glm::vec4 Colour(const char* hex, float alpha = 1) {
     const glm::vec4 c = UI::Theme::Color(hex);
     return {c.r, c.g, c.b, alpha};
 }
 
 // A cream card on the game, ink text, green actions: the game's own look on ImGui's parts.
-void ApplyLook() {
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowRounding = 14;
-    style.ChildRounding = 10;
-    style.FrameRounding = 8;
-    style.WindowPadding = {12, 10};
-    style.FramePadding = {8, 6};
-    style.ItemSpacing = {8, 7};
-    style.WindowBorderSize = 1;
-    style.WindowTitleAlign = {0.5f, 0.5f};
-    ImVec4* c = style.Colors;
-    c[ImGuiCol_Text] = Colour(Palette::Ink);
-    c[ImGuiCol_TextDisabled] = Colour(Palette::InkSoft);
-    c[ImGuiCol_WindowBg] = Colour(Palette::Card);
-    c[ImGuiCol_ChildBg] = Colour(Palette::Paper);
-    c[ImGuiCol_PopupBg] = Colour(Palette::Card);
-    c[ImGuiCol_Border] = Colour(Palette::Edge);
-    c[ImGuiCol_TitleBg] = Colour(Palette::Well);
-    c[ImGuiCol_TitleBgActive] = Colour(Palette::Well);
-    c[ImGuiCol_FrameBg] = Colour(Palette::Well);
-    c[ImGuiCol_FrameBgHovered] = Colour(Palette::Plot);
-    c[ImGuiCol_FrameBgActive] = Colour(Palette::Plot);
-    c[ImGuiCol_Button] = Colour(Palette::Go);
-    c[ImGuiCol_ButtonHovered] = Colour(Palette::Go, 0.85f);
-    c[ImGuiCol_ButtonActive] = Colour(Palette::Ink);
-    c[ImGuiCol_Header] = Colour(Palette::Info);
-    c[ImGuiCol_HeaderHovered] = Colour(Palette::Plot);
-    c[ImGuiCol_HeaderActive] = Colour(Palette::Info);
-    c[ImGuiCol_CheckMark] = Colour(Palette::Ink);
-    c[ImGuiCol_Separator] = Colour(Palette::Edge);
-    c[ImGuiCol_TextSelectedBg] = Colour(Palette::Preview);
-    c[ImGuiCol_ScrollbarBg] = Colour(Palette::Paper);
-    c[ImGuiCol_ScrollbarGrab] = Colour(Palette::Plot);
-    c[ImGuiCol_ScrollbarGrabHovered] = Colour(Palette::InkSoft);
-    c[ImGuiCol_ScrollbarGrabActive] = Colour(Palette::InkSoft);
+Engine::DevUiLook Look() {
+    Engine::DevUiLook look;
+    look.windowRounding = 14;
+    look.childRounding = 10;
+    look.frameRounding = 8;
+    look.windowPadding = {12, 10};
+    look.framePadding = {8, 6};
+    look.itemSpacing = {8, 7};
+    look.windowBorder = 1;
+    look.titleAlign = {0.5f, 0.5f};
+    Engine::DevUiColors& c = look.colors;
+    c.text = Colour(Palette::Ink);
+    c.textDisabled = Colour(Palette::InkSoft);
+    c.window = Colour(Palette::Card);
+    c.child = Colour(Palette::Paper);
+    c.popup = Colour(Palette::Card);
+    c.border = Colour(Palette::Edge);
+    c.title = Colour(Palette::Well);
+    c.frame = Colour(Palette::Well);
+    c.frameHovered = Colour(Palette::Plot);
+    c.frameActive = Colour(Palette::Plot);
+    c.button = Colour(Palette::Go);
+    c.buttonHovered = Colour(Palette::Go, 0.85f);
+    c.buttonActive = Colour(Palette::Ink);
+    c.header = Colour(Palette::Info);
+    c.headerHovered = Colour(Palette::Plot);
+    c.headerActive = Colour(Palette::Info);
+    c.checkMark = Colour(Palette::Ink);
+    c.separator = Colour(Palette::Edge);
+    c.textSelected = Colour(Palette::Preview);
+    c.scrollbar = Colour(Palette::Paper);
+    c.scrollbarGrab = Colour(Palette::Plot);
+    c.scrollbarGrabHovered = Colour(Palette::InkSoft);
+    c.scrollbarGrabActive = Colour(Palette::InkSoft);
+    return look;
 }
 
 constexpr float CategoryShare = 0.32f;
@@ -71,7 +72,7 @@ DebugOptionsPanel::DebugOptionsPanel(const DebugOptions& options) : _members(Deb
 
 void DebugOptionsPanel::Run(glm::vec2 topLeft, glm::vec2 size) {
     _controls.Clear();
-    ApplyLook();
+    Look().Apply();
     ImGui::SetNextWindowPos({topLeft.x, topLeft.y});
     ImGui::SetNextWindowSize({size.x, size.y});
     ImGui::Begin("Debug options (F1)", nullptr,
@@ -94,7 +95,7 @@ void DebugOptionsPanel::CategoryList() {
 }
 
 void DebugOptionsPanel::MemberList() {
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, Colour(Palette::Card, 0));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, Engine::ImGuiColor(UI::Theme::Color(Palette::Card), 0));
     ImGui::BeginChild("Members", {0, 0}, false);
     ImGui::TextDisabled("%s", _category.c_str());
     ImGui::Separator();
@@ -150,8 +151,9 @@ void DebugOptionsPanel::Field(const std::string& name, TextProperty& property) {
 }
 
 void DebugOptionsPanel::Field(const std::string& name, Action& action) {
-    ImGui::PushStyleColor(ImGuiCol_Button, Colour(action.wipes ? Palette::Warn : Palette::Go));
-    ImGui::PushStyleColor(ImGuiCol_Text, Colour(Palette::White));
+    ImGui::PushStyleColor(ImGuiCol_Button,
+                          Engine::ImGuiColor(UI::Theme::Color(action.wipes ? Palette::Warn : Palette::Go)));
+    ImGui::PushStyleColor(ImGuiCol_Text, Engine::ImGuiColor(UI::Theme::Color(Palette::White)));
     const bool pressed = ImGui::Button(name.c_str(), {-FLT_MIN, 0});
     ImGui::PopStyleColor(2);
     Remember(name);

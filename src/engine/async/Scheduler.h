@@ -34,7 +34,6 @@ public:
     // Whether the wait is over before it starts; most waits always suspend at least once.
     virtual bool ReadyAtOnce() { return false; }
 
-    FrameTiming Timing() const { return _timing; }
     bool Cancelled() const { return _cancelled; }
     void MarkCancelled() { _cancelled = true; }
     void Resume() { _handle.resume(); }

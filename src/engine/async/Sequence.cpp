@@ -20,21 +20,9 @@ Sequence& Sequence::Join(const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::Insert(float time, const Tween& tween) {
-    if (Timeline())
-        Timeline()->Place(time, tween.Core());
-    return *this;
-}
-
 Sequence& Sequence::AppendInterval(float seconds) {
     if (Timeline())
         Timeline()->duration += std::max(0.0f, seconds);
-    return *this;
-}
-
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (Timeline())
-        Timeline()->PlaceCallback(Timeline()->End(), std::move(callback));
     return *this;
 }
 
@@ -55,12 +43,6 @@ void SequenceCore::Place(float time, std::shared_ptr<TweenCore> tween) {
     _items.push_back({start, std::move(tween)});
 }
 
-void SequenceCore::PlaceCallback(float time, std::function<void()> callback) {
-    time = std::max(0.0f, time);
-    duration = std::max(duration, time);
-    _callbacks.push_back({time, std::move(callback)});
-}
-
 void SequenceCore::Apply(float eased, bool backwards) {
     const float time = eased * duration;
     const float before = _time;
@@ -70,13 +52,10 @@ void SequenceCore::Apply(float eased, bool backwards) {
         // A restarted loop: rewind to the start, then play forwards from there.
         MoveChildren(0, true);
         MoveChildren(time, false);
-        FireCallbacks(0, time, true);
     } else {
         MoveChildren(time, false);
-        FireCallbacks(before, time, !_begun);
     }
     _time = time;
-    _begun = true;
 }
 
 void SequenceCore::OnKilled() {
@@ -99,13 +78,6 @@ void SequenceCore::MoveChildren(float time, bool backwards) {
         std::for_each(_items.rbegin(), _items.rend(), move);
     else
         std::for_each(_items.begin(), _items.end(), move);
-}
-
-void SequenceCore::FireCallbacks(float from, float to, bool includeFrom) {
-    for (auto& callback : _callbacks)
-        if ((callback.time > from || (includeFrom && callback.time == from)) && callback.time <= to &&
-            callback.callback)
-            callback.callback();
 }
 
 } // namespace detail

@@ -1,13 +1,11 @@
 #pragma once
-// Sequence: tweens, intervals and callbacks laid out on one timeline, played as one tween.
-// Contract: Append puts a tween after everything so far, Join starts it with the last appended one, Insert at a
-// given time. A tween placed in a sequence leaves the tween system and is driven by the sequence: it starts (and
-// reads its start value) when the timeline first reaches it. Easing and loops of the sequence apply to its whole
-// timeline; callbacks fire when the timeline passes them going forwards. Misuse: putting one tween in two
-// sequences, or an endless tween in any (it counts as one loop); building a sequence after it has started.
+// Sequence: tweens and intervals laid out on one timeline, played as one tween.
+// Contract: Append puts a tween after everything so far, Join starts it with the last appended one. A tween placed in a
+// sequence leaves the tween system and is driven by the sequence: it starts (and reads its start value) when the
+// timeline first reaches it. Easing and loops of the sequence apply to its whole timeline. Misuse: putting one tween in
+// two sequences, or an endless tween in any (it counts as one loop); building a sequence after it has started.
 #include "engine/async/Tween.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,9 +22,7 @@ public:
 
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
-    Sequence& Insert(float time, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
 
 private:
     detail::SequenceCore* Timeline() const;
@@ -39,7 +35,6 @@ public:
     SequenceCore() : TweenCore(0) { ease = Ease::Linear; }
 
     void Place(float time, std::shared_ptr<TweenCore> tween);
-    void PlaceCallback(float time, std::function<void()> callback);
     float End() const { return duration; }
     float LastStart() const { return _lastStart; }
 
@@ -49,22 +44,15 @@ protected:
 
 private:
     void MoveChildren(float time, bool backwards);
-    void FireCallbacks(float from, float to, bool includeFrom);
 
     struct Item {
         float start;
         std::shared_ptr<TweenCore> tween;
     };
-    struct Callback {
-        float time;
-        std::function<void()> callback;
-    };
 
     std::vector<Item> _items;
-    std::vector<Callback> _callbacks;
     float _lastStart = 0;
     float _time = 0;
-    bool _begun = false;
 };
 
 } // namespace detail

@@ -1,10 +1,10 @@
 #pragma once
 // TaskCompletionSource<T>: a one-shot result that tasks wait for and someone else sets.
-// Contract: the first of SetResult, SetException and SetCanceled wins; later ones are ignored (the Try forms say
-// whether they won). Any number of tasks may await it, before or after it is set. Waiting tasks are resumed at
-// the scheduler's next run, never inside the setter's call. Copies share the one result; when the last copy is
-// dropped unset, the waiting tasks end with OperationCanceledError, so nothing waits for a result nobody can give.
-// Misuse: keeping a copy alive "just in case" (its waiters then wait for ever).
+// Contract: the first SetResult wins; later ones are ignored (TrySetResult says whether it won). Any number of tasks
+// may await it, before or after it is set. Waiting tasks are resumed at the scheduler's next run, never inside the
+// setter's call. Copies share the one result; when the last copy is dropped unset, the waiting tasks end with
+// OperationCanceledError, so nothing waits for a result nobody can give. Misuse: keeping a copy alive "just in case"
+// (its waiters then wait for ever).
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 
@@ -64,9 +64,9 @@ class TaskCompletionSource {
         if (state->error)
             std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>) {
-            if (!state->value)
-                throw std::logic_error("TaskCompletionSource: finished without a value");
-            co_return *state->value; // a copy: every task of the source gets the result
+            if (const std::optional<Stored>& value = state->value)
+                co_return *value; // a copy: every task of the source gets the result
+            throw std::logic_error("TaskCompletionSource: finished without a value");
         }
     }
 
@@ -96,21 +96,11 @@ public:
         state.value.emplace(true);
         return state.Finish();
     }
-    bool TrySetException(std::exception_ptr error) {
-        State& state = *_owner->state;
-        if (state.done)
-            return false;
-        state.error = std::move(error);
-        return state.Finish();
-    }
-    bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledError())); }
 
     template <typename... U>
     void SetResult(U&&... value) {
         TrySetResult(std::forward<U>(value)...);
     }
-    void SetException(std::exception_ptr error) { TrySetException(std::move(error)); }
-    void SetCanceled() { TrySetCanceled(); }
 
 private:
     std::shared_ptr<Owner> _owner = std::make_shared<Owner>();

@@ -69,12 +69,6 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (_core)
-        _core->onStepComplete = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (_core)
         _core->onComplete = std::move(callback);

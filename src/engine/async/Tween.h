@@ -42,7 +42,6 @@ public:
     // Kills the tween where it stands (OnKill only) at the first update after the token fires.
     Tween& KillWhen(CancellationToken token);
     Tween& OnUpdate(std::function<void()> callback);
-    Tween& OnStepComplete(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
 

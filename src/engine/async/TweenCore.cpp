@@ -65,14 +65,9 @@ void TweenCore::Goto(float newPosition) {
     };
     const int oldLoop = loopOf(position);
     const int newLoop = loopOf(newPosition);
-    // Finishing a loop applies its end and reports it before the next one starts.
-    for (int loop = oldLoop; !backwards && loop < newLoop; ++loop) {
+    // Finishing a loop applies its end before the next one starts.
+    for (int loop = oldLoop; !backwards && loop < newLoop; ++loop)
         ApplyLoop(loop, duration, false);
-        if (onStepComplete)
-            onStepComplete();
-        if (killed)
-            return;
-    }
     position = newPosition;
     const float local = duration <= 0 ? 1.0f : newPosition - static_cast<float>(newLoop) * duration;
     ApplyLoop(newLoop, duration <= 0 ? 0.0f : local, backwards);
@@ -83,8 +78,6 @@ void TweenCore::Goto(float newPosition) {
     const bool reachedEnd = !Endless() && newPosition >= full;
     if (reachedEnd && !completed) {
         completed = true;
-        if (onStepComplete)
-            onStepComplete();
         if (onComplete)
             onComplete();
     } else if (!reachedEnd) {

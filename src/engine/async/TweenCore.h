@@ -32,7 +32,7 @@ public:
     std::shared_ptr<const Liveness> link;
     const void* target = nullptr;
     std::vector<CancellationToken> killTokens;
-    std::function<void()> onUpdate, onStepComplete, onComplete, onKill;
+    std::function<void()> onUpdate, onComplete, onKill;
 
     // State
     float position = 0; // seconds played after the delay, over all loops

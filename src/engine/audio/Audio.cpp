@@ -52,8 +52,6 @@ struct MusicStream {
 
 struct State {
     bool open = false;
-    float effectsVolume = 1;
-    float musicVolume = 1;
     bool effectsMuted = false;
     bool musicMuted = false;
     float musicScale = 1;
@@ -105,12 +103,12 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 void ApplyMusicVolume() {
     const State& s = Get();
-    Mix_VolumeMusic(s.musicMuted ? 0 : MixVolume(s.musicVolume * s.musicScale));
+    Mix_VolumeMusic(s.musicMuted ? 0 : MixVolume(s.musicScale));
 }
 
 void ApplyEffectVolume(int channel) {
     const State& s = Get();
-    Mix_Volume(channel, s.effectsMuted ? 0 : MixVolume(s.effectsVolume * s.effectScale[channel]));
+    Mix_Volume(channel, s.effectsMuted ? 0 : MixVolume(s.effectScale[channel]));
 }
 
 void ApplyEffectVolumes() {
@@ -225,7 +223,7 @@ void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume) {
     const MixerSound* mixer = MixerOf(sound);
     if (!mixer || mixer->Bytes().empty() || !s.open)
         return;
-    StopMusic();
+    CloseStream(s.music);
     std::optional<MusicStream> stream = OpenStream(mixer->Bytes());
     if (!stream)
         return;
@@ -236,24 +234,7 @@ void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume) {
     Mix_PlayMusic(s.music.music, -1);
 }
 
-void StopMusic() {
-    if (Get().open)
-        CloseStream(Get().music);
-}
-
 bool IsMusicPlaying() { return Get().open && Get().music.music && Mix_PlayingMusic() != 0; }
-
-void SetEffectsVolume(float volume) {
-    Get().effectsVolume = volume;
-    if (Get().open)
-        ApplyEffectVolumes();
-}
-
-void SetMusicVolume(float volume) {
-    Get().musicVolume = volume;
-    if (Get().open)
-        ApplyMusicVolume();
-}
 
 void SetEffectsMuted(bool muted) {
     Get().effectsMuted = muted;

@@ -1,8 +1,8 @@
 #pragma once
 // Audio: short effects played as one-shots over each other, and one looping music track.
 // Open finds the device; without one the game runs silent: one warning, and every call still works, doing nothing.
-// Effects and music have their own volume and mute; a muted effect still plays (silently), so a burst of effects
-// started while muted is over when the sound comes back, as on a phone.
+// Effects and music have their own mute, and each clip plays at its own volume; a muted effect still plays
+// (silently), so a burst of effects started while muted is over when the sound comes back, as on a phone.
 // A clip keeps its encoded bytes: an effect is decoded to samples on its first play, and music streams from them
 // as it plays, so a long track costs its file's size.
 // Misuse: decoding before Open (the clip has to match the device's format, so it decodes to a silent clip).
@@ -32,18 +32,15 @@ std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std:
 // Reads the asset at an address; nothing, with a warning, when it is missing or not audio.
 std::shared_ptr<const Sound> Load(const std::string& address);
 
-// One-shots; the volume scales the effects volume, 0 to 1.
+// One-shots, at a volume of 0 to 1.
 void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume = 1.0f);
 void StopEffects();
 int PlayingEffectCount();
 
 // Starts the music from its beginning, also when it is already playing, and loops it.
 void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume = 1.0f);
-void StopMusic();
 bool IsMusicPlaying();
 
-void SetEffectsVolume(float volume);
-void SetMusicVolume(float volume);
 void SetEffectsMuted(bool muted);
 void SetMusicMuted(bool muted);
 

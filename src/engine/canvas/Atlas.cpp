@@ -36,16 +36,11 @@ Atlas::~Atlas() = default;
 TextureId Atlas::Texture() const { return _texture->Id(); }
 
 void Atlas::Clear() {
-    // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges. Only the
-    // shelves packed so far hold any: a new texture is clear already.
-    const int packed = std::min(_shelf.y + _shelfHeight, _size);
-    if (packed > 0) {
-        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * packed * 4, 0);
-        _texture->Write(0, 0, _size, packed, clear.data());
-    }
     _regions.clear();
     _shelf = {0, 0};
     _shelfHeight = 0;
+    // A repack must not leave old pictures in the gaps, or they bleed into the new neighbours' edges.
+    _texture->Clear();
     const std::vector<std::uint8_t> white(static_cast<std::size_t>(WhiteSize) * WhiteSize * 4, 255);
     const std::optional<glm::ivec2> spot = Allocate(WhiteSize, WhiteSize);
     if (!spot)

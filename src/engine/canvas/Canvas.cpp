@@ -63,8 +63,6 @@ struct Canvas::Walk {
     glm::mat4 canvasFromWorld;
 
     static Inherited Apply(const CanvasGroup& group, Inherited state) {
-        if (group.IgnoreParentGroups())
-            state = Inherited{1, true, true, state.clip};
         state.alpha *= group.Alpha();
         state.interactable = state.interactable && group.Interactable();
         state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();

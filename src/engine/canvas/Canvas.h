@@ -44,7 +44,6 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // For world-space canvases: screen pixels per canvas unit to rasterise text and icons at.
-    float WorldPixelsPerUnit() const { return _worldPixelsPerUnit; }
     void SetWorldPixelsPerUnit(float value) { _worldPixelsPerUnit = value; }
 
     // Screen pixels per canvas unit (screen space); the size of the canvas in canvas units.

@@ -16,15 +16,11 @@ public:
     void SetInteractable(bool value) { _interactable = value; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
-    // Starts afresh instead of inheriting the groups above.
-    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { _ignoreParentGroups = value; }
 
 private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
-    bool _ignoreParentGroups = false;
 };
 
 } // namespace Engine

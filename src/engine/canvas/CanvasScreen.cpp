@@ -10,7 +10,6 @@ namespace {
 
 struct State {
     std::optional<Rect> safeArea;
-    float uiCameraSize = 5;
 };
 
 State& Current() {
@@ -24,8 +23,7 @@ glm::ivec2 Size() { return Input::ScreenSize(); }
 void SetSize(glm::ivec2 pixels) { Input::SetScreenSize(pixels); }
 Rect SafeArea() { return Current().safeArea.value_or(Rect{{0, 0}, glm::vec2(Size())}); }
 void SetSafeArea(const Rect& pixels) { Current().safeArea = pixels; }
-float UiCameraSize() { return Current().uiCameraSize; }
-void SetUiCameraSize(float size) { Current().uiCameraSize = size; }
+float UiCameraSize() { return 5; }
 void Reset() { Current() = State{}; }
 
 } // namespace Engine::CanvasScreen

@@ -12,10 +12,9 @@ glm::ivec2 Size();
 void SetSize(glm::ivec2 pixels);
 Rect SafeArea();
 void SetSafeArea(const Rect& pixels);
-// Half the height, in world units, that the UI camera shows; 5 unless the UI camera's owner changes it.
+// Half the height, in world units, that the UI camera shows.
 float UiCameraSize();
-void SetUiCameraSize(float size);
-// All of the screen safe again, camera size 5; the engine's start hooks call this.
+// All of the screen safe again; the engine's start hooks call this.
 void Reset();
 
 } // namespace Engine::CanvasScreen

@@ -14,10 +14,9 @@ glm::vec2 UvAt(const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec2 poi
     return {glm::mix(uvMin.x, uvMax.x, t.x), glm::mix(uvMax.y, uvMin.y, t.y)};
 }
 
-// Angle of a direction measured from the fill's start edge, in the sweep's sense, in [0, 2π).
-float SweepAngle(glm::vec2 direction, float startAngle, bool clockwise) {
-    float angle = std::atan2(direction.y, direction.x);
-    float sweep = clockwise ? startAngle - angle : angle - startAngle;
+// How far clockwise a direction lies from the start angle, in 0..2 pi.
+float SweepAngle(glm::vec2 direction, float startAngle) {
+    float sweep = startAngle - std::atan2(direction.y, direction.x);
     sweep = std::fmod(sweep, glm::two_pi<float>());
     return sweep < 0 ? sweep + glm::two_pi<float>() : sweep;
 }
@@ -125,11 +124,11 @@ void Image::PaintRadial(Painter& painter, const Engine::Rect& rect, const Source
     // The fan runs along the rectangle's edge, so it passes through every corner inside the sweep.
     std::vector<float> sweeps{0, end};
     for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(1, -1)})
-        if (const float sweep = SweepAngle(corner * half, start, _fillClockwise); sweep > 0 && sweep < end)
+        if (const float sweep = SweepAngle(corner * half, start); sweep > 0 && sweep < end)
             sweeps.push_back(sweep);
     std::sort(sweeps.begin(), sweeps.end());
     const auto edgePoint = [&](float sweep) {
-        const float angle = _fillClockwise ? start - sweep : start + sweep;
+        const float angle = start - sweep;
         const glm::vec2 direction(std::cos(angle), std::sin(angle));
         const glm::vec2 reach = half / glm::max(glm::abs(direction), glm::vec2(1e-6f));
         return centre + direction * std::min(reach.x, reach.y);

@@ -1,7 +1,7 @@
 #pragma once
 // Image: a sprite or a flat colour filling the object's rectangle: stretched, sliced (corners kept at the
-// sprite's size times BorderScale) or filled part-way (horizontal, vertical or radial, for progress and timers).
-// Misuse: slicing a sprite without a border (it draws as simple).
+// sprite's size times BorderScale) or filled part-way (horizontal, vertical or radial clockwise, for progress and
+// timers). Misuse: slicing a sprite without a border (it draws as simple).
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Sprite.h"
 
@@ -21,17 +21,11 @@ public:
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { _sprite = std::move(sprite); }
     ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
-    float BorderScale() const { return _borderScale; }
     void SetBorderScale(float scale) { _borderScale = scale; }
-    FillMethod Method() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
-    FillOrigin Origin() const { return _fillOrigin; }
     void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = glm::clamp(amount, 0.0f, 1.0f); }
-    bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
-    bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
     void Paint(Painter& painter) override;
@@ -54,7 +48,6 @@ private:
     FillMethod _fillMethod = FillMethod::Radial;
     FillOrigin _fillOrigin = FillOrigin::Top;
     float _fillAmount = 1;
-    bool _fillClockwise = true;
     bool _preserveAspect = false;
 };
 

@@ -16,11 +16,7 @@ void LinearLayoutGroup::Arrange() {
     std::vector<glm::vec2> sizes;
     float total = gaps;
     for (RectTransform* child : children) {
-        glm::vec2 size = child->Size();
-        if (_controlSize[across])
-            size[across] = inner[across];
-        if (_controlSize[along] && _forceExpand)
-            size[along] = (inner[along] - gaps) / static_cast<float>(children.size());
+        const glm::vec2 size = child->Size();
         sizes.push_back(size);
         total += size[along];
     }

@@ -1,7 +1,6 @@
 #pragma once
-// LinearLayoutGroup: children in a row (Horizontal) or a column (Vertical), with spacing between them. With
-// ControlSize on an axis the group sets the children's sizes there: across, to its full extent; along, shared
-// out evenly (ForceExpand) or left as they are.
+// LinearLayoutGroup: children in a row (Horizontal) or a column (Vertical), at their own sizes, with spacing
+// between them.
 #include "engine/canvas/LayoutGroup.h"
 
 namespace Engine {
@@ -15,19 +14,12 @@ public:
     LayoutAxis Axis() const { return _axis; }
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
-    bool ControlWidth() const { return _controlSize.x; }
-    bool ControlHeight() const { return _controlSize.y; }
-    void SetControlSize(bool width, bool height) { _controlSize = {width, height}; }
-    bool ForceExpand() const { return _forceExpand; }
-    void SetForceExpand(bool expand) { _forceExpand = expand; }
 
     void Arrange() override;
 
 private:
     LayoutAxis _axis;
     float _spacing = 0;
-    glm::bvec2 _controlSize{false};
-    bool _forceExpand = false;
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {

@@ -24,9 +24,7 @@ RectPlacement PlaceRect(const Rect& parentRect, glm::vec2 anchorMin, glm::vec2 a
 class RectTransform final : public Component {
 public:
     glm::vec2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(glm::vec2 value) { _anchorMin = value; }
     glm::vec2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(glm::vec2 value) { _anchorMax = value; }
     void SetAnchors(glm::vec2 min, glm::vec2 max) { _anchorMin = min, _anchorMax = max; }
     glm::vec2 Pivot() const { return _pivot; }
     void SetPivot(glm::vec2 value) { _pivot = value; }

@@ -31,14 +31,12 @@ public:
     void SetFarClip(float distance) { _far = distance; }
 
     CameraClear ClearFlags() const { return _clear; }
-    void SetClearFlags(CameraClear clear) { _clear = clear; }
     glm::vec4 BackgroundColor() const { return _background; }
     void SetBackgroundColor(glm::vec4 color) { _background = color; }
 
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
     Layers::Mask CullingMask() const { return _cullingMask; }
-    void SetCullingMask(Layers::Mask mask) { _cullingMask = mask; }
     // Normalised rectangle of the screen (x, y, width, height), from the bottom-left.
     glm::vec4 Viewport() const { return _viewport; }
     void SetViewport(glm::vec4 rect) { _viewport = rect; }

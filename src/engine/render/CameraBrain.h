@@ -23,10 +23,8 @@ struct CameraBlend {
 
 class CameraBrain : public Component {
 public:
-    const CameraBlend& DefaultBlend() const { return _blend; }
     void SetDefaultBlend(CameraBlend blend) { _blend = std::move(blend); }
     // Blends in real time, unaffected by the time scale.
-    bool IgnoreTimeScale() const { return _ignoreTimeScale; }
     void SetIgnoreTimeScale(bool ignore) { _ignoreTimeScale = ignore; }
 
     VirtualCamera* ActiveVirtualCamera() const { return _active.Get(); }

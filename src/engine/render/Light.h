@@ -16,17 +16,12 @@ public:
     glm::vec3 Color() const { return _color; }
     void SetColor(glm::vec3 color) { _color = color; }
     float Intensity() const { return _intensity; }
-    void SetIntensity(float intensity) { _intensity = intensity; }
     glm::vec3 SkyColor() const { return _sky; }
-    void SetSkyColor(glm::vec3 color) { _sky = color; }
     glm::vec3 GroundColor() const { return _ground; }
-    void SetGroundColor(glm::vec3 color) { _ground = color; }
 
     bool Shadows() const { return _shadows; }
-    void SetShadows(bool shadows) { _shadows = shadows; }
     // 0 leaves no shadow, 1 a black one.
     float ShadowStrength() const { return _shadowStrength; }
-    void SetShadowStrength(float strength) { _shadowStrength = strength; }
     // Width of the soft edge, in world units.
     float ShadowSoftness() const { return _shadowSoftness; }
     void SetShadowSoftness(float texels) { _shadowSoftness = texels; }
@@ -34,7 +29,6 @@ public:
     // How far in front of a perspective camera shadows reach; the shadow map covers only what lies that near, so it
     // stays sharp enough for contact shadows even when the world is wide.
     float ShadowDistance() const { return _shadowDistance; }
-    void SetShadowDistance(float distance) { _shadowDistance = distance; }
 
     static Light* Sun();
 

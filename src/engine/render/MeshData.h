@@ -33,7 +33,6 @@ struct MeshData {
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
 
-    std::size_t VertexCount() const { return positions.size(); }
     Bounds ComputeBounds() const;
     // ComputeBounds, remembered until the data changes.
     const Bounds& LocalBounds() const;

@@ -25,7 +25,6 @@ public:
     // This renderer's colour: its own when set, else the material's.
     glm::vec4 Color() const { return _color.value_or(Material().baseColor); }
     void SetColor(glm::vec4 color) { _color = color; }
-    void ClearColor() { _color.reset(); }
 
     // Glow added on top of the shaded colour (rgb; alpha is kept for whoever reads it back).
     glm::vec4 EmissionColor() const { return _emission.value_or(glm::vec4(Material().emission, 1)); }

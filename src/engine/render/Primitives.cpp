@@ -201,7 +201,9 @@ MeshData Extrude(const std::vector<glm::vec2>& outline, float height, float beve
     return mesh;
 }
 
-std::vector<glm::vec2> RoundedRectOutline(glm::vec2 size, float cornerRadius, int cornerSegments) {
+namespace {
+
+std::vector<glm::vec2> RoundedRectOutline(glm::vec2 size, float cornerRadius, int cornerSegments = 6) {
     const glm::vec2 half = size * 0.5f;
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
     std::vector<glm::vec2> outline;
@@ -232,6 +234,8 @@ std::vector<glm::vec2> CircleOutline(float radius, int segments) {
     }
     return outline;
 }
+
+} // namespace
 
 std::vector<glm::vec2> QuarterDiscOutline(float radius, int segments) {
     std::vector<glm::vec2> outline{{0, 0}};

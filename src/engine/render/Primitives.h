@@ -16,9 +16,6 @@ MeshData BeveledBox(glm::vec3 size, float bevel, int bevelSegments = 3);
 // with its top edge rounded by bevel. Corners sharper than about 30 degrees stay sharp.
 MeshData Extrude(const std::vector<glm::vec2>& outline, float height, float bevel, int bevelSegments = 3);
 
-// Outlines for Extrude.
-std::vector<glm::vec2> RoundedRectOutline(glm::vec2 size, float cornerRadius, int cornerSegments = 6);
-std::vector<glm::vec2> CircleOutline(float radius, int segments = 32);
 // A quarter disc in the first quadrant, its corner at the origin.
 std::vector<glm::vec2> QuarterDiscOutline(float radius, int segments = 12);
 

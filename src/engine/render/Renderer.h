@@ -55,7 +55,6 @@ public:
     int DrawCount() const { return _drawCount; }
     glm::ivec2 FrameSize() const { return _size; }
     int Samples() const { return _quality.samples; }
-    const RenderQuality& Quality() const { return _quality; }
 
 private:
     void ResizeTargets(glm::ivec2 size);

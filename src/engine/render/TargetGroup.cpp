@@ -12,10 +12,6 @@ void TargetGroup::AddMember(Engine::GameObject& target, float weight, float radi
     _targets.push_back({Ref<Engine::GameObject>(target), weight, radius});
 }
 
-void TargetGroup::RemoveMember(const Engine::GameObject& target) {
-    std::erase_if(_targets, [&](const TargetGroupMember& member) { return member.target.Get() == &target; });
-}
-
 bool TargetGroup::IsEmpty() const { return std::none_of(_targets.begin(), _targets.end(), Counts); }
 
 glm::vec3 TargetGroup::Center() const {

@@ -21,7 +21,6 @@ public:
     std::vector<TargetGroupMember>& Targets() { return _targets; }
     const std::vector<TargetGroupMember>& Targets() const { return _targets; }
     void AddMember(Engine::GameObject& target, float weight = 1, float radius = 0);
-    void RemoveMember(const Engine::GameObject& target);
 
     // True when no live member has a weight above zero.
     bool IsEmpty() const;

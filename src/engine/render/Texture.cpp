@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine {
 
@@ -59,6 +60,15 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
     CopyRows(source, width, pending.rgba.data(), pending.size.x, pending.size.x, pending.size.y);
 }
 
+void Texture::Clear() {
+    if (!_glName) {
+        std::fill(_pixels.begin(), _pixels.end(), 0);
+        return;
+    }
+    _pending.clear();
+    _clearPending = true;
+}
+
 Texture* Texture::Find(TextureId id) {
     auto found = Textures().live.find(id);
     return found == Textures().live.end() ? nullptr : found->second;
@@ -89,10 +99,37 @@ void Texture::ReadBack() {
         _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
     }
     _glName = 0;
+    _clearPending = false;
     std::vector<Pending> pending = std::move(_pending);
     _pending.clear();
     for (const Pending& write : pending)
         Write(write.at.x, write.at.y, write.size.x, write.size.y, write.rgba.data());
+}
+
+// Clears through a framebuffer of its own, leaving the caller's framebuffer, scissor, colour mask and clear colour
+// as they were.
+void Texture::ClearOnGpu() const {
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLboolean mask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _glName, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 std::uint32_t Texture::Upload() {
@@ -109,6 +146,8 @@ std::uint32_t Texture::Upload() {
         std::vector<std::uint8_t>().swap(_pixels);
         return _glName;
     }
+    if (std::exchange(_clearPending, false))
+        ClearOnGpu();
     if (_pending.empty())
         return _glName;
     glBindTexture(GL_TEXTURE_2D, _glName);

@@ -26,6 +26,8 @@ public:
 
     // Replaces a rectangle of pixels (tightly packed RGBA8 rows); it reaches the GPU before the next draw.
     void Write(int x, int y, int width, int height, const std::uint8_t* rgba);
+    // Makes every pixel transparent black; on the GPU too, without a copy of the pixels.
+    void Clear();
     // The pixels while they are kept here; empty while the GPU holds them.
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
 
@@ -46,12 +48,15 @@ private:
     };
 
     void ReadBack();
+    void ClearOnGpu() const;
 
     int _width;
     int _height;
     TextureId _id;
     std::vector<std::uint8_t> _pixels;
     std::vector<Pending> _pending;
+    // A Clear made after the first upload, done on the GPU before the pending writes.
+    bool _clearPending = false;
     std::uint32_t _glName = 0;
 };
 

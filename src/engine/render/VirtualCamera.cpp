@@ -19,11 +19,6 @@ glm::vec3 Aim(const Engine::GameObject& target) {
     return target.Transform().Position();
 }
 
-glm::quat LookRotation(glm::vec3 forward) {
-    const glm::vec3 up = std::fabs(glm::normalize(forward).y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // The engine is left-handed with +z forward; glm's quatLookAtLH gives exactly that.
-    return glm::quatLookAtLH(glm::normalize(forward), up);
-}
 } // namespace
 
 void VirtualCamera::Step(float deltaTime, float aspect) { Step(deltaTime, aspect, false); }
@@ -41,11 +36,6 @@ void VirtualCamera::Step(float deltaTime, float aspect, bool snap) {
             const float share = instant ? 1.0f : 1.0f - std::exp(-deltaTime * 3.0f / _followDamping);
             transform.SetPosition(glm::mix(transform.Position(), wanted, share));
         }
-    }
-    if (Engine::GameObject* lookAt = _lookAt.Get()) {
-        const glm::vec3 toward = Aim(*lookAt) - transform.Position();
-        if (glm::length(toward) > 1e-5f)
-            transform.SetRotation(LookRotation(toward));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // VirtualCamera: one view the real camera can take (pose and lens). The live one is the enabled camera of highest
 // priority (on a tie, the one enabled last); a CameraBrain on the real camera blends to it. A virtual camera may
-// follow a target at an offset taken in the target's own frame, look at a target, and frame a TargetGroup.
+// follow a target at an offset taken in the target's own frame, and frame a TargetGroup.
 // Misuse: moving a virtual camera that follows a target by hand; the follow puts it back every frame.
 #include "engine/core/Ref.h"
 #include "engine/render/EnabledList.h"
@@ -31,7 +31,6 @@ struct CameraState {
 
 class VirtualCamera : public Component {
 public:
-    int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
 
     const Engine::Lens& Lens() const { return _lens; }
@@ -43,15 +42,10 @@ public:
 
     Engine::GameObject* Follow() const { return _follow.Get(); }
     void SetFollow(Engine::GameObject* target) { _follow = Ref<Engine::GameObject>(target); }
-    glm::vec3 FollowOffset() const { return _followOffset; }
     void SetFollowOffset(glm::vec3 offset) { _followOffset = offset; }
     // Seconds to close most of the gap to the follow point; 0 follows at once.
-    float FollowDamping() const { return _followDamping; }
     void SetFollowDamping(float seconds) { _followDamping = seconds; }
-    Engine::GameObject* LookAt() const { return _lookAt.Get(); }
-    void SetLookAt(Engine::GameObject* target) { _lookAt = Ref<Engine::GameObject>(target); }
     // Extra room around a framed group, as a share of its size.
-    float FramingPadding() const { return _framingPadding; }
     void SetFramingPadding(float share) { _framingPadding = share; }
 
     // Moves the camera after its targets; dt in seconds. The brain calls this for every enabled virtual camera.
@@ -76,7 +70,6 @@ private:
     Ref<Engine::GameObject> _follow;
     glm::vec3 _followOffset{0};
     float _followDamping = 0;
-    Ref<Engine::GameObject> _lookAt;
     float _framingPadding = 0.1f;
     std::uint64_t _enabledAt = 0;
     EnabledSlot _slot;

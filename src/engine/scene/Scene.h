@@ -69,7 +69,6 @@ private:
     friend void Destroy(Component& component);
 
     void Enlist(Component& component);
-    void QueueAwake(Component& component);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void ActivateComponent(Component& component);

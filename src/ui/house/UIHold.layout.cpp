@@ -21,7 +21,6 @@ UIHold::Parts UIHold::Build(Engine::GameObject& screen) {
     fill.SetType(Engine::ImageType::Filled);
     fill.SetFillMethod(Engine::FillMethod::Radial);
     fill.SetFillOrigin(Engine::FillOrigin::Top);
-    fill.SetFillClockwise(true);
     fill.SetFillAmount(0);
     Disc(ring, "Heart", Center(glm::vec2(RingSide - 8 - 2 * Track)), Theme::Color(Theme::Palette::White));
     PassPointers(screen);

@@ -1,6 +1,8 @@
 #pragma once
-// A save store in a fresh temporary folder with a test passphrase, and a log that tests can read.
+// A save store in a fresh temporary folder with a test passphrase, no saver holding a record of an earlier test,
+// and a log that tests can read.
 #include "data/save/SaveData.h"
+#include "data/save/Savers.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -23,6 +25,7 @@ protected:
         Game::SaveData::SaveData::SetFiles(nullptr);
         Game::SaveData::SaveData::SetDataDirectory(_folder);
         Game::SaveData::SaveData::SetEncryption(Passphrase);
+        Game::SaveData::ResetSavers();
         Engine::Log::SetTap(
             [this](Engine::Log::Level level, std::string_view line) { _log.push_back({level, std::string(line)}); });
     }
@@ -32,6 +35,7 @@ protected:
         Engine::Log::ResetErrorCount();
         Game::SaveData::SaveData::SetFiles(nullptr);
         Game::SaveData::SaveData::RuntimeInitializeOnLoad();
+        Game::SaveData::ResetSavers();
         std::filesystem::remove_all(_folder);
     }
 

@@ -8,23 +8,7 @@ namespace {
 
 using namespace Game::SaveData;
 
-class SaverTest : public SaveTest::SaveFixture {
-protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        ResetAll();
-    }
-    void TearDown() override {
-        ResetAll();
-        SaveFixture::TearDown();
-    }
-    static void ResetAll() {
-        PlayerDataSaver::ResetInstance();
-        GemDataSaver::ResetInstance();
-        CoinDataSaver::ResetInstance();
-        MyHouseDataSaver::ResetInstance();
-    }
-};
+class SaverTest : public SaveTest::SaveFixture {};
 
 TEST_F(SaverTest, AnEmptyStoreGivesEachRecordsDefaultsAndWritesNothing) {
     const PlayerData& player = PlayerDataSaver::Instance().Data();

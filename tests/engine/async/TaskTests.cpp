@@ -252,20 +252,14 @@ TEST_F(Tasks, AOneShotResultWakesEveryAwaiterAtTheNextRun) {
     source.SetResult(7);
     EXPECT_FALSE(first.IsCompleted()) << "awaiters ran inside SetResult";
     source.SetResult(8);
-    EXPECT_FALSE(source.TrySetCanceled());
+    EXPECT_FALSE(source.TrySetResult(9));
     Frame();
     EXPECT_EQ(first.Result(), 7);
     EXPECT_EQ(second.Result(), 7);
     EXPECT_EQ(source.Task().Result(), 7) << "awaiting after the result is set does not wait";
 }
 
-TEST_F(Tasks, AOneShotResultCarriesErrorsAndEndsItsAwaitersWhenAbandoned) {
-    Engine::TaskCompletionSource<> failing;
-    Task<> failed = failing.Task();
-    failing.SetException(std::make_exception_ptr(std::runtime_error("no")));
-    Frame();
-    EXPECT_TRUE(failed.IsFaulted());
-
+TEST_F(Tasks, AOneShotResultEndsItsAwaitersWhenAbandoned) {
     Task<> orphan;
     {
         Engine::TaskCompletionSource<> dropped;

@@ -61,13 +61,11 @@ TEST_F(TweenTests, LoopsRestartOrGoBackAndForth) {
     for (const Case& c :
          {Case{LoopType::Restart, 2, 0.5f, 1}, Case{LoopType::Yoyo, 2, 0.5f, 0}, Case{LoopType::Yoyo, 3, 0.5f, 1}}) {
         value = 0;
-        int steps = 0;
-        Tween tween = Move(1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
+        Tween tween = Move(1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
         Frames(15);
         EXPECT_NEAR(value, c.afterOnePointFive, 1e-4f);
         Frames(10 * c.loops - 15);
         EXPECT_NEAR(value, c.atEnd, 1e-4f);
-        EXPECT_EQ(steps, c.loops);
         EXPECT_FALSE(tween.IsActive());
     }
 }
@@ -155,16 +153,14 @@ TEST_F(TweenTests, IntAndColourTweensBlendTheirValues) {
     EXPECT_FLOAT_EQ(colour.r, 1);
 }
 
-TEST_F(TweenTests, ASequenceAppendsJoinsAndCallsBackInTimelineOrder) {
+TEST_F(TweenTests, ASequenceAppendsAndJoinsInTimelineOrder) {
     float other = 0;
     std::vector<std::string> events;
     Tween first = Move(1, 0.5f).SetEase(Ease::Linear);
     Engine::Sequence sequence = Tweens::CreateSequence();
-    sequence.AppendCallback([&] { events.push_back("start"); })
-        .Append(first)
+    sequence.Append(first)
         .Join(Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 2.0f, 0.5f).SetEase(Ease::Linear))
         .AppendInterval(0.2f)
-        .AppendCallback([&] { events.push_back("after interval"); })
         .Append(Move(0, 0.3f).SetEase(Ease::Linear));
     sequence.OnComplete([&] { events.push_back("complete"); });
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
@@ -176,7 +172,7 @@ TEST_F(TweenTests, ASequenceAppendsJoinsAndCallsBackInTimelineOrder) {
     EXPECT_NEAR(other, 2.0f, 1e-4f);
     Frames(3);
     EXPECT_NEAR(value, 0, 1e-4f);
-    EXPECT_EQ(events, (std::vector<std::string>{"start", "after interval", "complete"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"complete"}));
     EXPECT_EQ(Tweens::ActiveCount(), 0);
     EXPECT_FALSE(first.IsActive()) << "nested tweens end with their sequence";
 }

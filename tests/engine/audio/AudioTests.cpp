@@ -84,7 +84,7 @@ TEST_F(AudioTest, EffectsPlayOverEachOtherAndMutingKeepsThemGoing) {
     EXPECT_EQ(Audio::PlayingEffectCount(), 0);
 }
 
-TEST_F(AudioTest, MusicLoopsOnItsOwnAndStops) {
+TEST_F(AudioTest, MusicLoopsOnItsOwnThroughStoppedEffectsAndMuting) {
     const auto music = Audio::Decode(SineWav(0.5), "music");
     const auto effect = Audio::Decode(SineWav(0.5), "click");
     Audio::PlayMusic(music);
@@ -96,8 +96,6 @@ TEST_F(AudioTest, MusicLoopsOnItsOwnAndStops) {
     EXPECT_TRUE(Audio::IsMusicPlaying()) << "stopping the effects leaves the music";
     Audio::SetMusicMuted(true);
     EXPECT_TRUE(Audio::IsMusicPlaying());
-    Audio::StopMusic();
-    EXPECT_FALSE(Audio::IsMusicPlaying());
 }
 
 // The game's own track is OGG: it streams, so its length comes from the file and it plays without being decoded.
@@ -113,8 +111,6 @@ TEST_F(AudioTest, TheGamesMusicStreamsFromItsFile) {
     Audio::PlayOneShot(click);
     EXPECT_TRUE(Audio::IsMusicPlaying());
     EXPECT_EQ(Audio::PlayingEffectCount(), 1) << "the track is not counted among the effects";
-    Audio::StopMusic();
-    EXPECT_FALSE(Audio::IsMusicPlaying());
 }
 
 TEST_F(AudioTest, BytesThatAreNotAudioGiveNothingAndAWarning) {

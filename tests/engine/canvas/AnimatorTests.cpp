@@ -77,15 +77,10 @@ TEST_F(Animation, AHideOnAHiddenDialogDoesNotCloseItsNextShow) {
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
 }
 
-TEST_F(Animation, TriggersSentWhileInactiveAreIgnoredAndResetDropsOne) {
+TEST_F(Animation, TriggersSentWhileInactiveAreIgnored) {
     dialog->SetActive(false);
     animator->SetTrigger("Show");
     dialog->SetActive(true);
-    animator->Advance(0);
-    EXPECT_TRUE(animator->IsInState("Hidden"));
-
-    animator->SetTrigger("Show");
-    animator->ResetTrigger("Show");
     animator->Advance(0);
     EXPECT_TRUE(animator->IsInState("Hidden"));
 }

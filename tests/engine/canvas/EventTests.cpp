@@ -173,10 +173,7 @@ TEST_F(Events, TogglesInAGroupTurnEachOtherOff) {
     // The group keeps one on: clicking it again changes nothing.
     Tap(Centre());
     EXPECT_TRUE(toggles[1]->IsOn());
-    group.SetAllowSwitchOff(true);
-    Tap(Centre());
-    EXPECT_FALSE(toggles[1]->IsOn());
-    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
 }
 
 TEST_F(Events, ASliderFollowsThePointerAndKeepsToItsRange) {
@@ -184,20 +181,19 @@ TEST_F(Events, ASliderFollowsThePointerAndKeepsToItsRange) {
     object.AddComponent<Image>();
     auto& slider = object.AddComponent<Slider>();
     slider.SetRange(0, 10);
-    slider.SetWholeNumbers(true);
     GameObject& fill = Add("Fill", {0, 0}, &object);
     slider.SetFill(fill.GetComponent<RectTransform>());
     std::vector<float> values;
     auto subscription = slider.ValueChanged().Subscribe([&](float v) { values.push_back(v); });
 
     Pointer(Screen({540 + 200, 960}), true); // three quarters along
-    EXPECT_FLOAT_EQ(slider.Value(), 8);      // 7.5 rounds to even
+    EXPECT_FLOAT_EQ(slider.Value(), 7.5f);
     Pointer(Screen({2000, 960}), true);
     EXPECT_FLOAT_EQ(slider.Value(), 10);
     Pointer(Screen({2000, 960}), false);
     EXPECT_EQ(fill.GetComponent<RectTransform>()->AnchorMax().x, 1);
     slider.SetValue(-3);
-    EXPECT_EQ(values, (std::vector<float>{8, 10, 0}));
+    EXPECT_EQ(values, (std::vector<float>{7.5f, 10, 0}));
 }
 
 } // namespace

@@ -75,7 +75,6 @@ TEST_F(Layout, VerticalGroupStacksActiveChildrenFromTheTopAndFitsItsContent) {
     auto& group = list.AddComponent<VerticalLayoutGroup>();
     group.SetSpacing(10);
     group.SetPadding({5, 5, 20, 20});
-    group.SetControlSize(true, false);
     group.SetFitContent(true);
     GameObject& a = Add("A", {50, 100}, &list);
     GameObject& hidden = Add("Hidden", {50, 999}, &list);
@@ -85,23 +84,20 @@ TEST_F(Layout, VerticalGroupStacksActiveChildrenFromTheTopAndFitsItsContent) {
 
     const auto& listRect = *list.GetComponent<RectTransform>();
     EXPECT_FLOAT_EQ(listRect.Size().y, 20 + 100 + 10 + 60 + 20);
-    EXPECT_FLOAT_EQ(a.GetComponent<RectTransform>()->Size().x, 390);
     const float top = listRect.Rect().Max().y;
     EXPECT_FLOAT_EQ(a.Transform().LocalPosition().y, top - 20 - 50);
     EXPECT_FLOAT_EQ(b.Transform().LocalPosition().y, top - 20 - 100 - 10 - 30);
 }
 
-TEST_F(Layout, HorizontalGroupSharesItsWidthWhenForcedToExpand) {
+TEST_F(Layout, HorizontalGroupKeepsItsChildrenAtTheirOwnSizes) {
     GameObject& row = Add("Row", {330, 100});
     auto& group = row.AddComponent<HorizontalLayoutGroup>();
     group.SetSpacing(15);
-    group.SetControlSize(true, true);
-    group.SetForceExpand(true);
-    GameObject& a = Add("A", {10, 10}, &row);
-    GameObject& b = Add("B", {10, 10}, &row);
+    GameObject& a = Add("A", {10, 40}, &row);
+    GameObject& b = Add("B", {30, 10}, &row);
     group.Rebuild();
-    EXPECT_EQ(a.GetComponent<RectTransform>()->Size(), glm::vec2(157.5f, 100));
-    EXPECT_FLOAT_EQ(b.Transform().LocalPosition().x - a.Transform().LocalPosition().x, 157.5f + 15);
+    EXPECT_EQ(a.GetComponent<RectTransform>()->Size(), glm::vec2(10, 40));
+    EXPECT_FLOAT_EQ(b.Transform().LocalPosition().x - a.Transform().LocalPosition().x, 5 + 15 + 15);
 }
 
 } // namespace

@@ -15,12 +15,8 @@ namespace {
 class Showcase : public GlTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpWith({{.name = "Lit"}, {.name = "Lamp", .emission = {0.45f, 0.38f, 0.12f}}}))
             return;
-        Materials::Clear();
-        Materials::Register({.name = "Lit"});
-        Materials::Register({.name = "Lamp", .emission = {0.45f, 0.38f, 0.12f}});
         BuildWorld();
         BuildCard();
     }

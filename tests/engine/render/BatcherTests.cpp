@@ -19,12 +19,17 @@ protected:
     }
     void TearDown() override { Materials::Clear(); }
 
-    MeshRenderer& Add(const SharedMesh& mesh, const std::string& material, glm::vec4 color, int layer = 0) {
+    // Without a colour the renderer takes its material's.
+    MeshRenderer& Add(const SharedMesh& mesh, const std::string& material, int layer = 0) {
         GameObject& object = scene.CreateObject("piece");
         object.SetLayer(layer);
         MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
         renderer.SetMesh(mesh);
         renderer.SetMaterialName(material);
+        return renderer;
+    }
+    MeshRenderer& Add(const SharedMesh& mesh, const std::string& material, glm::vec4 color, int layer = 0) {
+        MeshRenderer& renderer = Add(mesh, material, layer);
         renderer.SetColor(color);
         return renderer;
     }
@@ -99,8 +104,7 @@ TEST_F(BatcherTest, SkipsHiddenObjectsDisabledRenderersAndOtherLayers) {
 
 TEST_F(BatcherTest, RendererColourAndEmissionFallBackToTheMaterial) {
     Materials::Register({.name = "Lamp", .baseColor = {1, 0.9f, 0.6f, 1}, .emission = {0.3f, 0.3f, 0.2f}});
-    MeshRenderer& lamp = Add(box, "Lamp", glm::vec4(1));
-    lamp.ClearColor();
+    MeshRenderer& lamp = Add(box, "Lamp");
     EXPECT_EQ(lamp.Color(), glm::vec4(1, 0.9f, 0.6f, 1));
     EXPECT_EQ(lamp.EmissionColor(), glm::vec4(0.3f, 0.3f, 0.2f, 1));
     lamp.SetEmissionColor({0.5f, 0.5f, 0.5f, 1});

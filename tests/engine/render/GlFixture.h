@@ -2,9 +2,11 @@
 // A hidden window with an OpenGL ES 3 context and a renderer for the GL tests; they skip, saying why, where no
 // context can be made.
 #include "engine/render/GlContext.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,16 @@ protected:
         if (!_context)
             GTEST_SKIP() << "no OpenGL ES 3 context here: " << error;
         renderer = std::make_unique<Renderer>();
+    }
+    // The context and these materials alone; false where the test is skipped.
+    bool SetUpWith(std::initializer_list<Material> materials) {
+        GlTest::SetUp();
+        if (IsSkipped())
+            return false;
+        Materials::Clear();
+        for (const Material& material : materials)
+            Materials::Register(material);
+        return true;
     }
     void TearDown() override {
         renderer.reset();

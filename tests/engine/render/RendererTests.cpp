@@ -4,7 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/scene/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,11 +15,8 @@ namespace {
 class RendererTest : public GlTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpWith({{.name = "Flat", .lit = false}}))
             return;
-        Materials::Clear();
-        Materials::Register({.name = "Flat", .lit = false});
         camera.SetOrthographic(true);
         camera.SetOrthographicSize(5);
         camera.SetBackgroundColor({0, 0, 1, 1});
@@ -37,24 +34,32 @@ protected:
         return object;
     }
 
-    // Fills the 2 x 2 texture with red and shows it on a sprite filling the middle of the frame.
-    void ShowRedOnSprite(Texture& texture) {
+    // Fills the 2 x 2 texture with red and shows it on a square filling the middle of the frame.
+    void ShowRed(Texture& texture) {
         const std::uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
         texture.Write(0, 0, 2, 2, red);
-        SpriteRenderer& sprite = scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
-        sprite.SetTexture(texture.Id());
-        sprite.SetSize({4, 4});
+        shown = texture.Id();
     }
     std::vector<std::uint8_t> Frame(glm::ivec2 size = {100, 100}) {
         renderer->BeginFrame(size);
         renderer->RenderCameras();
+        if (shown)
+            DrawShown();
         renderer->EndFrame();
         return renderer->ReadPixels();
+    }
+    void DrawShown() {
+        DrawList list;
+        const glm::vec3 corners[4] = {{30, 30, 0}, {70, 30, 0}, {70, 70, 0}, {30, 70, 0}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        AppendQuad(list, corners, uvs, {255, 255, 255, 255}, *shown);
+        renderer->Draw(list, glm::ortho(0.0f, 100.0f, 0.0f, 100.0f));
     }
 
     Scene scene{"render"};
     Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
     SharedMesh plane = std::make_shared<MeshData>(Primitives::Plane({2, 2}));
+    std::optional<TextureId> shown;
 };
 
 TEST_F(RendererTest, ManyColouredPiecesOfOneMeshGoOutInOneDraw) {
@@ -102,13 +107,27 @@ TEST_F(RendererTest, DrawListsSplitOnlyOnTextureAndClip) {
 
 TEST_F(RendererTest, TexturesUploadLazilyAndFollowWrites) {
     Texture texture(2, 2);
-    ShowRedOnSprite(texture);
+    ShowRed(texture);
     EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(255, 0, 0, 255));
     const std::uint8_t green[4] = {0, 255, 0, 255};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
             texture.Write(x, y, 1, 1, green);
     EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(0, 255, 0, 255));
+}
+
+// A clear reaches an uploaded texture without a copy of its pixels, and the writes after it still show.
+TEST_F(RendererTest, AClearedTextureIsEmptyOnTheGpuUntilWrittenAgain) {
+    Texture texture(2, 2);
+    ShowRed(texture);
+    Frame();
+    texture.Clear();
+    EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(0, 0, 255, 255)) << "the background shows through";
+    const std::uint8_t green[16] = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    texture.Clear();
+    texture.Write(0, 0, 2, 2, green);
+    EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(Frame(), 2, 2), glm::ivec4(0, 0, 255, 255)) << "the frame around it is untouched";
 }
 
 TEST_F(RendererTest, EdgesAreSmoothedAtFullQuality) {
@@ -147,7 +166,7 @@ TEST_F(RendererTest, TheFrameReachesTheScreenAtEitherQuality) {
 // pixels come back for the next one.
 TEST_F(RendererTest, UploadedTexturesKeepNoCopyAndComeBackWithTheirWrites) {
     Texture texture(2, 2);
-    ShowRedOnSprite(texture);
+    ShowRed(texture);
     Frame();
     EXPECT_TRUE(texture.Pixels().empty());
     const std::uint8_t green[4] = {0, 255, 0, 255};

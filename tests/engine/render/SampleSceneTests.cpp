@@ -22,15 +22,12 @@ glm::vec4 Hex(unsigned rgb) {
 class SampleScene : public GlTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpWith({{.name = "Ground"},
+                        {.name = "Floor"},
+                        {.name = "Wall"},
+                        {.name = "Fabric"},
+                        {.name = "Glow", .emission = {0.35f, 0.3f, 0.15f}}}))
             return;
-        Materials::Clear();
-        Materials::Register({.name = "Ground"});
-        Materials::Register({.name = "Floor"});
-        Materials::Register({.name = "Wall"});
-        Materials::Register({.name = "Fabric"});
-        Materials::Register({.name = "Glow", .emission = {0.35f, 0.3f, 0.15f}});
         Build();
     }
 
@@ -174,13 +171,8 @@ namespace {
 class SampleBoard : public GlTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpWith({{.name = "GridBase"}, {.name = "Floor"}, {.name = "BlockEdge"}}))
             return;
-        Materials::Clear();
-        Materials::Register({.name = "GridBase"});
-        Materials::Register({.name = "Floor"});
-        Materials::Register({.name = "BlockEdge"});
         GameObject& cameraObject = scene.CreateObject("camera");
         Camera& camera = cameraObject.AddComponent<Camera>();
         camera.SetOrthographic(true);

@@ -25,11 +25,8 @@ float GroupAlpha(const Engine::Transform& transform) {
     float alpha = 1;
     for (const Engine::Transform* at = &transform; at; at = at->Parent()) {
         for (const Engine::CanvasGroup* group : at->GameObject().GetComponents<Engine::CanvasGroup>())
-            if (group->Enabled()) {
+            if (group->Enabled())
                 alpha *= group->Alpha();
-                if (group->IgnoreParentGroups())
-                    return alpha;
-            }
         if (at->GameObject().GetComponent<Engine::Canvas>())
             break;
     }

@@ -135,15 +135,10 @@ class SettingDialog : public FailureDialogs {
 protected:
     void SetUp() override {
         FailureDialogs::SetUp();
-        Game::SaveData::SettingDataSaver::ResetInstance();
         AddScreen<UILoading>(Scene());
         sound = &Scene().CreateObject("Sound").AddComponent<Game::SoundEffectManager>();
         dialog = &AddScreen<UISetting>(Scene());
         Frame();
-    }
-    void TearDown() override {
-        Game::SaveData::SettingDataSaver::ResetInstance();
-        FailureDialogs::TearDown();
     }
     static Game::SaveData::SettingData& Saved() { return Game::SaveData::SettingDataSaver::Instance().Data(); }
     UISetting* dialog = nullptr;

@@ -24,11 +24,11 @@ protected:
         Game::SaveData::SaveData::RuntimeInitializeOnLoad();
         Game::SaveData::SaveData::SetDataDirectory(_folder);
         Game::SaveData::SaveData::SetEncryption("level screens");
-        Game::SaveData::DailyChallengeDataSaver::ResetInstance();
+        Game::SaveData::ResetSavers();
     }
     void TearDown() override {
-        Game::SaveData::DailyChallengeDataSaver::ResetInstance();
         Game::SaveData::SaveData::RuntimeInitializeOnLoad();
+        Game::SaveData::ResetSavers();
         std::filesystem::remove_all(_folder);
         ScreenFixture::TearDown();
     }

@@ -6,6 +6,7 @@
 #include "services/ads/AdManager.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
+#include "ui/TestMediation.h"
 #include "ui/result/UICoinAnimation.h"
 #include "ui/result/UIResult.h"
 #include "ui/result/UIResultGift.h"
@@ -15,15 +16,9 @@
 namespace UiTest {
 
 // A rewarded ad that is always ready and is watched to the end, or closed early, as the test says.
-class TestAds : public Game::AdMediation {
+class TestAds : public TestMediation {
 public:
-    bool IsBannerReady(std::optional<int>, int) override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void NoAds() override {}
-    bool IsInterstitialReady(std::optional<int>, int) override { return false; }
-    void ShowInterstitial(std::function<void()> onClose) override { onClose(); }
-    bool IsRewardReady() override { return true; }
+    TestAds() { ready = true; }
     void ShowReward(const std::string& placement, std::function<void()> closed, std::function<void()> rewarded,
                     std::function<void()>) override {
         placements.push_back(placement);

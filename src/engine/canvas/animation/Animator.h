@@ -31,13 +31,10 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return _controller.get(); }
     // Ignore the time scale (dialogs that must open while the game is paused).
-    bool UnscaledTime() const { return _unscaledTime; }
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int hash);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
-    void ResetTrigger(int hash) { _triggers.erase(hash); }
 
     // Jumps to a state; an unknown state logs an error and changes nothing.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0) {

@@ -12,6 +12,9 @@ namespace Engine {
 
 namespace {
 
+// Pixels a held pointer moves before dragging begins.
+constexpr float DragThreshold = 10;
+
 struct Pointer {
     glm::vec2 position{0};
     glm::vec2 pressPosition{0};
@@ -27,7 +30,6 @@ struct Pointer {
 
 struct State {
     std::map<int, Pointer> pointers;
-    float dragThreshold = 10;
 };
 
 State& Current() {
@@ -83,7 +85,7 @@ void Press(Pointer& pointer, const PointerEvent& event, Engine::GameObject* top)
 void Drag(Pointer& pointer, const PointerEvent& event) {
     if (!pointer.dragTarget)
         return;
-    if (!pointer.dragging && glm::length(event.position - pointer.pressPosition) >= Current().dragThreshold) {
+    if (!pointer.dragging && glm::length(event.position - pointer.pressPosition) >= DragThreshold) {
         pointer.dragging = true;
         Send<DragHandler>(pointer.dragTarget, [&](auto& h) { h.OnBeginDrag(event); });
         const auto owner = [](const Ref<Component>& c) { return c ? &c->GameObject() : nullptr; };
@@ -185,8 +187,6 @@ void EventSystem::ProcessInput() {
     Process(pointers);
 }
 
-float EventSystem::DragThreshold() { return Current().dragThreshold; }
-void EventSystem::SetDragThreshold(float pixels) { Current().dragThreshold = pixels; }
 void EventSystem::Reset() { Current() = State{}; }
 
 } // namespace Engine

@@ -39,9 +39,6 @@ public:
     static void Process(std::span<const PointerInput> pointers);
     // Process with this frame's input: the fingers on the screen, or else the mouse. The frame loop's UI step.
     static void ProcessInput();
-    // Pixels a held pointer moves before dragging begins.
-    static float DragThreshold();
-    static void SetDragThreshold(float pixels);
     // Forgets every pointer; the engine's start hooks call this.
     static void Reset();
 };

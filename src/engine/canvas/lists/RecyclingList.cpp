@@ -7,13 +7,6 @@
 
 namespace Engine {
 
-namespace {
-
-// Along is the scrolling axis; across holds the columns.
-int AlongAxis(bool horizontal) { return horizontal ? 0 : 1; }
-
-} // namespace
-
 ScrollRect* RecyclingList::Scroll() const { return GetComponent<ScrollRect>(); }
 
 void RecyclingList::SizeContent() {
@@ -21,19 +14,11 @@ void RecyclingList::SizeContent() {
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content)
         return;
-    const int along = AlongAxis(_horizontal);
     const int lines = (_itemCount + _columns - 1) / _columns;
-    const float length =
-        lines > 0 ? static_cast<float>(lines) * (_cellSize[along] + _spacing[along]) - _spacing[along] : 0;
-    if (_horizontal) {
-        content->SetAnchors({0, 0}, {0, 1});
-        content->SetPivot({0, 0.5f});
-        content->SetSizeDelta({length, 0});
-    } else {
-        content->SetAnchors({0, 1}, {1, 1});
-        content->SetPivot({0.5f, 1});
-        content->SetSizeDelta({0, length});
-    }
+    const float length = lines > 0 ? static_cast<float>(lines) * (_cellSize.y + _spacing.y) - _spacing.y : 0;
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, length});
     content->Apply();
 }
 
@@ -43,11 +28,10 @@ std::pair<int, int> RecyclingList::VisibleRange() const {
     const auto* view = GetComponent<RectTransform>();
     if (!content || !view || _itemCount == 0)
         return {0, 0};
-    const int along = AlongAxis(_horizontal);
-    const float offset = _horizontal ? -content->AnchoredPosition().x : content->AnchoredPosition().y;
-    const float step = _cellSize[along] + _spacing[along];
+    const float offset = content->AnchoredPosition().y;
+    const float step = _cellSize.y + _spacing.y;
     const int firstLine = std::max(0, static_cast<int>(std::floor(offset / step)));
-    const int lastLine = static_cast<int>(std::floor((offset + view->Size()[along]) / step));
+    const int lastLine = static_cast<int>(std::floor((offset + view->Size().y) / step));
     return {std::min(_itemCount, firstLine * _columns), std::min(_itemCount, (lastLine + 1) * _columns)};
 }
 
@@ -61,8 +45,8 @@ void RecyclingList::Place(Engine::GameObject& cell, int index) {
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(_cellSize);
-    const glm::vec2 grid = _horizontal ? glm::vec2(line, slot) : glm::vec2(slot, line);
-    rect->SetAnchoredPosition({grid.x * step.x + _cellSize.x / 2, -(grid.y * step.y + _cellSize.y / 2)});
+    rect->SetAnchoredPosition(
+        {static_cast<float>(slot) * step.x + _cellSize.x / 2, -(static_cast<float>(line) * step.y + _cellSize.y / 2)});
     rect->Apply();
 }
 
@@ -103,25 +87,16 @@ void RecyclingList::Refill(int itemCount, int firstIndex) {
         view->Apply(); // the viewport as it stands now, not as last drawn
     SizeContent();
     if (ScrollRect* scroll = Scroll(); scroll && scroll->Content()) {
-        const int along = AlongAxis(_horizontal);
-        const float step = _cellSize[along] + _spacing[along];
+        const float step = _cellSize.y + _spacing.y;
         const int row = std::clamp(firstIndex, 0, std::max(0, _itemCount - 1)) / _columns;
         const float offset = static_cast<float>(row) * step;
         RectTransform* content = scroll->Content();
-        content->SetAnchoredPosition(_horizontal ? glm::vec2(-offset, 0) : glm::vec2(0, offset));
+        content->SetAnchoredPosition({0, offset});
         // The scroll view keeps the content within its edges.
         scroll->SetNormalizedPosition(scroll->NormalizedPosition());
         scroll->StopMovement();
     }
     Recycle();
-}
-
-void RecyclingList::RefreshCells() {
-    if (!_source)
-        return;
-    for (auto& [index, cell] : _cells)
-        if (cell)
-            _source->FillCell(*cell, index);
 }
 
 void RecyclingList::LateUpdate() { Recycle(); }

@@ -1,9 +1,9 @@
 #pragma once
 // RecyclingList: a scroll view's content with many items but cells only for those in sight. As the content
 // scrolls, cells that leave the viewport go back to the source and cells for the items coming in are asked
-// for and filled. Items are laid out in rows of a fixed number of columns, from the top (vertical lists) or
-// from the left (horizontal ones). Put it on the ScrollRect's object; it sizes the content itself.
-// Misuse: destroying a cell the list still shows (hand it back through the source instead).
+// for and filled. Items are laid out in rows of a fixed number of columns, from the top. Put it on the ScrollRect's
+// object; it sizes the content itself. Misuse: destroying a cell the list still shows (hand it back through the source
+// instead).
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -35,14 +35,9 @@ public:
     void SetSpacing(glm::vec2 spacing) { _spacing = spacing; }
     int Columns() const { return _columns; }
     void SetColumns(int columns) { _columns = std::max(1, columns); }
-    bool Horizontal() const { return _horizontal; }
-    void SetHorizontal(bool horizontal) { _horizontal = horizontal; }
 
-    int ItemCount() const { return _itemCount; }
     // Sets how many items there are and fills every visible cell again, scrolled so the item is first in view.
     void Refill(int itemCount, int firstIndex = 0);
-    // Fills the visible cells again with the same items (after their data changed).
-    void RefreshCells();
     // Items with a cell now, and their cells.
     const std::map<int, Ref<Engine::GameObject>>& Cells() const { return _cells; }
 
@@ -61,7 +56,6 @@ private:
     glm::vec2 _cellSize{100};
     glm::vec2 _spacing{0};
     int _columns = 1;
-    bool _horizontal = false;
     int _itemCount = 0;
     std::map<int, Ref<Engine::GameObject>> _cells;
 };

@@ -137,7 +137,7 @@ void ScrollRect::Update() {
     if (_dragging || !_inertia || _velocity == glm::vec2(0) || !_content)
         return;
     const float dt = Time::UnscaledDeltaTime();
-    _velocity *= std::pow(_decelerationRate, dt);
+    _velocity *= std::pow(DecelerationRate, dt);
     if (glm::length(_velocity) < 1)
         _velocity = glm::vec2(0);
     MoveTo(_content->AnchoredPosition() + _velocity * dt);

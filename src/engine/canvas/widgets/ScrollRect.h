@@ -23,11 +23,8 @@ public:
     bool Horizontal() const { return _axes.x; }
     bool Vertical() const { return _axes.y; }
     void SetAxes(bool horizontal, bool vertical) { _axes = {horizontal, vertical}; }
-    bool Inertia() const { return _inertia; }
     void SetInertia(bool inertia) { _inertia = inertia; }
     // Fraction of the speed kept after one second of gliding.
-    float DecelerationRate() const { return _decelerationRate; }
-    void SetDecelerationRate(float rate) { _decelerationRate = rate; }
 
     glm::vec2 NormalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
@@ -52,7 +49,8 @@ private:
     Ref<RectTransform> _viewport;
     glm::bvec2 _axes{false, true};
     bool _inertia = true;
-    float _decelerationRate = 0.135f;
+    // The share of its speed a flick keeps after a second.
+    static constexpr float DecelerationRate = 0.135f;
     bool _dragging = false;
     glm::vec2 _velocity{0};
     glm::vec2 _pointerStart{0};

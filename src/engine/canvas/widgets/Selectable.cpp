@@ -50,9 +50,6 @@ bool Selectable::IsInteractable() const {
         for (const CanvasGroup* group : t->GameObject().GetComponents<CanvasGroup>())
             if (group->Enabled() && !group->Interactable())
                 return false;
-        for (const CanvasGroup* group : t->GameObject().GetComponents<CanvasGroup>())
-            if (group->Enabled() && group->IgnoreParentGroups())
-                return true;
     }
     return true;
 }

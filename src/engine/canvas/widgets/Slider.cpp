@@ -4,8 +4,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 
-#include <cmath>
-
 namespace Engine {
 
 float Slider::NormalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0; }
@@ -18,8 +16,6 @@ void Slider::SetRange(float min, float max) {
 
 void Slider::SetValue(float value) {
     value = glm::clamp(value, _min, _max);
-    if (_wholeNumbers)
-        value = std::round(value);
     const bool changed = value != _value;
     _value = value;
     Show();
@@ -28,16 +24,8 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::Show() {
-    const int axis = _vertical ? 1 : 0;
-    const float t = NormalizedValue();
-    if (RectTransform* fill = _fill.Get()) {
-        fill->SetAnchors(glm::vec2(0), glm::vec2(_vertical ? 1 : t, _vertical ? t : 1));
-    }
-    if (RectTransform* handle = _handle.Get()) {
-        glm::vec2 anchor(0.5f);
-        anchor[axis] = t;
-        handle->SetAnchors(anchor, anchor);
-    }
+    if (RectTransform* fill = _fill.Get())
+        fill->SetAnchors(glm::vec2(0), glm::vec2(NormalizedValue(), 1));
 }
 
 void Slider::OnEnable() {
@@ -53,10 +41,9 @@ void Slider::FollowPointer(glm::vec2 screen) {
     if (!rect || !canvas)
         return;
     const glm::vec2 local = canvas->ScreenToLocal(*rect, screen);
-    const int axis = _vertical ? 1 : 0;
-    const float span = rect->Size()[axis];
+    const float span = rect->Size().x;
     if (span > 0)
-        SetNormalizedValue(glm::clamp((local[axis] - rect->Rect().min[axis]) / span, 0.0f, 1.0f));
+        SetNormalizedValue(glm::clamp((local.x - rect->Rect().min.x) / span, 0.0f, 1.0f));
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

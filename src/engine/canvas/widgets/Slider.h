@@ -1,6 +1,6 @@
 #pragma once
-// Slider: a value between a minimum and a maximum, set by pressing or dragging along its rectangle. Its fill is
-// stretched from the start to the value and its handle is anchored at the value (both optional).
+// Slider: a value between a minimum and a maximum, set by pressing or dragging along its rectangle from the left.
+// Its fill (optional) is stretched from the start to the value.
 // Misuse: a slider outside any canvas (pointer positions cannot be converted, so it ignores them).
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Event.h"
@@ -16,15 +16,9 @@ public:
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
     void SetRange(float min, float max);
-    bool WholeNumbers() const { return _wholeNumbers; }
-    void SetWholeNumbers(bool whole) { _wholeNumbers = whole; }
-    // Along x from the left, or along y from the bottom.
-    bool Vertical() const { return _vertical; }
-    void SetVertical(bool vertical) { _vertical = vertical; }
     float NormalizedValue() const;
     void SetNormalizedValue(float value) { SetValue(_min + (_max - _min) * value); }
     void SetFill(RectTransform* fill) { _fill = fill; }
-    void SetHandle(RectTransform* handle) { _handle = handle; }
     Event<float>& ValueChanged() { return _valueChanged; }
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -42,10 +36,7 @@ private:
     float _value = 0;
     float _min = 0;
     float _max = 1;
-    bool _wholeNumbers = false;
-    bool _vertical = false;
     Ref<RectTransform> _fill;
-    Ref<RectTransform> _handle;
     Event<float> _valueChanged;
 };
 

@@ -7,7 +7,6 @@
 namespace Engine {
 
 void Toggle::SetIsOn(bool on) { Apply(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
 
 void Toggle::Apply(bool on, bool notify) {
     if (_checkmark)
@@ -42,7 +41,7 @@ void Toggle::SetCheckmark(Engine::GameObject* checkmark) {
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsActiveAndEnabled() || !IsInteractable())
         return;
-    if (_isOn && _group && !_group->AllowSwitchOff())
+    if (_isOn && _group)
         return;
     SetIsOn(!_isOn);
 }

@@ -15,7 +15,6 @@ public:
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool on);
     // Sets the value without raising ValueChanged (restoring saved state).
-    void SetIsOnWithoutNotify(bool on);
     Event<bool>& ValueChanged() { return _valueChanged; }
 
     ToggleGroup* Group() const { return _group.Get(); }

@@ -1,5 +1,5 @@
 #pragma once
-// ToggleGroup: at most one of its toggles is on; with AllowSwitchOff false, clicking the one that is on keeps it on.
+// ToggleGroup: at most one of its toggles is on; clicking the one that is on keeps it on.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -11,8 +11,6 @@ class Toggle;
 
 class ToggleGroup final : public Component {
 public:
-    bool AllowSwitchOff() const { return _allowSwitchOff; }
-    void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
     // The toggle that is on, or none.
     Toggle* Active() const;
     const std::vector<Ref<Toggle>>& Toggles() const { return _toggles; }
@@ -24,7 +22,6 @@ private:
     // Turns the others off when one turns on.
     void TurnedOn(Toggle& toggle);
 
-    bool _allowSwitchOff = false;
     std::vector<Ref<Toggle>> _toggles;
 };
 
