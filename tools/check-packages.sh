@@ -50,10 +50,12 @@ mount --rbind /dev "$work/dev"
 mount --make-rslave "$work/dev"
 step "fresh root with the source at $(git -C "$source_dir" rev-parse --short HEAD)"
 
+# Runs a command line in the root. Not `cd /src && $1`: a line ending in `&` would send the cd along with it to
+# the background, and `$!` would be a shell, not the game.
 inside() {
     chroot "$work" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs" SDL_VIDEODRIVER=offscreen \
-        SDL_AUDIODRIVER=dummy bash -c "cd /src && $1"
+        SDL_AUDIODRIVER=dummy bash -c "cd /src || exit 1; $1"
 }
 
 # The first command: it installs what is missing, builds, and runs the game until its first level is loaded.
