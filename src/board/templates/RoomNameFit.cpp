@@ -1,6 +1,7 @@
 #include "board/templates/RoomNameFit.h"
 
 #include "board/Block.h"
+#include "board/gimmicks/BlockName.h"
 #include "board/templates/OpenFloor.h"
 #include "board/templates/TrayLegibility.h"
 #include "engine/canvas/Label.h"
@@ -136,13 +137,12 @@ std::string RoomNameFit::SourceText() const {
 
 void RoomNameFit::Start() { _home = Transform().LocalPosition(); }
 
-RoomNameFit::Pose RoomNameFit::CurrentPose(const Block& block) const {
-    const glm::quat r = block.Transform().Rotation();
+RoomNameFit::Pose RoomNameFit::CurrentPose(const Engine::Transform& room) const {
+    const glm::quat r = room.Rotation();
     int badges = 0;
-    for (const Engine::Transform* child : block.Transform().Children())
+    for (const Engine::Transform* child : room.Children())
         badges += BadgeRadius(*child) > 0 ? 1 : 0;
-    return {
-        {r.x, r.y, r.z, r.w}, block.Transform().LossyScale().x, Transform().EulerAngles().y, _label->Text(), badges};
+    return {{r.x, r.y, r.z, r.w}, room.LossyScale().x, Transform().EulerAngles().y, _label->Text(), badges};
 }
 
 glm::vec2 RoomNameFit::NaturalSize(const std::string& text) {
@@ -156,15 +156,32 @@ glm::vec2 RoomNameFit::NaturalSize(const std::string& text) {
 }
 
 void RoomNameFit::LateUpdate() {
-    const Engine::Transform* parent = Transform().Parent();
-    const Block* block = parent ? parent->GameObject().GetComponent<Block>() : nullptr;
-    if (!block || !_label || !_box || block->BlockCells().empty())
+    const Engine::Transform* room = Transform().Parent();
+    if (!room || !_label || !_box)
         return;
-    Pose pose = CurrentPose(*block);
+    Pose pose = CurrentPose(*room);
     if (pose == _fitted)
         return;
-    Fit(*block, pose.scale, pose.yaw);
-    _fitted = CurrentPose(*block);
+    if (const Block* block = room->GameObject().GetComponent<Block>()) {
+        if (block->BlockCells().empty())
+            return;
+        Fit(*block, pose.scale, pose.yaw);
+    } else if (const BlockName* name = GameObject().GetComponent<BlockName>()) {
+        FitRectangle(*name, pose.scale);
+    }
+    _fitted = CurrentPose(*room);
+}
+
+void RoomNameFit::FitRectangle(const BlockName& name, float scale) {
+    if (scale <= 0 || name.Width() <= 0 || name.Height() <= 0)
+        return;
+    const float cellsPerCanvasUnit = TrayLegibility::Factor(scale) / CanvasUnitsPerUnit;
+    const float inset = 2 * (OpenFloor::WallHalf + Margin);
+    Placement placement{{0, 0}, {name.Width() - inset, std::min(name.Height() - inset, MaxHeight)}, 0};
+    const std::string text = SourceText();
+    Measure(placement, NaturalSize(text) * cellsPerCanvasUnit, text.find(' ') != std::string::npos);
+    _box->SetSizeDelta(placement.box / cellsPerCanvasUnit);
+    _label->SetText(placement.twoLines ? OnTwoLines(text) : text);
 }
 
 void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {

@@ -2,7 +2,8 @@
 // RoomNameFit: keeps a room's name on its room's floor. Whenever the room's scale, turn or text changes, it measures
 // the open floor around the name (clear of walls, cut corners, door sockets and counter badges), slides the name
 // across its reading direction to where it can be set largest, and gives its text box that much room, so the
-// letters shrink or wrap rather than run over a wall or under a badge.
+// letters shrink or wrap rather than run over a wall or under a badge. A room that is no board block (a house's
+// room on the floor plan) is the plain rectangle its BlockName was sized to, with the name at its middle.
 // Misuse: moving the name elsewhere after it starts; the place it had then is the one it slides from.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,7 @@ class RectTransform;
 namespace Game {
 
 class Block;
+class BlockName;
 
 class RoomNameFit : public Engine::Component {
 public:
@@ -37,9 +39,10 @@ private:
         friend bool operator==(const Pose&, const Pose&) = default;
     };
 
-    Pose CurrentPose(const Block& block) const;
+    Pose CurrentPose(const Engine::Transform& room) const;
     std::string SourceText() const;
     void Fit(const Block& block, float scale, float yawDegrees);
+    void FitRectangle(const BlockName& name, float scale);
     glm::vec2 NaturalSize(const std::string& text);
 
     Engine::Ref<Engine::Label> _label;

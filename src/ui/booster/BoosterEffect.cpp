@@ -34,7 +34,8 @@ Engine::Animator& Build(Engine::GameObject& screen, const Style& style,
     Engine::GameObject& icon = Node(face.GameObject(), "Icon", Center({260, 260}));
     IconImage(icon, style.icon, Center({260, 260}));
 
-    Engine::GameObject& caption = Node(overlay, "Caption", Center({900, 160}, {0, -200}));
+    // Above the halo the caption lies over the board; under it, it would cover the tray's top row.
+    Engine::GameObject& caption = Node(overlay, "Caption", Center({900, 160}, {0, 550}));
     caption.AddComponent<Engine::CanvasGroup>();
     Panel(caption, "Lip", Center({760, 140}, {0, -8}), colors.lip);
     Panel(caption, "Face", Center({760, 140}, {0, 4}), colors.face);

@@ -1,6 +1,6 @@
 #pragma once
 // BoosterEffect: what the paint and time booster effects share: a wash of the booster's colour over the screen, its
-// tile with the icon in the middle, and a caption under it, all under "Overlay", which takes no pointers. Each
+// tile with the icon in the middle, and a caption above it, all under "Overlay", which takes no pointers. Each
 // effect animates these parts with its own "Show" clip; "Idle" switches the overlay off.
 #include "engine/canvas/animation/Animator.h"
 #include "ui/Layout.h"

@@ -1,5 +1,5 @@
 // The paint effect: a violet wash, and the brush tile that pops in and sweeps to and fro over the rooms while the
-// flow colours them, with "Paint!" under it.
+// flow colours them, with "Paint!" above it.
 #include "ui/booster/UIPaint.h"
 
 #include "ui/booster/BoosterEffect.h"

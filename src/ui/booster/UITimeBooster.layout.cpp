@@ -1,5 +1,5 @@
 // The time booster effect: a blue wash, the clock tile popping in with its face turning a full round, and the
-// added seconds swelling under it.
+// added seconds swelling above it.
 #include "ui/booster/UITimeBooster.h"
 
 #include "ui/booster/BoosterEffect.h"

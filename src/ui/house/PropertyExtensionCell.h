@@ -3,6 +3,7 @@
 // (world position, size in grid cells) and shows the price, or the locked face. The locked face takes every press
 // over the cell, since neither the cell nor the purchase checks the lock; the buy button raises OnBuyButtonClicked
 // with the id. The overlay moves the cell's rect to where the area shows on screen each frame.
+// Misuse: setting RootRect's size directly; the buy button then overhangs a narrow area.
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Event.h"
@@ -32,6 +33,8 @@ public:
     glm::vec3 WorldPosition() const { return _position; }
     glm::vec2 WorldSize() const { return _size; }
     Engine::RectTransform& RootRect() const { return *_parts.rootRect; }
+    // Gives the cell the size its area shows at on screen; the buy button shrinks to stay within a narrow area.
+    void SetScreenSize(glm::vec2 size);
     Engine::Event<int>& OnBuyButtonClicked() { return _onBuyButtonClicked; }
 
 protected:

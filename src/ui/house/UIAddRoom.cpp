@@ -1,5 +1,7 @@
 #include "ui/house/UIAddRoom.h"
 
+#include "engine/canvas/LinearLayoutGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -10,6 +12,8 @@
 namespace Game::UI {
 
 void UIAddRoom::Awake() {
+    _fullCard = _parts.card->SizeDelta();
+    _fullList = _parts.scrollRect->GetComponent<Engine::RectTransform>()->SizeDelta();
     _parts.dialog->HideImmediately();
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Close; });
     for (const Engine::Ref<AddRoomCell>& cell : _parts.addRoomCells)
@@ -37,7 +41,26 @@ void UIAddRoom::Show(const std::vector<AddRoomData>& addRoomDataList) {
         cell->SetOwnedState(data.Owned);
         cell->Transform().SetSiblingIndex(index++);
     }
+    FitToRows();
     _result = ResultType::None;
+}
+
+void UIAddRoom::FitToRows() {
+    const Engine::RectTransform* content = _parts.scrollRect->Content();
+    const auto* group = content->GetComponent<Engine::VerticalLayoutGroup>();
+    float rows = 0;
+    int shown = 0;
+    for (const Engine::Ref<AddRoomCell>& cell : _parts.addRoomCells)
+        if (cell->GameObject().ActiveSelf()) {
+            rows += cell->GetComponent<Engine::RectTransform>()->SizeDelta().y;
+            ++shown;
+        }
+    // A gap after the last row as between rows, so its lower edge is not clipped by the list's mask.
+    if (group)
+        rows += group->Spacing() * static_cast<float>(shown);
+    const float list = std::min(rows, _fullList.y);
+    _parts.scrollRect->GetComponent<Engine::RectTransform>()->SetSizeDelta({_fullList.x, list});
+    _parts.card->SetSizeDelta({_fullCard.x, _fullCard.y - (_fullList.y - list)});
 }
 
 void UIAddRoom::Hide() {

@@ -2,7 +2,8 @@
 // UIAddRoom: the room shop of one house, a dialog listing its rooms with the ones still for sale first. It holds one
 // cell per room template; Show picks the cells of the records by BlockPrefabName, so a record without exactly one
 // cell is logged and left out. A buy press sets Result Buy and ResultId; close sets Close. ClearResult lets the
-// flow wait for the next press with the dialog open, RefreshCellOwnedState marks what was bought meanwhile.
+// flow wait for the next press with the dialog open, RefreshCellOwnedState marks what was bought meanwhile. A
+// house with few rooms left gets a shorter card rather than an empty end of list.
 #include "data/singleton/SingletonComponent.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,7 @@ public:
         Engine::Ref<UIAppButton> closeButton;
         std::vector<Engine::Ref<AddRoomCell>> addRoomCells;
         Engine::Ref<Engine::ScrollRect> scrollRect;
+        Engine::Ref<Engine::RectTransform> card; // shrinks to the rows shown, up to the height it is built at
     };
     static Parts Build(Engine::GameObject& screen);
 
@@ -54,8 +56,11 @@ protected:
 private:
     // The one cell of the record, or null (logged) when there is none or more than one.
     AddRoomCell* FindCell(const AddRoomData& data) const;
+    void FitToRows();
 
     Parts _parts;
+    glm::vec2 _fullCard{0};
+    glm::vec2 _fullList{0};
     ResultType _result = ResultType::None;
     int _resultId = 0;
 };

@@ -59,7 +59,7 @@ UIAddRoom::Parts UIAddRoom::Build(Engine::GameObject& screen) {
     for (const HouseContent::RoomShape& shape : HouseContent::RoomShapes())
         cells.emplace_back(&Cell(list, shape));
     auto* scroll = list.GetComponentInParent<Engine::ScrollRect>();
-    return {&dialog.dialog, &close, std::move(cells), scroll};
+    return {&dialog.dialog, &close, std::move(cells), scroll, dialog.card.GetComponent<Engine::RectTransform>()};
 }
 
 } // namespace Game::UI

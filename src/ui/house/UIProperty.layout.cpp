@@ -11,16 +11,14 @@ UIProperty::Parts UIProperty::Build(Engine::GameObject& screen) {
     Disc(dialog.card, "Halo", Top({260, 260}, {0, -180}), Theme::Color(Theme::Palette::Well));
     IconImage(dialog.card, Icon::Plus, Top({150, 150}, {0, -235}));
     Text(dialog.card, "Message", {.place = Top({720, 150}, {0, -480}), .key = "UPG_PROPERTY_DESC"});
-    const Place buttons = Bottom({760, Theme::Metric::ButtonHeight}, {0, 80});
+    // The priced button is the wider: its coin and its verb share the face, and the verb is long in some languages.
+    const Place buttons = Bottom({800, Theme::Metric::ButtonHeight}, {0, 80});
     Engine::GameObject& row = Row(dialog.card, "Buttons", buttons);
     const ButtonParts back =
         Button(row, "Back",
-               {.place = Center({300, Theme::Metric::ButtonHeight}), .color = ButtonColor::Blue, .textKey = "BACK"});
-    const ButtonParts expand = Button(row, "Expand",
-                                      {.place = Center({420, Theme::Metric::ButtonHeight}),
-                                       .textKey = "EXPAND",
-                                       .icon = Icon::Coin,
-                                       .textSize = Theme::Type::Body});
+               {.place = Center({280, Theme::Metric::ButtonHeight}), .color = ButtonColor::Blue, .textKey = "BACK"});
+    const ButtonParts expand = Button(
+        row, "Expand", {.place = Center({490, Theme::Metric::ButtonHeight}), .textKey = "EXPAND", .icon = Icon::Coin});
     return {&dialog.dialog, &back.button, &expand.button, expand.label};
 }
 

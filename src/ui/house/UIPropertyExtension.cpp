@@ -46,9 +46,8 @@ void UIPropertyExtension::Follow(PropertyExtensionCell& cell) const {
     const auto high = WorldAnchor::WorldToCanvas(*canvas, at + glm::vec3(half.x, 0, half.y));
     if (!low || !high)
         return;
-    Engine::RectTransform& rect = cell.RootRect();
-    rect.SetAnchoredPosition((*low + *high) / 2.0f);
-    rect.SetSizeDelta(glm::abs(*high - *low));
+    cell.RootRect().SetAnchoredPosition((*low + *high) / 2.0f);
+    cell.SetScreenSize(glm::abs(*high - *low));
 }
 
 } // namespace Game::UI

@@ -15,6 +15,9 @@ namespace Palette = Theme::Palette;
 constexpr float Inset = Theme::Metric::HeaderInset;
 constexpr glm::vec2 ButtonSize{136, 136 + Theme::Metric::Lip};
 constexpr float Gap = 20;
+// The level's name keeps a gap clear of the two buttons on either side of it (settings and paint, time booster and
+// hint) on the narrowest screen, 1080 canvas units wide.
+constexpr float NameWidth = 1080 - 2 * (Inset + 2 * ButtonSize.x + 2 * Gap);
 
 } // namespace
 
@@ -38,13 +41,15 @@ HeaderParts BuildHeader(Engine::GameObject& screen) {
                                    .label = false})
                                .button;
 
-    Engine::GameObject& names = Node(area, "Name", Top({480, 100}, {0, -28}));
+    Engine::GameObject& names = Node(area, "Name", Top({NameWidth, 100}, {0, -28}));
     Engine::Label& levelText =
-        Text(names, "LevelText", {.place = Center({480, 100}), .size = Theme::Type::Title, .wrap = false});
-    Engine::Image& hardPill = Panel(names, "HardLevel", Center({440, 92}), Theme::Color(Palette::Warn));
-    Engine::Label& hardText =
-        Text(hardPill.GameObject(), "HardLevelText",
-             {.place = Center({400, 84}), .size = Theme::Type::Title * 0.8f, .color = Palette::White, .wrap = false});
+        Text(names, "LevelText", {.place = Center({NameWidth, 100}), .size = Theme::Type::Title, .wrap = false});
+    Engine::Image& hardPill = Panel(names, "HardLevel", Center({NameWidth, 92}), Theme::Color(Palette::Warn));
+    Engine::Label& hardText = Text(hardPill.GameObject(), "HardLevelText",
+                                   {.place = Center({NameWidth - 40, 84}),
+                                    .size = Theme::Type::Title * 0.8f,
+                                    .color = Palette::White,
+                                    .wrap = false});
     UI::GaugeView& gauge = UI::GaugeView::Build(area, Top({360, 40}, {0, -130}));
     PassPointers(names);
     PassPointers(gauge.GameObject());

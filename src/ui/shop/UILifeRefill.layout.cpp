@@ -39,18 +39,19 @@ UILifeRefill::Parts UILifeRefill::Build(Engine::GameObject& screen) {
     const ButtonParts refill =
         Button(dialog.card, "Refill", {.place = {offer, {200, 150}, {0.5f, 0}}, .icon = Icon::Gem});
     refill.label->SetText(std::to_string(Global::Lives::RefillCost));
+    // Captions wrap onto a second line rather than shrink past reading in the longer languages.
     Text(dialog.card, "GetCaption",
-         {.place = {{370, 70}, {-200, 70}, {0.5f, 0}},
+         {.place = {{400, 110}, {-200, 36}, {0.5f, 0}},
           .key = "LIFE_WATCH",
           .size = Theme::Type::Small,
           .color = Palette::InkSoft,
-          .wrap = false});
+          .wrap = true});
     Text(dialog.card, "RefillCaption",
-         {.place = {{370, 70}, {200, 70}, {0.5f, 0}},
+         {.place = {{400, 110}, {200, 36}, {0.5f, 0}},
           .key = "LIFE_FILL_ALL",
           .size = Theme::Type::Small,
           .color = Palette::InkSoft,
-          .wrap = false});
+          .wrap = true});
     return {&dialog.dialog, &get, &refill.button, &close, &lives, &time, &gems, &dialog.card};
 }
 

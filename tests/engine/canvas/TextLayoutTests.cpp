@@ -94,6 +94,36 @@ TEST(TextLayout, ShrinksToFitWithinTheRangeAndBelowItRatherThanCut) {
     EXPECT_LT(crowded.size, 30);
 }
 
+TEST(TextLayout, ShrinkingKeepsWordsWholeWhereOnlyCjkBreaksBetweenCharacters) {
+    const struct {
+        const char* language;
+        const char* text;
+        glm::vec2 box;
+        int lines; // 0: more than one
+        bool shrinks;
+    } cases[] = {
+        // Broken in two these would fit at full size; whole, they are set smaller on one line.
+        {"de", "Gekauft", {150, 200}, 1, true},
+        {"ru", "Куплено", {150, 200}, 1, true},
+        // Words that fit their line wrap between them at full size.
+        {"en", "Sold out", {200, 200}, 2, false},
+        {"ja", "家具を置いて", {150, 600}, 0, false},
+    };
+    for (const auto& sample : cases) {
+        TextStyle style = Style(60, sample.language);
+        style.shrinkToFit = true;
+        style.minSize = 50;
+        const auto layout = LayOutText(sample.text, style, sample.box, 1);
+        EXPECT_TRUE(layout.fits) << sample.text;
+        EXPECT_FALSE(layout.splitsWord) << sample.text;
+        if (sample.lines > 0)
+            EXPECT_EQ(layout.lineCount, sample.lines) << sample.text;
+        else
+            EXPECT_GT(layout.lineCount, 1) << sample.text;
+        EXPECT_EQ(layout.size < 60, sample.shrinks) << sample.text << " is set at " << layout.size;
+    }
+}
+
 TEST(TextLayout, RasterisesAtTheSizeTheTextIsShownAt) {
     const auto small = LayOutText("Play", Style(60), {600, 200}, 0.5f);
     const auto large = LayOutText("Play", Style(60), {600, 200}, 1);

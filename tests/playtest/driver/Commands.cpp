@@ -130,9 +130,7 @@ public:
         }
         if (_pictured[_showing])
             return true;
-        // The boot view has no opening animation and goes on by itself within a few frames.
-        const double settle = _showing.starts_with("boot") ? 0 : SettleSeconds;
-        if (session.Seconds() - _since < settle)
+        if (session.Seconds() - _since < SettleFor(_showing))
             return false;
         _pictured[_showing] = true;
         const fs::path file = _shots / fmt::format("{:02}-{}.png", _taken.size() + 1, _showing);
@@ -165,6 +163,16 @@ public:
     }
 
 private:
+    static double SettleFor(const std::string& sight) {
+        // The boot view has no opening animation and goes on by itself within a few frames.
+        if (sight.starts_with("boot"))
+            return 0;
+        // A booster's caption swells in after its tile and stands whole at 0.6 s.
+        if (sight == "time-booster" || sight == "paint")
+            return 0.7;
+        return SettleSeconds;
+    }
+
     fs::path _shots;
     std::vector<fs::path>& _taken;
     std::map<std::string, bool> _pictured;

@@ -1,5 +1,6 @@
 #include "playtest/driver/SpareScreens.h"
 
+#include "data/localization/LocalizationManager.h"
 #include "playtest/driver/ScreenReader.h"
 #include "ui/house/UIAddRoom.h"
 #include "ui/house/UIEditDialog.h"
@@ -47,12 +48,13 @@ const Spare Spares[] = {
     {UIProperty::ScreenName, [] { UIProperty::Instance()->Show(false); },
      [] { return UIProperty::Instance()->Result() == UIProperty::ResultType::Back; },
      [] { UIProperty::Instance()->Hide(); }, "Back"},
-    // The room shop of the first house, one room already bought.
+    // The room shop of the first house, one room already bought, its names in the player's language.
     {UIAddRoom::ScreenName,
      [] {
-         UIAddRoom::Instance()->Show({{"House1_Room02", 8, 2, true, "Kitchen"},
-                                      {"House1_Room03", 10, 3, false, "Closet"},
-                                      {"House1_Room04", 14, 4, false, "Corridor"}});
+         auto& texts = VerdiloxTeamQuil::LocalizationManager::Instance();
+         UIAddRoom::Instance()->Show({{"House1_Room02", 8, 2, true, texts.GetBlockName("Kitchen")},
+                                      {"House1_Room03", 10, 3, false, texts.GetBlockName("Closet")},
+                                      {"House1_Room04", 14, 4, false, texts.GetBlockName("Corridor")}});
      },
      [] { return Answered(UIAddRoom::Instance()); }, [] { UIAddRoom::Instance()->Hide(); }},
 };

@@ -23,6 +23,7 @@ struct Line {
     std::size_t first;
     std::size_t end;
     float width;
+    bool splitsWord = false; // ends inside a word, where Unicode allows no break
 };
 
 char32_t DecodeAt(std::string_view text, std::size_t& at) {
@@ -102,7 +103,8 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, float maxWidth, b
     std::size_t lastBreak = 0; // latest glyph after first where the line may end, 0 for none
     float width = 0;
     const auto close = [&](std::size_t end) {
-        lines.push_back({first, end, Width(glyphs, first, end)});
+        const bool splitsWord = end < glyphs.size() && !glyphs[end].breakBefore;
+        lines.push_back({first, end, Width(glyphs, first, end), splitsWord});
         first = end;
         lastBreak = 0;
         width = 0;
@@ -153,6 +155,7 @@ TextLayout Place(std::string_view text, const TextStyle& style, glm::vec2 box, f
     for (const Line& line : lines)
         widest = std::max(widest, line.width);
     layout.lineCount = static_cast<int>(lines.size());
+    layout.splitsWord = std::ranges::any_of(lines, &Line::splitsWord);
     layout.extent = glm::vec2(widest, height) * toUnits;
     const float slack = 0.01f; // rounding of advances must not count as overflow
     layout.fits = layout.extent.x <= box.x + slack && layout.extent.y <= box.y + slack;
@@ -184,33 +187,41 @@ TextLayout Place(std::string_view text, const TextStyle& style, glm::vec2 box, f
     return layout;
 }
 
-} // namespace
+bool Fits(const TextLayout& layout) { return layout.fits; }
+bool FitsWholeWords(const TextLayout& layout) { return layout.fits && !layout.splitsWord; }
 
-TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelsPerUnit) {
-    if (!style.shrinkToFit)
-        return Place(text, style, box, pixelsPerUnit, style.size);
-    TextLayout best = Place(text, style, box, pixelsPerUnit, style.size);
-    if (best.fits)
-        return best;
-    // Whole pixel sizes fit the rasteriser; search them between the minimum and the maximum.
-    int low = std::max(1, static_cast<int>(std::floor(style.minSize * pixelsPerUnit)));
-    int high = best.pixelSize - 1;
+// The largest whole pixel size in [low, high] whose layout passes, assuming smaller sizes pass more often.
+std::optional<TextLayout> Largest(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelsPerUnit,
+                                  int low, int high, bool (*passes)(const TextLayout&)) {
     std::optional<TextLayout> found;
     while (low <= high) {
         const int middle = (low + high) / 2;
         TextLayout trial = Place(text, style, box, pixelsPerUnit, static_cast<float>(middle) / pixelsPerUnit);
-        if (trial.fits) {
+        if (passes(trial)) {
             found = std::move(trial);
             low = middle + 1;
         } else {
             high = middle - 1;
         }
     }
-    if (found)
-        return *found;
+    return found;
+}
+
+} // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelsPerUnit) {
+    TextLayout best = Place(text, style, box, pixelsPerUnit, style.size);
+    if (!style.shrinkToFit || FitsWholeWords(best))
+        return best;
+    // Whole pixel sizes fit the rasteriser. A word broken in two reads worse than a smaller word, so the text
+    // shrinks, below its minimum if need be, until its longest word fits its line.
+    const int minimum = std::max(1, static_cast<int>(std::floor(style.minSize * pixelsPerUnit)));
+    if (auto whole = Largest(text, style, box, pixelsPerUnit, 1, best.pixelSize - 1, FitsWholeWords))
+        return *whole;
+    if (auto split = Largest(text, style, box, pixelsPerUnit, minimum, best.pixelSize - 1, Fits))
+        return *split;
     // Below the minimum: shrink on rather than cut.
-    for (int pixels = std::max(1, static_cast<int>(std::floor(style.minSize * pixelsPerUnit))) - 1; pixels >= 1;
-         --pixels) {
+    for (int pixels = minimum - 1; pixels >= 1; --pixels) {
         TextLayout trial = Place(text, style, box, pixelsPerUnit, static_cast<float>(pixels) / pixelsPerUnit);
         if (trial.fits || pixels == 1)
             return trial;

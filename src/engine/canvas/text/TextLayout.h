@@ -1,8 +1,9 @@
 #pragma once
 // TextLayout: places the glyphs of a text in a box, in canvas units, set at the pixel size it is shown at.
 // Lines break where Unicode allows (between CJK characters, at spaces elsewhere) and, for a word wider than the
-// box, inside the word. Shrink-to-fit picks the largest size between the minimum and the size that fits; if even
-// the minimum does not fit it goes on shrinking, since text is never cut.
+// box, inside the word. Shrink-to-fit picks the largest size that fits with every word whole, going below the
+// minimum if it must, since a word broken in two reads worse than a small one; only a text that cannot fit whole
+// at any size is broken inside a word. Text is never cut.
 // Misuse: laying out at pixelsPerUnit 1 and drawing at another scale (the text blurs).
 #include "engine/canvas/text/Font.h"
 
@@ -43,6 +44,7 @@ struct TextLayout {
     glm::vec2 extent{0};     // width of the widest line and height of all lines, canvas units
     int lineCount = 0;
     bool fits = true;
+    bool splitsWord = false; // a line ends inside a word, which is too wide for the box
 };
 
 // Throws FontMissingError when a face of the language is not installed.
