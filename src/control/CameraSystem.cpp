@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Game {
 namespace {
 
 constexpr float PinchFovPerPixel = -0.1f;
+// Units a second of the chooser's focus, there and back.
+constexpr float FocusSpeed = 10.0f;
 
 using CameraTweens::Euler;
 using CameraTweens::MovePosition;
@@ -141,7 +144,17 @@ void CameraSystem::SetVcHomePosXZ(glm::vec3 position) {
     _vcHome->Snap(Camera().Aspect());
 }
 
-Engine::Tween CameraSystem::MoveToColorMode(glm::vec3 position) { return MoveFollowTarget(position, 10.0f); }
+Engine::Tween CameraSystem::MoveToColorMode(glm::vec3 position) { return MoveFollowTarget(position, FocusSpeed); }
+
+void CameraSystem::RememberHomeFraming() {
+    if (const Engine::GameObject* target = HomeTarget(); target && !_homeFraming)
+        _homeFraming = target->Transform().Position();
+}
+
+Engine::Tween CameraSystem::ReturnToHomeFraming() {
+    const std::optional<glm::vec3> framing = std::exchange(_homeFraming, std::nullopt);
+    return framing ? MoveFollowTarget(*framing, FocusSpeed) : Engine::Tween{};
+}
 
 Engine::Tween CameraSystem::MoveToUnlockHouseAnimation(glm::vec3 position) { return MoveFollowTarget(position, 20.0f); }
 

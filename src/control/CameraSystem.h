@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace Game {
 
@@ -75,6 +76,11 @@ public:
     void SetVcEditPosX(float posX);
     void SetVcHomePosXZ(glm::vec3 position);
     Engine::Tween MoveToColorMode(glm::vec3 position);
+    // The chooser's focus takes the home view to a room; the view comes back to where the player had it. The first
+    // call after a return keeps the place; a focus on another prop meanwhile keeps the first one.
+    void RememberHomeFraming();
+    // Glides the home view back to the remembered place; an empty tween when none is remembered.
+    Engine::Tween ReturnToHomeFraming();
     Engine::Tween MoveToUnlockHouseAnimation(glm::vec3 position);
     // World width the real camera sees.
     float CalcWidth() const;
@@ -113,6 +119,7 @@ private:
     glm::vec2 _lastMousePosition{0};
     float _sensitivity = 0;
     glm::vec2 _velocity{0};
+    std::optional<glm::vec3> _homeFraming;
 };
 
 } // namespace Game

@@ -86,6 +86,19 @@ TEST_F(ColorMode, ALongPressOpensTheChooserAndTheConfirmedPatternIsKeptAfterARes
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(ColorMode, TheHomeViewGlidesBackToWhereItWasOnceTheChooserCloses) {
+    StartWithSofa();
+    const auto target = [] { return Game::CameraSystem::Instance()->VcHome().Follow()->Transform().Position(); };
+    const glm::vec3 before = target();
+    OpenChooser();
+    EXPECT_GT(glm::distance(target(), before), 0.5f) << "the chooser brings its room into view";
+    Tap(*Find(Chooser, "Confirm"));
+    runtime->RunFrames(2);
+    EXPECT_GT(glm::distance(target(), before), 0.1f) << "not in one jump";
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_LT(glm::distance(target(), before), 0.01f);
+}
+
 TEST_F(ColorMode, AHeldPropShowsTheFillingRingUnderTheFingerUntilTheLongPress) {
     StartWithSofa();
     const glm::vec2 sofa = OnScreen(Prop());
