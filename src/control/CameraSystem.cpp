@@ -17,6 +17,8 @@ namespace Game {
 namespace {
 
 constexpr float PinchFovPerPixel = -0.1f;
+// Around the finished plan's cells, for the doors that stick out.
+constexpr float FinishedPlanMargin = 0.7f;
 // Units a second of the chooser's focus, there and back.
 constexpr float FocusSpeed = 10.0f;
 
@@ -90,6 +92,27 @@ Engine::Tween CameraSystem::MoveToXZ(Engine::VirtualCamera& vc, glm::vec3 positi
     return MovePosition(t, {position.x, t.Position().y, position.z}, duration)
         .SetEase(Engine::Ease::Linear)
         .SetLink(vc);
+}
+
+Engine::Sequence CameraSystem::MoveToFinishedPlan(Engine::VirtualCamera& vc, glm::vec3 centre, glm::vec2 size,
+                                                  glm::vec2 band, float duration) {
+    const float share = std::max(band.y - band.x, 0.1f);
+    const glm::vec2 framed = size + 2 * FinishedPlanMargin;
+    const float start = vc.OrthographicSize();
+    const float end = std::max({start, framed.y / share / 2, framed.x / Camera().Aspect() / 2});
+    // Screen up is world +z: a band above the screen's middle puts the camera below the plan.
+    const float bandMiddle = (band.x + band.y) / 2;
+    const glm::vec3 to{centre.x, vc.Transform().Position().y, centre.z + (bandMiddle - 0.5f) * 2 * end};
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence();
+    sequence.Append(MoveToXZ(vc, to, duration))
+        .Join(Engine::Tweens::Value<float>(start, end, duration,
+                                           [view = Engine::Ref<Engine::VirtualCamera>(vc)](float value) {
+                                               if (view)
+                                                   view->SetOrthographicSize(value);
+                                           })
+                  .SetLink(vc));
+    sequence.SetLink(*this);
+    return sequence;
 }
 
 Engine::Sequence CameraSystem::MoveToShot(Engine::VirtualCamera& vc, glm::vec3 centerPosition, float duration,

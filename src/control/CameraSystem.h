@@ -69,6 +69,11 @@ public:
                                                      const Engine::Transform& targetTransform);
 
     Engine::Tween MoveToXZ(Engine::VirtualCamera& vc, glm::vec3 position, float duration);
+    // The level-clear shot of an orthographic view looking straight down: it glides so the plan stands in the middle
+    // of a band of the screen (fractions of the height from the top: x the upper edge, y the lower) and widens, never
+    // narrows, so a plan taller or wider than the band still shows whole.
+    Engine::Sequence MoveToFinishedPlan(Engine::VirtualCamera& vc, glm::vec3 centre, glm::vec2 size, glm::vec2 band,
+                                        float duration);
     Engine::Sequence MoveToShot(Engine::VirtualCamera& vc, glm::vec3 centerPosition, float duration, float width,
                                 float height);
     Engine::Sequence MoveToHome(Engine::VirtualCamera& vc, float duration);

@@ -257,7 +257,7 @@ private:
     // GameController.Result.cpp
     Engine::Task<State> ResultAsync(Token ct);
     void ProceedLevel(const Game::LevelInfo& levelInfo);
-    void ShowFinishedPlan();
+    void ShowFinishedPlan(glm::vec2 band);
     Engine::Task<> ShowReviewAsync(Token ct);
 
     // GameController.Tutorial.cpp
