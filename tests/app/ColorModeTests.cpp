@@ -20,6 +20,7 @@ protected:
     void StartWithSofa(const std::string& remoteConfig = "{}", const std::vector<int>& bought = {Sofa}) {
         WriteRemoteConfig(remoteConfig);
         std::vector<Bought> props;
+        props.reserve(bought.size());
         for (int id : bought)
             props.push_back({id});
         StartAtHome(2, props);

@@ -22,12 +22,13 @@ void TextHug::LateUpdate() {
         return;
     _measured = _label->Text();
     _measuredStyle = _label->Style();
-    float width = _box.x;
+    float width = 0;
     try {
         const Engine::TextLayout layout = Engine::LayOutText(_measured, _measuredStyle, _box, 1);
         width = std::min(_box.x, layout.extent.x + Slack);
     } catch (const Engine::FontMissingError&) {
         // The label says so itself when it draws; the box keeps its full width.
+        width = _box.x;
     }
     if (auto* rect = _label->GameObject().GetComponent<Engine::RectTransform>())
         rect->SetSizeDelta({width, _box.y});
