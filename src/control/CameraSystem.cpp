@@ -11,11 +11,16 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Game {
 namespace {
 
 constexpr float PinchFovPerPixel = -0.1f;
+// Around the finished plan's cells, for the doors that stick out.
+constexpr float FinishedPlanMargin = 0.7f;
+// Units a second of the chooser's focus, there and back.
+constexpr float FocusSpeed = 10.0f;
 
 using CameraTweens::Euler;
 using CameraTweens::MovePosition;
@@ -89,6 +94,27 @@ Engine::Tween CameraSystem::MoveToXZ(Engine::VirtualCamera& vc, glm::vec3 positi
         .SetLink(vc);
 }
 
+Engine::Sequence CameraSystem::MoveToFinishedPlan(Engine::VirtualCamera& vc, glm::vec3 centre, glm::vec2 size,
+                                                  glm::vec2 band, float duration) {
+    const float share = std::max(band.y - band.x, 0.1f);
+    const glm::vec2 framed = size + 2 * FinishedPlanMargin;
+    const float start = vc.OrthographicSize();
+    const float end = std::max({start, framed.y / share / 2, framed.x / Camera().Aspect() / 2});
+    // Screen up is world +z: a band above the screen's middle puts the camera below the plan.
+    const float bandMiddle = (band.x + band.y) / 2;
+    const glm::vec3 to{centre.x, vc.Transform().Position().y, centre.z + (bandMiddle - 0.5f) * 2 * end};
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence();
+    sequence.Append(MoveToXZ(vc, to, duration))
+        .Join(Engine::Tweens::Value<float>(start, end, duration,
+                                           [view = Engine::Ref<Engine::VirtualCamera>(vc)](float value) {
+                                               if (view)
+                                                   view->SetOrthographicSize(value);
+                                           })
+                  .SetLink(vc));
+    sequence.SetLink(*this);
+    return sequence;
+}
+
 Engine::Sequence CameraSystem::MoveToShot(Engine::VirtualCamera& vc, glm::vec3 centerPosition, float duration,
                                           float width, float /*height*/) {
     return MoveAndTurn(vc, GetLookCenterPos(vc, ShotAngles, centerPosition, width), Euler(ShotAngles), duration,
@@ -141,7 +167,17 @@ void CameraSystem::SetVcHomePosXZ(glm::vec3 position) {
     _vcHome->Snap(Camera().Aspect());
 }
 
-Engine::Tween CameraSystem::MoveToColorMode(glm::vec3 position) { return MoveFollowTarget(position, 10.0f); }
+Engine::Tween CameraSystem::MoveToColorMode(glm::vec3 position) { return MoveFollowTarget(position, FocusSpeed); }
+
+void CameraSystem::RememberHomeFraming() {
+    if (const Engine::GameObject* target = HomeTarget(); target && !_homeFraming)
+        _homeFraming = target->Transform().Position();
+}
+
+Engine::Tween CameraSystem::ReturnToHomeFraming() {
+    const std::optional<glm::vec3> framing = std::exchange(_homeFraming, std::nullopt);
+    return framing ? MoveFollowTarget(*framing, FocusSpeed) : Engine::Tween{};
+}
 
 Engine::Tween CameraSystem::MoveToUnlockHouseAnimation(glm::vec3 position) { return MoveFollowTarget(position, 20.0f); }
 

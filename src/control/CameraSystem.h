@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace Game {
 
@@ -68,6 +69,11 @@ public:
                                                      const Engine::Transform& targetTransform);
 
     Engine::Tween MoveToXZ(Engine::VirtualCamera& vc, glm::vec3 position, float duration);
+    // The level-clear shot of an orthographic view looking straight down: it glides so the plan stands in the middle
+    // of a band of the screen (fractions of the height from the top: x the upper edge, y the lower) and widens, never
+    // narrows, so a plan taller or wider than the band still shows whole.
+    Engine::Sequence MoveToFinishedPlan(Engine::VirtualCamera& vc, glm::vec3 centre, glm::vec2 size, glm::vec2 band,
+                                        float duration);
     Engine::Sequence MoveToShot(Engine::VirtualCamera& vc, glm::vec3 centerPosition, float duration, float width,
                                 float height);
     Engine::Sequence MoveToHome(Engine::VirtualCamera& vc, float duration);
@@ -75,6 +81,11 @@ public:
     void SetVcEditPosX(float posX);
     void SetVcHomePosXZ(glm::vec3 position);
     Engine::Tween MoveToColorMode(glm::vec3 position);
+    // The chooser's focus takes the home view to a room; the view comes back to where the player had it. The first
+    // call after a return keeps the place; a focus on another prop meanwhile keeps the first one.
+    void RememberHomeFraming();
+    // Glides the home view back to the remembered place; an empty tween when none is remembered.
+    Engine::Tween ReturnToHomeFraming();
     Engine::Tween MoveToUnlockHouseAnimation(glm::vec3 position);
     // World width the real camera sees.
     float CalcWidth() const;
@@ -113,6 +124,7 @@ private:
     glm::vec2 _lastMousePosition{0};
     float _sensitivity = 0;
     glm::vec2 _velocity{0};
+    std::optional<glm::vec3> _homeFraming;
 };
 
 } // namespace Game

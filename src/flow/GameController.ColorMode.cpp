@@ -62,6 +62,8 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
     if (_justUpgradedId == ColorModeTutorialUpgradeId)
         if (UI::UIHomeTutorial* tutorial = UI::UIHomeTutorial::Instance())
             tutorial->ShowColorMode();
+    if (CameraSystem* cameras = CameraSystem::Instance())
+        cameras->RememberHomeFraming();
     int id = _colorModeUpgradeId;
     while (!ct.IsCancellationRequested()) {
         const MyHouseHelper::UpgradeRow* row = helper.GetUpgradeBlockMasterByUpgradeId(id);
@@ -69,6 +71,7 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
         if (!target || !target->Room()) {
             Engine::Log::Error("targetBlock is not found.");
             HideHomeTutorial();
+            co_await ReturnToHomeFramingAsync(ct);
             co_return State::Upgrade;
         }
         const int blockId = target->BlockId();
@@ -87,6 +90,7 @@ Engine::Task<GameController::State> GameController::ColorModeAsync(Token ct) {
         id = _colorModeUpgradeId;
     }
     HideHomeTutorial();
+    co_await ReturnToHomeFramingAsync(ct);
     co_return _preState == State::Upgrade || _preState == State::Storage ? _preState : State::Home;
 }
 
@@ -98,6 +102,15 @@ Engine::Task<> GameController::FocusOnRoomAsync(glm::vec3 center, Token ct) {
     co_await TweenExtensions::ToTask(cameras->MoveToColorMode(center), ct);
     co_await Engine::Delay(FocusPause, ct);
     cameras->SwitchVirtualCamera(CameraSystem::VcType::Home);
+}
+
+// The chooser closed: the home view glides back to where the player had it before the focus.
+Engine::Task<> GameController::ReturnToHomeFramingAsync(Token ct) {
+    CameraSystem* cameras = CameraSystem::Instance();
+    if (!cameras)
+        co_return;
+    if (Engine::Tween back = cameras->ReturnToHomeFraming(); back.IsValid())
+        co_await TweenExtensions::ToTask(std::move(back), ct);
 }
 
 Engine::Task<> GameController::ColorSelectLoopAsync(Engine::Ref<MyHouseBlock> targetBlock, int upgradeId, Token ct) {

@@ -77,7 +77,8 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
     _stage->ClearSecretName();
     _stage->HideFakeBlocks();
     _stage->ClearPaint();
-    ShowFinishedPlan();
+    const bool bResultV2 = RemoteConfig::Int(Key::rsltreward2) == 1;
+    ShowFinishedPlan(bResultV2 ? UI::UIResultV2::PlanBand() : UI::UIResult::PlanBand());
     HideHeaders();
     if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
         confetti->Play();
@@ -92,7 +93,6 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
         _totalBlockCountInLevel +
         (RemoteConfig::Int(Key::dcreward) == 1 && mode == GameMode::DailyChallenge ? DailyChallengeReward : 0);
     const int balance = CoinUtils::GetCoin();
-    const bool bResultV2 = RemoteConfig::Int(Key::rsltreward2) == 1;
     int acquired = 0;
     if (bResultV2) {
         co_await Engine::Delay(ResultV2Delay, ct);
@@ -129,16 +129,18 @@ void GameController::ProceedLevel(const Game::LevelInfo& levelInfo) {
     throw std::out_of_range("mode");
 }
 
-// The camera takes the picture it shows now and glides over the finished plan, a little below its centre.
-void GameController::ShowFinishedPlan() {
+// The camera takes the picture it shows now and glides over the finished plan, so that it stands whole between the
+// result's ribbon and its card.
+void GameController::ShowFinishedPlan(glm::vec2 band) {
     CameraSystem* cameras = CameraSystem::Instance();
     if (!cameras)
         return;
     Engine::VirtualCamera& result = cameras->VcResult();
     cameras->SetResultCameraSameAsCurrent(result);
     cameras->SwitchVirtualCamera(CameraSystem::VcType::Result);
-    const glm::vec3 centre = _stage->Grid().GetCenterPosition();
-    cameras->MoveToXZ(result, {centre.x, result.Transform().Position().y, centre.z - 1}, ResultCameraSeconds);
+    const Grid& grid = _stage->Grid();
+    cameras->MoveToFinishedPlan(result, grid.GetCenterPosition(), {grid.Width(), grid.Height()}, band,
+                                ResultCameraSeconds);
 }
 
 Engine::Task<> GameController::ShowReviewAsync(Token ct) {

@@ -197,6 +197,7 @@ private:
     Engine::Task<State> ColorModeAsync(Token ct);
     Engine::Task<> FocusOnRoomAsync(glm::vec3 center, Token ct);
     Engine::Task<> ColorSelectLoopAsync(Engine::Ref<MyHouseBlock> targetBlock, int upgradeId, Token ct);
+    Engine::Task<> ReturnToHomeFramingAsync(Token ct);
     // Prop editing on for the prop of this upgrade, or off.
     void SetEditProp(std::optional<int> upgradeId);
     Engine::Task<State> StorageAsync(Token ct);
@@ -256,7 +257,7 @@ private:
     // GameController.Result.cpp
     Engine::Task<State> ResultAsync(Token ct);
     void ProceedLevel(const Game::LevelInfo& levelInfo);
-    void ShowFinishedPlan();
+    void ShowFinishedPlan(glm::vec2 band);
     Engine::Task<> ShowReviewAsync(Token ct);
 
     // GameController.Tutorial.cpp

@@ -20,6 +20,7 @@ protected:
     void StartWithSofa(const std::string& remoteConfig = "{}", const std::vector<int>& bought = {Sofa}) {
         WriteRemoteConfig(remoteConfig);
         std::vector<Bought> props;
+        props.reserve(bought.size());
         for (int id : bought)
             props.push_back({id});
         StartAtHome(2, props);
@@ -84,6 +85,19 @@ TEST_F(ColorMode, ALongPressOpensTheChooserAndTheConfirmedPatternIsKeptAfterARes
     Restart();
     EXPECT_EQ(Prop().ActivePattern(), 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ColorMode, TheHomeViewGlidesBackToWhereItWasOnceTheChooserCloses) {
+    StartWithSofa();
+    const auto target = [] { return Game::CameraSystem::Instance()->VcHome().Follow()->Transform().Position(); };
+    const glm::vec3 before = target();
+    OpenChooser();
+    EXPECT_GT(glm::distance(target(), before), 0.5f) << "the chooser brings its room into view";
+    Tap(*Find(Chooser, "Confirm"));
+    runtime->RunFrames(2);
+    EXPECT_GT(glm::distance(target(), before), 0.1f) << "not in one jump";
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_LT(glm::distance(target(), before), 0.01f);
 }
 
 TEST_F(ColorMode, AHeldPropShowsTheFillingRingUnderTheFingerUntilTheLongPress) {

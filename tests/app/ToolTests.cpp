@@ -77,6 +77,9 @@ TEST_F(ToolFixture, CapturesATwoStageLevelByStageAndByLevel) {
     // The tool's own data folder, never the game's, and its development mode ends with it.
     EXPECT_FALSE(fs::exists(_root / "data" / "savedata"));
     EXPECT_FALSE(VerdiloxTeamQuil::BuildFlags::IsDevelopment());
+    // The pictures were drawn three stages wide; a game after them on a host that does not draw sees its own screen.
+    Engine::HeadlessHost host({540, 960});
+    EXPECT_EQ(Engine::Camera::ScreenSize(), glm::ivec2(540, 960));
 }
 
 TEST_F(ToolFixture, WritesTheThirteenBlockShapes) {

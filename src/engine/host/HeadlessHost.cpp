@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/host/Application.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +16,11 @@ VirtualClock& InstallVirtualClock() {
 
 } // namespace
 
-HeadlessHost::HeadlessHost(glm::ivec2 screenSize) : _clock(InstallVirtualClock()) { Input::SetScreenSize(screenSize); }
+HeadlessHost::HeadlessHost(glm::ivec2 screenSize) : _clock(InstallVirtualClock()) {
+    Input::SetScreenSize(screenSize);
+    // The cameras' screen too: a host that does not draw would otherwise keep the size of the last one that did.
+    Camera::SetScreenSize(screenSize);
+}
 
 HeadlessHost::~HeadlessHost() { Engine::Clock::Install(nullptr); }
 

@@ -10,6 +10,7 @@
 #include "ui/Layout.h"
 #include "ui/WidgetLayout.h"
 #include "ui/house/TodoAnimations.h"
+#include "ui/widgets/TextHug.h"
 
 #include <fmt/format.h>
 
@@ -91,12 +92,15 @@ Lines TitleAndDesc(Engine::GameObject& body, const std::string& titleKey, const 
 Engine::Label& Price(Engine::GameObject& face, const std::string& name) {
     Engine::GameObject& price = Row(face, name, Center(ActionSize), 10);
     IconImage(price, Icon::Coin, Center({64, 64}));
-    return Text(price, "Cost",
-                {.place = Center({140, 80}),
-                 .size = Theme::Type::Body,
-                 .color = Palette::White,
-                 .align = Engine::TextAlign::Left,
-                 .wrap = false});
+    Engine::Label& cost = Text(price, "Cost",
+                               {.place = Center({140, 80}),
+                                .size = Theme::Type::Body,
+                                .color = Palette::White,
+                                .align = Engine::TextAlign::Left,
+                                .wrap = false});
+    // The row centres the coin and the number together, not the coin and an empty box.
+    price.AddComponent<TextHug>(cost);
+    return cost;
 }
 
 TodoUnlockHouseCell& UnlockHouseRow(Engine::GameObject& content) {

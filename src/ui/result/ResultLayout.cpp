@@ -1,6 +1,8 @@
 #include "ui/result/ResultLayout.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasScreen.h"
 #include "engine/canvas/animation/Animator.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "ui/Animations.h"
@@ -19,6 +21,16 @@ constexpr float RibbonTop = 150;
 constexpr glm::vec2 RibbonSize{900, 250};
 constexpr float CardBottom = 190; // above the banner strip
 } // namespace
+
+glm::vec2 PlanBand(float cardHeight) {
+    // The canvas fits the reference into the screen, so a canvas unit is this many pixels.
+    const glm::vec2 screen(Engine::CanvasScreen::Size());
+    const glm::vec2 reference = Engine::Canvas::ReferenceSize;
+    const float pixelsPerUnit = std::min(screen.x / reference.x, screen.y / reference.y);
+    const float top = (RibbonTop + RibbonSize.y) * pixelsPerUnit / screen.y;
+    const float bottom = 1 - (CardBottom + cardHeight) * pixelsPerUnit / screen.y;
+    return {top, std::max(bottom, top)};
+}
 
 ResultFrameParts ResultFrame(Engine::GameObject& screen, glm::vec2 cardSize, const std::string& titleKey) {
     Engine::GameObject& root = Fill(screen, "Dialog");

@@ -20,6 +20,9 @@ Engine::GameObject& Ribbon(Engine::GameObject& parent, Place place, const std::s
 // left. The amount label is the button's label.
 ButtonParts CoinButton(Engine::GameObject& parent, const std::string& name, Place place, ButtonColor color,
                        bool advertisement);
+// Where the solved plan shows: the part of the screen between the ribbon's lower edge and the top of a card of this
+// height, as fractions of the screen's height from the top (x the upper edge, y the lower).
+glm::vec2 PlanBand(float cardHeight);
 // The gift gauge: a bar that fills in coin yellow, its percentage, and the gift box at its end.
 ResultProgression& GiftGauge(Engine::GameObject& parent, Place place);
 

@@ -2,10 +2,13 @@
 
 #include "data/Global.h"
 #include "kit/integration/RemoteConfig.h"
+#include "ui/result/ResultLayout.h"
 
 #include <fmt/format.h>
 
 namespace Game::UI {
+
+glm::vec2 UIResult::PlanBand() { return Layout::PlanBand(CardSize.y); }
 
 namespace {
 bool UsesSecondLayout() {

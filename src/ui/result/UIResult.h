@@ -11,6 +11,9 @@ class UIResult : public ResultScreen<UIResult> {
 public:
     static constexpr const char* ScreenName = "UIResult";
     static constexpr int ScreenOrder = SortingOrder::Dialog;
+    static constexpr glm::vec2 CardSize{920, 620};
+    // The band of the screen the solved plan shows in, above the card (ResultLayout's PlanBand).
+    static glm::vec2 PlanBand();
 
     struct Parts {
         ResultParts result;

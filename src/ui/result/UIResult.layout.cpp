@@ -8,7 +8,7 @@ namespace Game::UI {
 
 UIResult::Parts UIResult::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const ResultFrameParts frame = ResultFrame(screen, {920, 620}, "WELL_DONE");
+    const ResultFrameParts frame = ResultFrame(screen, CardSize, "WELL_DONE");
     // Gauge over buttons; either alone (a daily challenge, a full gauge) stands in the middle of the card.
     Engine::GameObject& content = Column(frame.card, "Content", Center({780, 520}), 50);
     ResultProgression& gauge = GiftGauge(content, Center({780, 90}));

@@ -1,10 +1,13 @@
 #include "ui/result/UIResultV2.h"
 
 #include "data/Global.h"
+#include "ui/result/ResultLayout.h"
 
 #include <fmt/format.h>
 
 namespace Game::UI {
+
+glm::vec2 UIResultV2::PlanBand() { return Layout::PlanBand(CardSize.y); }
 
 void UIResultV2::Awake() {
     ResultScreen::Awake();

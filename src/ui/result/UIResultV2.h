@@ -11,6 +11,9 @@ class UIResultV2 : public ResultScreen<UIResultV2> {
 public:
     static constexpr const char* ScreenName = "UIResultV2";
     static constexpr int ScreenOrder = SortingOrder::Dialog;
+    static constexpr glm::vec2 CardSize{920, 480};
+    // The band of the screen the solved plan shows in, above the card (ResultLayout's PlanBand).
+    static glm::vec2 PlanBand();
 
     struct Parts {
         ResultParts result;

@@ -7,7 +7,7 @@ namespace Game::UI {
 
 UIResultV2::Parts UIResultV2::Build(Engine::GameObject& screen) {
     using namespace Layout;
-    const ResultFrameParts frame = ResultFrame(screen, {920, 480}, "WELL_DONE");
+    const ResultFrameParts frame = ResultFrame(screen, CardSize, "WELL_DONE");
     Engine::GameObject& content = Column(frame.card, "Content", Center({840, 400}), 60);
     ResultProgression& gauge = GiftGauge(content, Center({780, 90}));
     Engine::GameObject& buttons = Row(content, "Buttons", Center({840, 200}), 30);

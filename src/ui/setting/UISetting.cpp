@@ -55,7 +55,6 @@ void UISetting::Show(bool bResume, bool bRetry, bool bHome) {
     _parts.retryButton->GameObject().SetActive(bRetry);
     _parts.homeButton->GameObject().SetActive(bHome);
     _parts.levelRow->SetActive(bRetry || bHome);
-    _parts.card->SetSizeDelta(bResume || bRetry || bHome ? _parts.levelCardSize : _parts.homeCardSize);
     const SaveData::SettingData& saved = Settings().Data();
     const bool haptics = saved.Haptics, sound = saved.Sound, music = saved.Music;
     _parts.hapticToggle->Set(haptics);
@@ -63,6 +62,13 @@ void UISetting::Show(bool bResume, bool bRetry, bool bHome) {
     _parts.musicToggle->Set(music);
     // Only the App Store asks for a way to restore; the editor shows it to try it.
     _parts.restoreButton->GameObject().SetActive(VerdiloxTeamQuil::BuildFlags::IsEditor());
+    FitCard();
+}
+
+void UISetting::FitCard() {
+    _parts.actions->Rebuild();
+    const float actions = _parts.actions->GameObject().GetComponent<Engine::RectTransform>()->SizeDelta().y;
+    _parts.card->SetSizeDelta({_parts.cardWidth, _parts.aboveActions + actions + _parts.belowActions});
 }
 
 void UISetting::Hide() { _parts.dialog->Hide(); }

@@ -4,6 +4,7 @@
 // retry and home; everywhere it leads to the ad-removal offer, and, where the store asks for it, restores
 // purchases. The buttons answer Resume, Close, Retry, Home and NoAds; restoring answers nothing.
 #include "data/singleton/SingletonComponent.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "ui/SortingOrder.h"
@@ -31,11 +32,13 @@ public:
         Engine::Ref<UIToggle> soundToggle;
         Engine::Ref<UIToggle> musicToggle;
         Engine::Ref<UISimpleDialog> dialog;
-        // The row of retry and home, and the card, which is shorter without the level's buttons.
+        // The row of retry and home, and the card, which is as tall as the switches and the actions shown.
         Engine::Ref<Engine::GameObject> levelRow;
         Engine::Ref<Engine::RectTransform> card;
-        glm::vec2 levelCardSize{0};
-        glm::vec2 homeCardSize{0};
+        Engine::Ref<Engine::LayoutGroup> actions;
+        float cardWidth = 0;
+        float aboveActions = 0; // title and switches, and the gap under them
+        float belowActions = 0;
     };
     static Parts Build(Engine::GameObject& screen);
 
@@ -51,6 +54,7 @@ protected:
 
 private:
     void Answer(UIAppButton& button, ResultType result);
+    void FitCard();
 
     Parts _parts;
     ResultType _resultType = ResultType::None;

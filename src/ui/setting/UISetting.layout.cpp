@@ -1,6 +1,7 @@
 // Settings: three switch rows (haptics, sound, music), each with its icon on a coloured disc; below them the level's
 // green resume, retry and home side by side, the purple ad-removal offer and, where the store wants it, a small
-// restore. The actions stand on the card's floor, so the card can lose the level's buttons and shrink.
+// restore. The actions stand on the card's floor and the card is as tall as what it shows (UISetting::Show), so the
+// home's card loses the level's buttons without leaving a gap under the switches.
 #include "ui/setting/UISetting.h"
 
 #include "engine/canvas/LayoutGroup.h"
@@ -12,9 +13,14 @@ namespace {
 namespace Palette = Theme::Palette;
 using namespace Layout;
 
-constexpr glm::vec2 LevelCard{880, 1400};
-constexpr glm::vec2 HomeCard{880, 1040};
+constexpr float CardWidth = 880;
 constexpr float RowHeight = 140;
+constexpr float RowSpacing = 20;
+constexpr float SwitchesTop = 170;
+constexpr float SwitchesHeight = 3 * RowHeight + 2 * RowSpacing;
+// Between the music row and the first action, and under the last.
+constexpr float ActionsGap = 60;
+constexpr float Floor = 60;
 
 UIToggle& SwitchRow(Engine::GameObject& column, const std::string& name, Icon icon, const char* color,
                     const std::string& key) {
@@ -29,14 +35,17 @@ UIToggle& SwitchRow(Engine::GameObject& column, const std::string& name, Icon ic
 } // namespace
 
 UISetting::Parts UISetting::Build(Engine::GameObject& screen) {
-    const DialogParts dialog = Dialog(screen, LevelCard, "SETTINGS_TITLE");
-    Engine::GameObject& switches = Column(dialog.card, "Switches", Top({720, 3 * RowHeight + 40}, {0, -170}), 20);
+    const DialogParts dialog = Dialog(screen, {CardWidth, 1400}, "SETTINGS_TITLE");
+    Engine::GameObject& switches =
+        Column(dialog.card, "Switches", Top({720, SwitchesHeight}, {0, -SwitchesTop}), RowSpacing);
     UIToggle& haptic = SwitchRow(switches, "Haptics", Icon::Vibrate, Palette::Special, "SETTING_HAPTICS");
     UIToggle& sound = SwitchRow(switches, "Sound", Icon::Sound, Palette::Info, "SETTING_SOUND");
     UIToggle& music = SwitchRow(switches, "Music", Icon::Music, Palette::Go, "SETTING_MUSIC");
 
-    Engine::GameObject& actions = Column(dialog.card, "Actions", Bottom({760, 800}, {0, 60}), 30);
-    actions.GetComponent<Engine::LayoutGroup>()->SetAlignment({0.5f, 1});
+    Engine::GameObject& actions = Column(dialog.card, "Actions", Bottom({760, 800}, {0, Floor}), 30);
+    auto* actionsGroup = actions.GetComponent<Engine::LayoutGroup>();
+    actionsGroup->SetAlignment({0.5f, 1});
+    actionsGroup->SetFitContent(true);
     // The retry and home halves carry an icon each, so the rows take the column's whole width for their words.
     const ButtonParts resume =
         Button(actions, "Resume", {.place = Center({760, Theme::Metric::ButtonHeight}), .textKey = "SETTING_RESUME"});
@@ -60,8 +69,22 @@ UISetting::Parts UISetting::Build(Engine::GameObject& screen) {
                                         .textSize = Theme::Type::Small});
     UIAppButton& close = CloseButton(dialog.card);
     auto* card = dialog.card.GetComponent<Engine::RectTransform>();
-    return {&resume.button, &close, &retry.button,  &home.button, &noAds.button, &restore.button, &haptic,
-            &sound,         &music, &dialog.dialog, &levelRow,    card,          LevelCard,       HomeCard};
+    return {.resumeButton = &resume.button,
+            .closeButton = &close,
+            .retryButton = &retry.button,
+            .homeButton = &home.button,
+            .noAdsButton = &noAds.button,
+            .restoreButton = &restore.button,
+            .hapticToggle = &haptic,
+            .soundToggle = &sound,
+            .musicToggle = &music,
+            .dialog = &dialog.dialog,
+            .levelRow = &levelRow,
+            .card = card,
+            .actions = actionsGroup,
+            .cardWidth = CardWidth,
+            .aboveActions = SwitchesTop + SwitchesHeight + ActionsGap,
+            .belowActions = Floor};
 }
 
 } // namespace Game::UI

@@ -3,6 +3,7 @@
 #include "services/ads/AdManager.h"
 #include "services/economy/LivesUtils.h"
 #include "ui/result/UiPlacement.h"
+#include "ui/widgets/LivesView.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ void UILifeRefill::Refresh() {
 
 std::string UILifeRefill::TimeText(int lives, int secondsLeft) {
     if (lives > LivesUtils::FullLivesCount - 1)
-        return "FULL";
+        return LivesView::FullText();
     return fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/LivesView.h"
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "services/economy/LivesUtils.h"
 
@@ -31,11 +32,13 @@ void LivesView::Update() {
         Refresh();
 }
 
+std::string LivesView::FullText() { return VerdiloxTeamQuil::LocalizationManager::Instance().Get("LIVES_FULL"); }
+
 void LivesView::Refresh() {
     const LivesInfo info = LivesUtils::GetLivesInfo();
     const bool full = info.Lives() >= LivesUtils::FullLivesCount;
     _parts.lifeText->SetText(info.IsUnlimited() ? "" : std::to_string(info.Lives()));
-    _parts.timeText->SetText(!info.IsUnlimited() && full ? "FULL" : FormatTime(info.TimeLeft()));
+    _parts.timeText->SetText(!info.IsUnlimited() && full ? FullText() : FormatTime(info.TimeLeft()));
     _parts.infiniteMark->SetActive(info.IsUnlimited());
 }
 

@@ -29,6 +29,8 @@ public:
 
     // 29:59 below an hour, 1:05:09 from an hour on; a day or more shows its total hours (26:00:00).
     static std::string FormatTime(double seconds);
+    // The word shown in place of the wait once the lives are full, in the player's language.
+    static std::string FullText();
 
 protected:
     void Awake() override;
