@@ -2,8 +2,8 @@
 // Fonts: the faces text is set in, per language. Latin and Cyrillic come from Comfortaa Bold; characters it lacks
 // fall back to Noto Sans CJK Bold in the language's own face (JP, SC, TC or KR; JP for the others).
 // Contract: faces are found with fontconfig on first use and kept until Reset. A font that is not installed is
-// one clear error (FontMissingError), never a silent substitute. The configuration is read once for the program;
-// Prepare starts reading it on a worker, and whatever needs it first waits. Faces are opened on the main thread.
+// one clear error (FontMissingError), never a silent substitute. The configuration is read once and kept until
+// Unload; Prepare starts reading it on a worker, and whatever needs it first waits. Faces open on the main thread.
 // Misuse: holding a Font& across Reset.
 #include "engine/canvas/text/Font.h"
 
