@@ -1,6 +1,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
-pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_mixer SDL2_image)
+# SDL_mixer is opened at run time (engine/audio/Mixer), so only its header is used at build time.
+pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
+pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak fontconfig)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 find_package(glm REQUIRED)

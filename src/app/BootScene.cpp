@@ -1,21 +1,15 @@
 #include "app/BootScene.h"
 
+#include "app/BootServices.h"
 #include "engine/canvas/CanvasScreen.h"
 #include "engine/canvas/Image.h"
-#include "engine/core/Log.h"
-#include "engine/host/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/Loading.h"
-#include "flow/Startup.h"
-#include "kit/web2app/VantrelManager.h"
 #include "platform/desktop/StandIns.h"
-#include "services/deeplink/DeepLinkController.h"
-#include "services/sound/SoundEffectManager.h"
 #include "ui/Layout.h"
 #include "ui/SortingOrder.h"
 #include "ui/Theme.h"
-#include "ui/standins/StandInViews.h"
 
 namespace Game::BootScene {
 namespace {
@@ -39,29 +33,6 @@ Startup::Loading& BuildLoadingView(Engine::Scene& scene) {
     return loading;
 }
 
-// The links that open the game reach the deep-link intake, the one it was started with first.
-void ConnectDeepLinks(Engine::GameObject& owner) {
-    const std::string& opening = Engine::Application::AbsoluteUrl();
-    Engine::Log::Info("DeepLinkController: absoluteURL: " + opening);
-    Engine::Application::DeepLinkActivated().Subscribe(
-        owner, [](const std::string& url) { DeepLinkController::Instance().OnDeepLinkActivatedCallback(url); });
-    if (!opening.empty())
-        DeepLinkController::Instance().OnDeepLinkActivatedCallback(opening);
-}
-
-// What lives for the whole run: the web-to-app client, the sound and the link intake. A second boot in one run
-// (the development build's Restart) finds them still there.
-void BuildServices(Engine::Scene& scene) {
-    if (Engine::SceneManager::Persistent().FindObjectOfType<SoundEffectManager>(true))
-        return;
-    Engine::GameObject& services = scene.CreateObject("Services");
-    services.AddComponent<Vantrel::VantrelManager>();
-    services.AddComponent<SoundEffectManager>().SetSettings(SoundEffectSettings::Load());
-    services.DontDestroyOnLoad();
-    ConnectDeepLinks(services);
-    UI::AddStandInViews();
-}
-
 } // namespace
 
 void Register() {
@@ -72,9 +43,8 @@ void Register() {
         auto& camera = scene.CreateObject("Main Camera").AddComponent<Engine::Camera>();
         camera.SetOrthographic(true);
         camera.SetBackgroundColor(UI::Theme::Color(UI::Theme::Palette::Paper));
-        BuildServices(scene);
         Startup::Loading& loading = BuildLoadingView(scene);
-        scene.CreateObject("Startup").AddComponent<Startup::Startup>().SetLoading(loading);
+        scene.CreateObject("Boot").AddComponent<BootServices>().SetLoading(loading);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The boot scene, put together: paper behind the loading view, the boot controller, and what must outlive it for
-// the whole run: the web-to-app client, the sound, and the intake of the links that open the game.
+// The boot scene, put together: paper behind the loading view, and once that is shown, what must outlive the scene
+// for the whole run (BootServices) and the boot controller.
 namespace Game::BootScene {
 
 inline constexpr const char* Name = "Boot";

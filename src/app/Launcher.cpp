@@ -1,7 +1,6 @@
 #include "app/Launcher.h"
 
 #include "app/DataFolder.h"
-#include "app/Fonts.h"
 #include "app/Scenes.h"
 #include "data/save/DataFolderLock.h"
 #include "data/save/Savers.h"
@@ -72,22 +71,40 @@ SaveData::DataFolderLock LockDataFolder(const fs::path& folder) {
     return std::move(*lock);
 }
 
+// Asked once the window is open: the font configuration is read meanwhile.
 void CheckFonts() {
-    if (const std::optional<std::string> missing = Fonts::FirstMissing())
+    if (const std::optional<std::string> missing = Engine::Fonts::FirstMissing())
         throw LaunchError(fmt::format("The font {} is not installed; run ./run.sh or install the packages in "
                                       "packages.txt",
                                       *missing));
 }
+
+// Said once the game really starts: a player with a problem to fix reads that one line alone.
+void SayStarted(Engine::SdlHost& host) {
+    Engine::Log::Info(fmt::format("Assets: {}", Engine::Assets::Root().string()));
+    Engine::Log::Info("OpenGL ES: " + host.Window().Driver());
+}
+
+// The font configuration loads on a worker while the window opens, and is freed when the launch ends.
+struct FontConfiguration {
+    FontConfiguration() { Engine::Fonts::Prepare(); }
+    ~FontConfiguration() { Engine::Fonts::Unload(); }
+    FontConfiguration(const FontConfiguration&) = delete;
+    FontConfiguration& operator=(const FontConfiguration&) = delete;
+};
 
 int RunGame(const LaunchOptions& options) {
     VerdiloxTeamQuil::BuildFlags::SetDevelopment(options.dev);
     RegisterStartHooks();
     Platform::Preferences::Open();
     Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
-    // Said once the game really starts: a player with a problem to fix reads that one line alone.
-    Engine::Log::Info(fmt::format("Assets: {}", Engine::Assets::Root().string()));
-    Engine::Audio::Open();
+    CheckFonts();
+    SayStarted(host);
+    // The sound mixer's libraries load on a worker while the renderer compiles its shaders. Not sooner: the
+    // window's libraries load meanwhile, and the loader lets one thread in at a time.
+    Engine::Audio::Prepare();
     Engine::FrameDrawer drawer;
+    Engine::Audio::Open();
     Engine::FrameSteps steps;
     // The developer panels of --dev lie over everything; without them nothing is drawn over.
     steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size(), Engine::DevUi::DrawOver); };
@@ -111,6 +128,8 @@ int RunEditor(const LaunchOptions& options) {
     StageEdit::EditorScene::RegisterStartHooks();
     Engine::SdlHost host(
         Engine::WindowOptions{.title = "Plimvoke level editor", .size = options.size, .preferred = EditorWindow});
+    CheckFonts();
+    SayStarted(host);
     Engine::Audio::Open();
     Engine::FrameDrawer drawer;
     Engine::FrameSteps steps;
@@ -149,14 +168,12 @@ fs::path FindAssets(const LaunchOptions& options) {
 }
 
 int Launch(const LaunchOptions& options) {
+    const FontConfiguration fonts;
     try {
         UseAssets(options);
-        if (options.editor) {
-            CheckFonts();
+        if (options.editor)
             return RunEditor(options);
-        }
         const SaveData::DataFolderLock lock = LockDataFolder(UseDataFolder(options));
-        CheckFonts();
         if (options.dev)
             Engine::Log::Info("Development build");
         return RunGame(options);

@@ -1,7 +1,6 @@
 #include "app/ToolRunner.h"
 
 #include "app/DataFolder.h"
-#include "app/Fonts.h"
 #include "app/Launcher.h"
 #include "app/Scenes.h"
 #include "app/ToolScenes.h"
@@ -10,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/FrameDrawer.h"
@@ -145,7 +145,7 @@ int RunTool(const ToolOptions& options) {
         UseAssets(options);
         UseDataFolder(options);
         captureFolder = Dev::CaptureFolder::Path().string();
-        if (const std::optional<std::string> missing = Fonts::FirstMissing())
+        if (const std::optional<std::string> missing = Engine::Fonts::FirstMissing())
             throw ToolError(fmt::format("The font {} is not installed", *missing));
         VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
         RegisterStartHooks();

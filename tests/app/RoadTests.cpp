@@ -7,6 +7,7 @@
 #include "kit/web2app/VantrelManager.h"
 #include "platform/Services.h"
 #include "services/economy/DailyRules.h"
+#include "services/sound/SoundEffectManager.h"
 
 namespace Testing {
 namespace {
@@ -30,6 +31,24 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
     EXPECT_EQ(Engine::Time::VSyncCount(), 0) << "the loop paces itself at 30, not the display";
+}
+
+// The first picture is the loading view alone: the run's services and the boot sequence are built after it.
+TEST_F(GameRun, TheFirstPictureComesBeforeTheServices) {
+    std::vector<std::pair<bool, bool>> drawn; // the loading view, the sound service
+    onDraw = [&] {
+        drawn.emplace_back(Engine::SceneManager::FindObjectOfType<Game::Startup::Loading>() != nullptr,
+                           Engine::SceneManager::FindObjectOfType<Game::SoundEffectManager>(true) != nullptr);
+    };
+    Start();
+    host->SetDraws(true);
+    runtime->RunFrames(2);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], std::make_pair(true, false));
+    EXPECT_EQ(drawn[1], std::make_pair(true, true));
+    EXPECT_NE(Engine::SceneManager::FindObjectOfType<Game::Startup::Startup>(), nullptr);
+    ASSERT_TRUE(RunUntilState(State::Home));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GameRun, TheVersionLineAddsTheVersionOfTheFirstStart) {

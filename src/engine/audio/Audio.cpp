@@ -1,10 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,6 +18,9 @@ namespace {
 
 constexpr int ChannelCount = 16;
 
+// The mixer's functions; called only once Open has found them.
+const Mixer::Table& Mix();
+
 // The encoded bytes, checked once. An effect is decoded to samples on its first play; music never is: it streams
 // from these bytes as it plays, so a long track costs its file's size rather than a minute of samples.
 class MixerSound final : public Sound {
@@ -26,7 +29,7 @@ public:
         : _bytes(std::move(bytes)), _seconds(seconds), _name(std::move(name)) {}
     ~MixerSound() override {
         if (_chunk)
-            Mix_FreeChunk(_chunk); // also halts the channels playing it
+            Mix().FreeChunk(_chunk); // also halts the channels playing it
     }
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -51,6 +54,8 @@ struct MusicStream {
 };
 
 struct State {
+    // Set by the first Open that finds the library; kept after Close, since clips free their samples through it.
+    const Mixer::Table* mix = nullptr;
     bool open = false;
     bool effectsMuted = false;
     bool musicMuted = false;
@@ -66,10 +71,12 @@ State& Get() {
     return state;
 }
 
+const Mixer::Table& Mix() { return *Get().mix; }
+
 Mix_Chunk* MixerSound::Chunk() const {
     if (!std::exchange(_decoded, true) && !_bytes.empty()) {
         if (SDL_RWops* source = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()))) {
-            _chunk = Mix_LoadWAV_RW(source, 0);
+            _chunk = Mix().LoadWAV_RW(source, 0);
             SDL_RWclose(source);
         }
         if (!_chunk)
@@ -82,7 +89,7 @@ Mix_Chunk* MixerSound::Chunk() const {
 // mixer, which forgets to when the bytes are too short to be audio.
 std::optional<MusicStream> OpenStream(std::span<const std::byte> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 0) : nullptr;
+    Mix_Music* music = source ? Mix().LoadMUS_RW(source, 0) : nullptr;
     if (!music) {
         if (source)
             SDL_RWclose(source);
@@ -93,7 +100,7 @@ std::optional<MusicStream> OpenStream(std::span<const std::byte> bytes) {
 
 void CloseStream(MusicStream& stream) {
     if (stream.music)
-        Mix_FreeMusic(stream.music); // halts it first when it plays
+        Mix().FreeMusic(stream.music); // halts it first when it plays
     if (stream.source)
         SDL_RWclose(stream.source);
     stream = {};
@@ -103,12 +110,12 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 void ApplyMusicVolume() {
     const State& s = Get();
-    Mix_VolumeMusic(s.musicMuted ? 0 : MixVolume(s.musicScale));
+    Mix().VolumeMusic(s.musicMuted ? 0 : MixVolume(s.musicScale));
 }
 
 void ApplyEffectVolume(int channel) {
     const State& s = Get();
-    Mix_Volume(channel, s.effectsMuted ? 0 : MixVolume(s.effectScale[channel]));
+    Mix().Volume(channel, s.effectsMuted ? 0 : MixVolume(s.effectScale[channel]));
 }
 
 void ApplyEffectVolumes() {
@@ -138,18 +145,26 @@ void QuietAlsa() {
 
 } // namespace
 
+void Prepare() { Mixer::Prepare(); }
+
 void Open() {
     State& s = Get();
     if (s.open)
         return;
+    std::string missing;
+    s.mix = Mixer::Functions(missing);
+    if (!s.mix) {
+        Log::Warning("No sound mixer, the game runs silent: " + missing);
+        return;
+    }
     QuietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix().OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No audio device, the game runs silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(ChannelCount);
+    Mix().Init(MIX_INIT_OGG);
+    Mix().AllocateChannels(ChannelCount);
     s.open = true;
     ApplyMusicVolume();
     ApplyEffectVolumes();
@@ -159,11 +174,11 @@ void Close() {
     State& s = Get();
     if (!s.open)
         return;
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
     s.playing = {};
     CloseStream(s.music);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.open = false;
 }
@@ -179,7 +194,7 @@ std::shared_ptr<const Sound> Decode(std::span<const std::byte> bytes, const std:
         Log::Warning("Sound '" + name + "' is not WAV or OGG audio: " + SDL_GetError());
         return nullptr;
     }
-    const double seconds = std::max(Mix_MusicDuration(probe->music), 0.0);
+    const double seconds = std::max(Mix().MusicDuration(probe->music), 0.0);
     CloseStream(*probe);
     return std::make_shared<MixerSound>(std::vector<std::byte>(bytes.begin(), bytes.end()), seconds, name);
 }
@@ -198,7 +213,7 @@ void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume) {
     Mix_Chunk* chunk = mixer && Get().open ? mixer->Chunk() : nullptr;
     if (!chunk)
         return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = Mix().PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0)
         return; // every channel busy: this effect is dropped
     Get().effectScale[channel] = volume;
@@ -209,13 +224,13 @@ void PlayOneShot(const std::shared_ptr<const Sound>& sound, float volume) {
 void StopEffects() {
     if (!Get().open)
         return;
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
 }
 
 int PlayingEffectCount() {
     if (!Get().open)
         return 0;
-    return Mix_Playing(-1);
+    return Mix().Playing(-1);
 }
 
 void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume) {
@@ -231,10 +246,10 @@ void PlayMusic(const std::shared_ptr<const Sound>& sound, float volume) {
     s.music.sound = sound;
     s.musicScale = volume;
     ApplyMusicVolume();
-    Mix_PlayMusic(s.music.music, -1);
+    Mix().PlayMusic(s.music.music, -1);
 }
 
-bool IsMusicPlaying() { return Get().open && Get().music.music && Mix_PlayingMusic() != 0; }
+bool IsMusicPlaying() { return Get().open && Get().music.music && Mix().PlayingMusic() != 0; }
 
 void SetEffectsMuted(bool muted) {
     Get().effectsMuted = muted;

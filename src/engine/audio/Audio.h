@@ -1,6 +1,7 @@
 #pragma once
 // Audio: short effects played as one-shots over each other, and one looping music track.
-// Open finds the device; without one the game runs silent: one warning, and every call still works, doing nothing.
+// Open finds the mixer and the device; without either the game runs silent: one warning, and every call still
+// works, doing nothing.
 // Effects and music have their own mute, and each clip plays at its own volume; a muted effect still plays
 // (silently), so a burst of effects started while muted is over when the sound comes back, as on a phone.
 // A clip keeps its encoded bytes: an effect is decoded to samples on its first play, and music streams from them
@@ -22,6 +23,8 @@ public:
 
 namespace Audio {
 
+// Starts loading the sound mixer on a worker, to be ready by Open; Open alone does both, waiting.
+void Prepare();
 void Open();
 // Stops everything and lets the device go; clips decoded before stay valid but silent.
 void Close();

@@ -79,8 +79,11 @@ Window::Window(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("OpenGL ES 3.0 is not available: " + reason);
     }
-    Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+std::string Window::Driver() const {
+    return std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
+           reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
 Window::~Window() {

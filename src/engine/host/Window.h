@@ -33,6 +33,8 @@ public:
 
     // Size in pixels, as the pointer reports positions.
     glm::ivec2 Size() const;
+    // The OpenGL ES version and renderer, for the log.
+    std::string Driver() const;
     void Swap();
     SDL_Window* Handle() const { return _window; }
 

@@ -55,6 +55,15 @@ TEST(TextLayout, AMissingFontIsOneClearError) {
     EXPECT_THROW(Engine::Fonts::Face("No Such Family Anywhere"), Engine::FontMissingError);
 }
 
+// The launch check and the faces read one configuration, prepared on a worker: what the check passes, the faces
+// find, also when the faces are asked for while the configuration is still being read.
+TEST(TextLayout, TheLaunchCheckAgreesWithTheFaces) {
+    Engine::Fonts::Reset();
+    Engine::Fonts::Prepare();
+    EXPECT_NO_THROW(Engine::Fonts::Require());
+    EXPECT_EQ(Engine::Fonts::FirstMissing(), std::nullopt);
+}
+
 TEST(TextLayout, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
     auto latin = LayOutText("one two three four five six", Style(40), {260, 1000}, 1);
     EXPECT_GT(latin.lineCount, 1);

@@ -2,13 +2,13 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
-#include "app/Fonts.h"
 #include "app/GameScene.h"
 #include "app/Launcher.h"
 #include "app/Scenes.h"
 #include "data/save/DataFolderLock.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
@@ -73,7 +73,7 @@ bool Session::Start() {
         return false;
     }
     _lock = std::make_unique<Lock>(Lock{std::move(*lock)});
-    if (const std::optional<std::string> missing = Game::Fonts::FirstMissing()) {
+    if (const std::optional<std::string> missing = Engine::Fonts::FirstMissing()) {
         AddProblem("the font " + *missing + " is not installed");
         return false;
     }

@@ -1,8 +1,10 @@
 #include "engine/canvas/text/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace Engine::Fonts {
 
@@ -20,14 +22,60 @@ std::string_view CjkFamily(std::string_view language) {
     return "Noto Sans CJK JP";
 }
 
-// Our own fontconfig configuration, freed with the process, so nothing of it outlives us.
-FcConfig* Config() {
-    struct Owned {
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        ~Owned() { FcConfigDestroy(config); }
-    };
-    static Owned owned;
-    return owned.config;
+// Our own fontconfig configuration, one for the whole program and freed with it. Reading it scans every
+// installed font, so Prepare reads it on a worker while the window opens; the first use waits for that.
+class Configuration {
+public:
+    ~Configuration() { Drop(); }
+    Configuration() = default;
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
+
+    // Waits for a read under way, then frees the configuration; the next use reads it again.
+    void Drop() {
+        const std::scoped_lock lock(_mutex);
+        if (!_loading.valid())
+            return;
+        if (FcConfig* config = _loading.get())
+            FcConfigDestroy(config);
+        _loading = {};
+    }
+
+    void Prepare() {
+        const std::scoped_lock lock(_mutex);
+        if (!_loading.valid())
+            _loading = std::async(std::launch::async, FcInitLoadConfigAndFonts).share();
+    }
+
+    FcConfig* Get() {
+        Prepare();
+        return _loading.get();
+    }
+
+private:
+    std::mutex _mutex;
+    std::shared_future<FcConfig*> _loading;
+};
+
+Configuration& TheConfiguration() {
+    static Configuration configuration;
+    return configuration;
+}
+
+FcConfig* Config() { return TheConfiguration().Get(); }
+
+bool IsInstalled(std::string_view family) {
+    FcConfig* config = Config();
+    if (!config)
+        return false;
+    const std::string name(family);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> fields(FcObjectSetBuild(FC_FILE, nullptr),
+                                                                             FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(config, pattern.get(), fields.get()),
+                                                                        FcFontSetDestroy);
+    return fonts && fonts->nfont > 0;
 }
 
 std::map<std::string, std::unique_ptr<Font>, std::less<>>& Loaded() {
@@ -100,6 +148,17 @@ void Require() {
         Face(CjkFamily(language));
 }
 
+void Prepare() { TheConfiguration().Prepare(); }
+
+std::optional<std::string> FirstMissing() {
+    if (!IsInstalled(LatinFamily))
+        return std::string(LatinFamily);
+    for (std::string_view language : Languages)
+        if (!IsInstalled(CjkFamily(language)))
+            return std::string(CjkFamily(language));
+    return std::nullopt;
+}
+
 namespace {
 int& GenerationCounter() {
     static int generation = 0;
@@ -120,6 +179,11 @@ const std::string& Language() { return CurrentLanguage(); }
 void SetLanguage(std::string language) {
     CurrentLanguage() = std::move(language);
     ++GenerationCounter();
+}
+
+void Unload() {
+    Loaded().clear();
+    TheConfiguration().Drop();
 }
 
 void Reset() {

@@ -2,9 +2,12 @@
 // Fonts: the faces text is set in, per language. Latin and Cyrillic come from Comfortaa Bold; characters it lacks
 // fall back to Noto Sans CJK Bold in the language's own face (JP, SC, TC or KR; JP for the others).
 // Contract: faces are found with fontconfig on first use and kept until Reset. A font that is not installed is
-// one clear error (FontMissingError), never a silent substitute. Misuse: holding a Font& across Reset.
+// one clear error (FontMissingError), never a silent substitute. The configuration is read once and kept until
+// Unload; Prepare starts reading it on a worker, and whatever needs it first waits. Faces open on the main thread.
+// Misuse: holding a Font& across Reset.
 #include "engine/canvas/text/Font.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,9 +38,16 @@ std::vector<const Font*> ChainFor(std::string_view language);
 std::string_view ShapingLanguage(std::string_view language);
 // Checks every face is installed; throws FontMissingError naming the first that is not.
 void Require();
+// Starts reading the font configuration on a worker thread, to be ready when the first text is set.
+void Prepare();
+// The first family the texts need that is not installed; none when all are. Opens no face.
+std::optional<std::string> FirstMissing();
 // Grows at each Reset and change of language; layouts made before are out of date.
 int Generation();
+// Closes the faces; the configuration stays, so an engine start in the same launch finds them again at once.
 void Reset();
+// Closes the faces and frees the configuration: a later launch in the same process reads the fonts installed then.
+void Unload();
 
 } // namespace Fonts
 } // namespace Engine
