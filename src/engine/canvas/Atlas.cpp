@@ -18,8 +18,10 @@ namespace {
 // Two clear texels between images: a picture drawn at half size samples one texel past its edge.
 constexpr int Padding = 2;
 constexpr int WhiteSize = 4;
-// Full again within three seconds of a clear: the screen's pictures do not fit, and it would clear over and over.
-constexpr int ThrashFrames = 180;
+// Full again within a second of a clear: the screen's pictures do not fit, and it would clear over and over. A
+// screen that does not fit fills it again at once; a longer stretch of new pictures (a result screen's animated
+// texts, then the next level) is served by packing again, a few milliseconds, rather than by four times the memory.
+constexpr int ThrashFrames = 60;
 // What the screens pack into at the reference canvas size (a 1080 x 1920 phone), and the steps below it.
 constexpr int ReferenceSize = 2048;
 constexpr int SizeStep = 256;

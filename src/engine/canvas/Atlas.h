@@ -2,7 +2,7 @@
 // Atlas: the one texture every canvas draws from: glyphs, icons and a white square for flat fills.
 // Contract: regions are packed on shelves and cached by key; when the texture is full it is cleared and
 // everything is packed again on demand, so callers ask for their regions every time they fill a draw list and
-// never keep one across frames. When it fills again within three seconds of being cleared, the screen's
+// never keep one across frames. When it fills again within a second of being cleared, the screen's
 // pictures do not fit (a large screen): it doubles, up to its largest size, instead of clearing every frame.
 // The shared atlas starts at the size the screen needs: pictures are drawn at screen pixels, so a phone at half
 // the reference size packs its screens into a quarter of the texture a full-size one needs.
