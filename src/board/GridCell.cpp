@@ -17,22 +17,32 @@ bool ValidDirection(Direction dir) { return static_cast<int>(dir) >= 0 && static
 } // namespace
 
 void GridCell::Awake() {
-    auto find = [this](const std::string& name) {
+    auto part = [this](const std::string& name) {
         Engine::Transform* child = Transform().Find(name);
-        if (!child)
+        return child ? Engine::Ref<GridCellPart>(child->GameObject().GetComponent<GridCellPart>())
+                     : Engine::Ref<GridCellPart>();
+    };
+    auto find = [&](const std::string& name) {
+        Engine::Ref<GridCellPart> found = part(name);
+        if (!found)
             throw std::logic_error("grid cell template has no piece " + name);
-        return Engine::Ref<GridCellPart>(child->GameObject().GetComponent<GridCellPart>());
+        return found;
     };
     _floor = find("Floor");
     if (Engine::Transform* lockFloor = Transform().Find("LockFloor"))
         _lockFloor = lockFloor->GameObject();
     for (Direction dir : DirectionUtils::Directions)
         _doors[static_cast<std::size_t>(dir)] = find("Door_" + std::string(DirectionUtils::Name(dir)));
-    for (std::size_t c = 0; c < 4; ++c) {
-        _diagonals[c] = find(BlockCell::DiagonalPieceName(BlockCell::Diagonals[c]));
-        _rounds[c] = find(BlockCell::RoundPieceName(BlockCell::Rounds[c]));
-    }
+    // A house's cells have no shapes at all; a stage's have every one.
+    _hasShapes = part(BlockCell::DiagonalPieceName(BlockCell::Diagonals[0])).Get() != nullptr;
+    if (_hasShapes)
+        for (std::size_t c = 0; c < 4; ++c) {
+            _diagonals[c] = find(BlockCell::DiagonalPieceName(BlockCell::Diagonals[c]));
+            _rounds[c] = find(BlockCell::RoundPieceName(BlockCell::Rounds[c]));
+        }
 }
+
+bool GridCell::Shown(const Engine::Ref<GridCellPart>& part) { return part && part->IsActive(); }
 
 void GridCell::SetLockForHome(bool bLock) {
     _isLock = bLock;
@@ -54,11 +64,14 @@ void GridCell::Setup(Game::Coordinate coordinate, Diagonal diagonal, Round round
         throw std::out_of_range("diagonal " + std::to_string(d) + " is not a shape");
     if (r < 0 || r > 4)
         throw std::out_of_range("round " + std::to_string(r) + " is not a shape");
+    if (!_hasShapes && (d != 0 || r != 0))
+        throw std::logic_error("a house cell has no half-cell or rounded shape");
     _coordinate = coordinate;
-    for (int c = 0; c < 4; ++c) {
-        _diagonals[static_cast<std::size_t>(c)]->SetActive(c == d - 1);
-        _rounds[static_cast<std::size_t>(c)]->SetActive(c == r - 1);
-    }
+    if (_hasShapes)
+        for (int c = 0; c < 4; ++c) {
+            _diagonals[static_cast<std::size_t>(c)]->SetActive(c == d - 1);
+            _rounds[static_cast<std::size_t>(c)]->SetActive(c == r - 1);
+        }
     _floor->SetActive(d == 0 && r == 0);
 }
 
@@ -77,7 +90,7 @@ bool GridCell::HasDoor(Direction dir) const {
 }
 
 Diagonal GridCell::GetDiagonal() const {
-    const auto shown = [this](std::size_t c) { return _diagonals[c]->IsActive(); };
+    const auto shown = [this](std::size_t c) { return Shown(_diagonals[c]); };
     if ((shown(0) && shown(2)) || (shown(1) && shown(3)))
         return Diagonal::None;
     for (std::size_t c = 0; c < 4; ++c)
@@ -88,7 +101,7 @@ Diagonal GridCell::GetDiagonal() const {
 
 Round GridCell::GetRound() const {
     for (std::size_t c = 0; c < 4; ++c)
-        if (_rounds[c]->IsActive())
+        if (Shown(_rounds[c]))
             return BlockCell::Rounds[c];
     return Round::None;
 }
@@ -98,6 +111,8 @@ void GridCell::SeparateToDiagonal(Diagonal side) {
         Engine::Log::Warning("SeparateToDiagonal was called with BlockCell.Diagonal.None.Operation skipped.");
         return;
     }
+    if (!_hasShapes)
+        throw std::logic_error("a house cell has no half-cell shapes");
     const int kept = static_cast<int>(side) - 1;
     for (int c = 0; c < 4; ++c)
         _diagonals[static_cast<std::size_t>(c)]->SetActive(c % 2 == kept % 2);
@@ -108,10 +123,10 @@ template <typename Action>
 void GridCell::ForShownBody(Action action) {
     action(*_floor);
     for (const auto& part : _diagonals)
-        if (part->IsActive())
+        if (Shown(part))
             action(*part);
     for (const auto& part : _rounds)
-        if (part->IsActive())
+        if (Shown(part))
             action(*part);
 }
 
@@ -142,10 +157,10 @@ void GridCell::ResetError() {
 void GridCell::SetGridColorOverride(glm::vec4 color, Diagonal diagonal) {
     _floor->SetGridColorOverride(color);
     if (diagonal != Diagonal::None)
-        if (GridCellPart& part = *_diagonals[static_cast<std::size_t>(diagonal) - 1]; part.IsActive())
-            part.SetGridColorOverride(color);
+        if (const Engine::Ref<GridCellPart>& part = _diagonals[static_cast<std::size_t>(diagonal) - 1]; Shown(part))
+            part->SetGridColorOverride(color);
     for (const auto& part : _rounds)
-        if (part->IsActive())
+        if (Shown(part))
             part->SetGridColorOverride(color);
 }
 

@@ -2,7 +2,8 @@
 // GridCell: one square of the board: a floor, a door marker per side, the half-cell and rounded shapes, a lock
 // flag and the colour states of the placement preview and the paint aid. Pieces are template children named
 // "Floor", "Door_Up".., "Diagonal_UR".., "Round_UR"..; door markers start hidden and are only ever shown.
-// A house cell also has "LockFloor", the look of ground not yet bought, shown instead of the floor while locked.
+// A house cell also has "LockFloor", the look of ground not yet bought, shown instead of the floor while locked,
+// and no shapes: a house is square cells only. Misuse: giving a cell without shapes a diagonal or round shape.
 #include "board/GridCellPart.h"
 #include "data/grid/CellVocabulary.h"
 #include "data/grid/Coordinate.h"
@@ -54,12 +55,14 @@ protected:
 private:
     template <typename Action>
     void ForShownBody(Action action);
+    static bool Shown(const Engine::Ref<GridCellPart>& part);
 
     Engine::Ref<GridCellPart> _floor;
     Engine::Ref<Engine::GameObject> _lockFloor;
     std::array<Engine::Ref<GridCellPart>, 4> _doors;
     std::array<Engine::Ref<GridCellPart>, 4> _diagonals; // UR, RD, DL, LU
     std::array<Engine::Ref<GridCellPart>, 4> _rounds;
+    bool _hasShapes = false;
     std::vector<GridCellPart*> _activeParts;
     Game::Coordinate _coordinate;
     bool _isLock = false;

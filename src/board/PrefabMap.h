@@ -14,6 +14,8 @@ class PrefabMap : public SingletonComponent<PrefabMap> {
 public:
     struct Addresses {
         std::string GridCellPrefab = "Assets/_Game/Scenes/Game/GridCell.prefab";
+        // A house's ground: square cells only, with the look of ground not yet bought.
+        std::string HouseGridCellPrefab = "Assets/_Game/Scenes/Game/HouseGridCell.prefab";
         std::string BlockCellPrefab = "Assets/_Game/Scenes/Game/BlockCell.prefab";
         std::string BlockNamePrefab = "Assets/_Game/Scenes/Game/BlockName.prefab";
         std::string BlockSecretNamePrefab = "Assets/_Game/Scenes/Game/BlockSecretName.prefab";

@@ -134,7 +134,7 @@ MyHouse& MyHouseBuilder::CreateHouse(int houseNum, const std::vector<SaveData::M
 
 Game::Grid& MyHouseBuilder::CreateGrid() {
     Engine::GameObject& object = NewObject("Grid");
-    const std::string address = PrefabMap::Current().GridCellPrefab;
+    const std::string address = PrefabMap::Current().HouseGridCellPrefab;
     std::vector<GridCell*> cells;
     for (int i = 0; i < GridWidth; ++i)
         for (int j = 0; j < GridHeight; ++j) {

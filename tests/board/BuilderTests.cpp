@@ -1,5 +1,7 @@
 // Bad input to the board's builders: an error that says what is wrong, and nothing half-built left behind.
 #include "BoardFixture.h"
+#include "board/GridCell.h"
+#include "board/PrefabMap.h"
 
 namespace Testing {
 namespace {
@@ -44,6 +46,25 @@ TEST_F(Builder, TwoHalvesOnOneSquareMakeOneFullGridCell) {
     EXPECT_EQ(grid.GetGridCell({0, 0})->GetDiagonal(), Game::Diagonal::None);
     EXPECT_EQ(grid.GetGridCell({1, 0})->GetDiagonal(), Game::Diagonal::UR);
     EXPECT_EQ(grid.GridCells().back()->Coordinate(), Game::Coordinate(0, 0)) << "merged cells come last";
+}
+
+// A house's ground is square cells only: its cells carry no shapes, answer as full squares, take colours and
+// locks like a stage's, and refuse a shape instead of pretending to show one.
+TEST_F(Builder, AHouseCellHasNoShapesAndRefusesOne) {
+    Engine::GameObject& object = Game::PrefabMap::Create(prefabs.HouseGridCellPrefab, nullptr, glm::vec3(0));
+    auto* cell = object.GetComponent<Game::GridCell>();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(object.Transform().Find("Diagonal_UR"), nullptr);
+    cell->Setup({2, 3}, Game::Diagonal::None, Game::Round::None);
+    EXPECT_EQ(cell->GetDiagonal(), Game::Diagonal::None);
+    EXPECT_EQ(cell->GetRound(), Game::Round::None);
+    cell->SetActiveColor(true);
+    cell->SetGridColorOverride({1, 0, 0, 1}, Game::Diagonal::UR);
+    cell->ResetError();
+    cell->SetLockForHome(true);
+    EXPECT_TRUE(cell->IsLock());
+    EXPECT_THROW(cell->Setup({2, 3}, Game::Diagonal::UR, Game::Round::None), std::logic_error);
+    EXPECT_THROW(cell->SeparateToDiagonal(Game::Diagonal::UR), std::logic_error);
 }
 
 TEST_F(Builder, ABlockStandsAtTheCornerOfItsCellsAndAnEntranceOverridesASide) {

@@ -156,7 +156,14 @@ void BuildBlockCell(GameObject& root) {
                                              .color = {glm::vec3(Ink), 0.18f}});
 }
 
-void BuildGridCell(GameObject& root) {
+GameObject& TurnedGridPiece(GameObject& root, const std::string& name, float yaw) {
+    GameObject& piece = Piece<GridCellPart>(root, name, false);
+    piece.Transform().SetLocalEulerAngles({0, yaw, 0});
+    return piece;
+}
+
+// The floor, the ground not yet bought and the door markers: all a house's square cells have.
+void BuildHouseGridCell(GameObject& root) {
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<GridCell>();
     Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
@@ -164,21 +171,23 @@ void BuildGridCell(GameObject& root) {
     GameObject& lockFloor = root.Scene().CreateObject("LockFloor", &root.Transform());
     lockFloor.SetActive(false);
     Renderer(lockFloor, M::GridFloor(), "GridBase", LockedGround, {0, -0.01f, 0});
-    auto turned = [&](const std::string& name, float yaw) {
-        GameObject& piece = Piece<GridCellPart>(root, name, false);
-        piece.Transform().SetLocalEulerAngles({0, yaw, 0});
-        return std::ref(piece);
-    };
     for (Direction dir : DirectionUtils::Directions) {
-        GameObject& door = turned("Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
+        GameObject& door = TurnedGridPiece(root, "Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
         Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
         Renderer(door, M::GridDoor(), "GridDoorLine", Ink);
     }
+}
+
+// A stage's cell adds the half-cell and rounded shapes its cells may take.
+void BuildGridCell(GameObject& root) {
+    BuildHouseGridCell(root);
+    const Parameters::Color& c = ParameterManager::Colors();
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
-        Renderer(turned(BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), yaw), M::GridHalf(), "GridBase",
-                 c.GridColor);
-        Renderer(turned(BlockCell::RoundPieceName(BlockCell::Rounds[k]), yaw), M::GridRound(), "GridBase", c.GridColor);
+        Renderer(TurnedGridPiece(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), yaw), M::GridHalf(),
+                 "GridBase", c.GridColor);
+        Renderer(TurnedGridPiece(root, BlockCell::RoundPieceName(BlockCell::Rounds[k]), yaw), M::GridRound(),
+                 "GridBase", c.GridColor);
     }
 }
 
@@ -273,6 +282,7 @@ void Register() {
     const PrefabMap::Addresses a;
     Engine::Templates::Register(a.BlockCellPrefab, BuildBlockCell);
     Engine::Templates::Register(a.GridCellPrefab, BuildGridCell);
+    Engine::Templates::Register(a.HouseGridCellPrefab, BuildHouseGridCell);
     Engine::Templates::Register(a.GridLockCell, BuildGridLockCell);
     Engine::Templates::Register(
         a.GridLock, [](GameObject& root) { ShowCount(root.AddComponent<GridLock>(), PadlockBadge(root, Coin)); });

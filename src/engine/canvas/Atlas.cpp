@@ -1,9 +1,12 @@
 #include "engine/canvas/Atlas.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <limits>
 #include <stdexcept>
@@ -15,8 +18,13 @@ namespace {
 // Two clear texels between images: a picture drawn at half size samples one texel past its edge.
 constexpr int Padding = 2;
 constexpr int WhiteSize = 4;
-// Full again within three seconds of a clear: the screen's pictures do not fit, and it would clear over and over.
-constexpr int ThrashFrames = 180;
+// Full again within a second of a clear: the screen's pictures do not fit, and it would clear over and over. A
+// screen that does not fit fills it again at once; a longer stretch of new pictures (a result screen's animated
+// texts, then the next level) is served by packing again, a few milliseconds, rather than by four times the memory.
+constexpr int ThrashFrames = 60;
+// What the screens pack into at the reference canvas size (a 1080 x 1920 phone), and the steps below it.
+constexpr int ReferenceSize = 2048;
+constexpr int SizeStep = 256;
 
 std::unique_ptr<Atlas>& SharedSlot() {
     static std::unique_ptr<Atlas> shared;
@@ -104,15 +112,23 @@ void Atlas::MakeRoom() {
         _shelfHeight = 0;
         Log::Info(fmt::format("UI atlas grown to {0}x{0}", _size));
     } else
-        Log::Warning("UI atlas full: packing again");
+        // Pictures of screens long gone make room for the new ones: the cache starts over, as sized.
+        Log::Info("UI atlas full: packing again");
     _clearedAtFrame = frame;
     Clear();
+}
+
+int Atlas::SizeFor(glm::ivec2 screen) {
+    // The screen canvases' scale: pictures are drawn at that many pixels per canvas unit.
+    const glm::vec2 scale = glm::vec2(screen) / Canvas::ReferenceSize;
+    const float side = std::ceil(ReferenceSize * std::max(std::min(scale.x, scale.y), 0.0f) / SizeStep) * SizeStep;
+    return static_cast<int>(std::clamp(side, float{SizeStep}, float{ReferenceSize}));
 }
 
 Atlas& Atlas::Shared() {
     auto& shared = SharedSlot();
     if (!shared)
-        shared = std::make_unique<Atlas>();
+        shared = std::make_unique<Atlas>(SizeFor(CanvasScreen::Size()));
     return *shared;
 }
 

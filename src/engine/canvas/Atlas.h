@@ -2,8 +2,10 @@
 // Atlas: the one texture every canvas draws from: glyphs, icons and a white square for flat fills.
 // Contract: regions are packed on shelves and cached by key; when the texture is full it is cleared and
 // everything is packed again on demand, so callers ask for their regions every time they fill a draw list and
-// never keep one across frames. When it fills again within three seconds of being cleared, the screen's
+// never keep one across frames. When it fills again within a second of being cleared, the screen's
 // pictures do not fit (a large screen): it doubles, up to its largest size, instead of clearing every frame.
+// The shared atlas starts at the size the screen needs: pictures are drawn at screen pixels, so a phone at half
+// the reference size packs its screens into a quarter of the texture a full-size one needs.
 // Misuse: caching an AtlasRegion in a component.
 #include "engine/render/Texture.h"
 
@@ -50,7 +52,10 @@ public:
     std::size_t RegionCount() const { return _regions.size(); }
     int Size() const { return _size; }
 
-    // The atlas all canvases share, created on first use and dropped by the engine's start hooks.
+    // The side that holds the pictures of a screen of that many pixels.
+    static int SizeFor(glm::ivec2 screen);
+    // The atlas all canvases share, created on first use at the size the screen needs, and dropped by the engine's
+    // start hooks.
     static Atlas& Shared();
     static void ResetShared();
 

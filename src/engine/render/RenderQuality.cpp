@@ -13,7 +13,11 @@ RenderQuality RenderQuality::Full() { return {}; }
 
 // A quarter of the shadow map still gives about one texel per pixel over the board at phone sizes, and eight taps
 // turned from pixel to pixel keep the edge soft; without multisampling the rasteriser shades each pixel once.
-RenderQuality RenderQuality::Software() { return {.samples = 0, .shadowMapSize = 1024, .shadowTaps = 8}; }
+// The map is fitted to the casters, so 16 depth bits are far finer than the shadow's bias, in half the memory
+// (a software rasteriser keeps it in the process).
+RenderQuality RenderQuality::Software() {
+    return {.samples = 0, .shadowMapSize = 1024, .shadowDepthBits = 16, .shadowTaps = 8};
+}
 
 bool RenderQuality::IsSoftwareRasteriser(std::string_view rendererName) {
     constexpr std::array<std::string_view, 5> software{"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer",

@@ -115,8 +115,10 @@ Renderer::Renderer(std::optional<RenderQuality> quality)
     glGenFramebuffers(1, &_shadowFramebuffer);
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _quality.shadowMapSize, _quality.shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    const bool shortDepth = _quality.shadowDepthBits <= 16;
+    glTexImage2D(GL_TEXTURE_2D, 0, shortDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, _quality.shadowMapSize,
+                 _quality.shadowMapSize, 0, GL_DEPTH_COMPONENT, shortDepth ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -29,8 +29,7 @@ void CopyRows(const std::uint8_t* source, int sourceWidth, std::uint8_t* target,
 } // namespace
 
 Texture::Texture(int width, int height)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _id(Textures().next++),
-      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0) {
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _id(Textures().next++) {
     Textures().live[_id] = this;
 }
 
@@ -40,6 +39,10 @@ Texture::~Texture() {
         glDeleteTextures(1, &_glName);
 }
 
+std::size_t Texture::ByteSize() const {
+    return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+}
+
 void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgba) {
     // Clip to the texture, so a careless caller cannot write past the pixels.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -47,25 +50,55 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
     if (!rgba || x0 >= x1 || y0 >= y1)
         return;
     const std::uint8_t* source = rgba + (static_cast<std::size_t>(y0 - y) * width + (x0 - x)) * 4;
-    if (!_glName) {
-        CopyRows(source, width, _pixels.data() + (static_cast<std::size_t>(y0) * _width + x0) * 4, _width, x1 - x0,
-                 y1 - y0);
+    if (!_glName && !_pixels.empty()) {
+        CopyIntoPixels(x0, y0, x1 - x0, y1 - y0, source, width);
         return;
     }
+    AddPending(x0, y0, x1 - x0, y1 - y0, source, width);
+    // Without a GPU nothing takes the writes away; past a quarter of the texture one whole copy is smaller.
+    if (!_glName && _pendingBytes * 4 > ByteSize())
+        KeepPixels();
+}
+
+void Texture::AddPending(int x, int y, int width, int height, const std::uint8_t* rgba, int sourceWidth) {
     // A write over the whole texture makes the ones before it moot.
-    if (x1 - x0 == _width && y1 - y0 == _height)
+    if (width == _width && height == _height) {
         _pending.clear();
-    Pending& pending = _pending.emplace_back(Pending{{x0, y0}, {x1 - x0, y1 - y0}, {}});
-    pending.rgba.resize(static_cast<std::size_t>(pending.size.x) * static_cast<std::size_t>(pending.size.y) * 4);
-    CopyRows(source, width, pending.rgba.data(), pending.size.x, pending.size.x, pending.size.y);
+        _pendingBytes = 0;
+    }
+    Pending& pending = _pending.emplace_back(Pending{{x, y}, {width, height}, {}});
+    pending.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    CopyRows(rgba, sourceWidth, pending.rgba.data(), width, width, height);
+    _pendingBytes += pending.rgba.size();
+}
+
+void Texture::CopyIntoPixels(int x, int y, int width, int height, const std::uint8_t* rgba, int sourceWidth) const {
+    CopyRows(rgba, sourceWidth, _pixels.data() + (static_cast<std::size_t>(y) * _width + x) * 4, _width, width, height);
+}
+
+void Texture::KeepPixels() const {
+    if (_glName)
+        return;
+    if (_pixels.empty())
+        _pixels.assign(ByteSize(), 0);
+    for (const Pending& write : _pending)
+        CopyIntoPixels(write.at.x, write.at.y, write.size.x, write.size.y, write.rgba.data(), write.size.x);
+    _pending.clear();
+    _pendingBytes = 0;
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    KeepPixels();
+    return _pixels;
 }
 
 void Texture::Clear() {
+    _pending.clear();
+    _pendingBytes = 0;
     if (!_glName) {
-        std::fill(_pixels.begin(), _pixels.end(), 0);
+        std::vector<std::uint8_t>().swap(_pixels);
         return;
     }
-    _pending.clear();
     _clearPending = true;
 }
 
@@ -84,7 +117,7 @@ void Texture::ReadBack() {
         return;
     if (Gl::HasContext()) {
         Upload();
-        _pixels.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
+        _pixels.resize(ByteSize());
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -95,15 +128,12 @@ void Texture::ReadBack() {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteTextures(1, &_glName);
     } else {
-        // The context went first and took the pixels with it: what is left are the writes not yet uploaded.
-        _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+        // The context went first and took the pixels with it: what is left are the writes not yet uploaded, which
+        // wait on a clear texture.
+        _pixels.clear();
     }
     _glName = 0;
     _clearPending = false;
-    std::vector<Pending> pending = std::move(_pending);
-    _pending.clear();
-    for (const Pending& write : pending)
-        Write(write.at.x, write.at.y, write.size.x, write.size.y, write.rgba.data());
 }
 
 // Clears through a framebuffer of its own, leaving the caller's framebuffer, scissor, colour mask and clear colour
@@ -141,10 +171,14 @@ std::uint32_t Texture::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+        const bool whole = !_pixels.empty();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     whole ? _pixels.data() : nullptr);
         // From here the GPU holds the pixels; keeping a second copy would double the memory of every texture.
         std::vector<std::uint8_t>().swap(_pixels);
-        return _glName;
+        // Storage made without pixels holds whatever it holds, unless a waiting write covers all of it.
+        const bool covered = !_pending.empty() && _pending.front().size == glm::ivec2(_width, _height);
+        _clearPending = !whole && !covered;
     }
     if (std::exchange(_clearPending, false))
         ClearOnGpu();

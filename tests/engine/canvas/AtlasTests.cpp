@@ -66,6 +66,17 @@ TEST(Atlas, FullAgainWithinAFrameOfClearingGrowsUpToItsLargestSize) {
     EXPECT_EQ(atlas.Size(), 64) << "never past its largest size";
 }
 
+// Pictures are drawn at screen pixels: a phone at half the reference size needs a quarter of the texture.
+TEST(Atlas, StartsAtTheSizeTheScreenNeeds) {
+    const struct {
+        glm::ivec2 screen;
+        int size;
+    } cases[] = {{{540, 960}, 1024},  {{1080, 1920}, 2048}, {{1080, 2400}, 2048},
+                 {{768, 1024}, 1280}, {{2160, 3840}, 2048}, {{60, 100}, 256}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Atlas::SizeFor(c.screen), c.size) << c.screen.x << "x" << c.screen.y;
+}
+
 // A picture that grows in an animation is rasterised in steps, never smaller than asked.
 TEST(Atlas, ASpriteGrowingPixelByPixelIsDrawnAtAFewSizes) {
     const Engine::Sprite disc("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"

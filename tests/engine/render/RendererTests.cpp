@@ -116,6 +116,20 @@ TEST_F(RendererTest, TexturesUploadLazilyAndFollowWrites) {
     EXPECT_EQ(Pixel(Frame(), 50, 50), glm::ivec4(0, 255, 0, 255));
 }
 
+// A new texture goes up without a copy of its own: transparent where nothing was written, the writes in place.
+TEST_F(RendererTest, ANewTextureIsClearOnTheGpuAroundWhatWasWrittenBeforeItsUpload) {
+    Texture texture(2, 2);
+    const std::uint8_t green[8] = {0, 255, 0, 255, 0, 255, 0, 255};
+    texture.Write(0, 0, 1, 2, green);
+    shown = texture.Id();
+    const std::vector<std::uint8_t> pixels = Frame();
+    // Linear filtering blends the two columns a little towards the middle.
+    EXPECT_GT(Pixel(pixels, 33, 50).g, 240);
+    EXPECT_GT(Pixel(pixels, 67, 50).b, 240) << "the background shows through";
+    EXPECT_LT(Pixel(pixels, 67, 50).g, 15);
+    EXPECT_TRUE(texture.Pixels().empty());
+}
+
 // A clear reaches an uploaded texture without a copy of its pixels, and the writes after it still show.
 TEST_F(RendererTest, AClearedTextureIsEmptyOnTheGpuUntilWrittenAgain) {
     Texture texture(2, 2);
