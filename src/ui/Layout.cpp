@@ -28,6 +28,9 @@ constexpr float RoundNaturalHeight = 110;
 constexpr glm::vec4 CardBorder{44, 48, 44, 44};
 // Cards are large; their corners are drawn rounder than the drawing's own.
 constexpr float CardCornerScale = 1.4f;
+// The close button's inset from the card's top-right corner, and the clear gap a title keeps from it.
+constexpr float CloseInset = 28;
+constexpr float TitleGap = 32;
 
 const char* FaceHex(ButtonColor color) {
     switch (color) {
@@ -135,13 +138,13 @@ DialogParts Dialog(Engine::GameObject& screen, glm::vec2 cardSize, const std::st
     cardImage.SetSprite(ThemeSprite("Card.svg", CardBorder));
     cardImage.SetType(Engine::ImageType::Sliced);
     cardImage.SetBorderScale(CardCornerScale);
-    Engine::Label& title =
-        // Clear of the close button in the corner on both sides, so a long title shrinks and stays centred.
-        Text(card, "Title",
-             {.place = Top({cardSize.x - 2 * (Metric::TouchTarget + 40), 120}, {0, -Metric::CardPadding + 6}),
-              .key = titleKey,
-              .size = Theme::Type::Title,
-              .wrap = false});
+    // Clear of the close button's place on both sides, so a long title shrinks, stays centred and never crowds it.
+    const float titleWidth = cardSize.x - 2 * (CloseInset + Metric::TouchTarget + TitleGap);
+    Engine::Label& title = Text(card, "Title",
+                                {.place = Top({titleWidth, 120}, {0, -Metric::CardPadding + 6}),
+                                 .key = titleKey,
+                                 .size = Theme::Type::Title,
+                                 .wrap = false});
     animator.Advance(0);
     return {dialog, card, title};
 }
@@ -188,7 +191,7 @@ ButtonParts Button(Engine::GameObject& parent, const std::string& name, const Bu
 UIAppButton& CloseButton(Engine::GameObject& card) {
     const float side = Metric::TouchTarget;
     return Button(card, "Close",
-                  {.place = TopRight({side, side + Metric::Lip}, {-28, -28}),
+                  {.place = TopRight({side, side + Metric::Lip}, {-CloseInset, -CloseInset}),
                    .color = ButtonColor::Red,
                    .icon = Icon::Close,
                    .label = false})

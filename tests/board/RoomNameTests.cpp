@@ -1,6 +1,6 @@
-// Room names stay on their room's floor at every tray scale, clear of walls, door sockets and badges, and read
-// upright only in a room one square wide. The text is laid out as the label lays it out, so a name that would
-// cross a wall or slip under a badge shows here as a rectangle leaving the floor.
+// Room names stay on their room's floor at every tray scale, clear of walls, door sockets and badges, in every
+// language, and read upright only in a room one square wide. The text is laid out as the label lays it out, so a name
+// that would cross a wall or slip under a badge shows here as a rectangle leaving the floor.
 #include "BoardFixture.h"
 #include "board/gimmicks/BlockBomb.h"
 #include "board/gimmicks/BlockCounter.h"
@@ -9,6 +9,10 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace Testing {
 namespace {
@@ -91,8 +95,35 @@ protected:
         return {{all.min.x, all.min.z}, {all.max.x, all.max.z}};
     }
 
+    // Inside the dashed quarter disc of an inside door's socket: hinged 0.3 left of the side's middle, sweeping
+    // into the room. Sides turn a quarter clockwise from Up (+z) seen from above.
+    static bool OnSocket(const Game::Block& block, glm::vec2 p) {
+        const float cell = block.Transform().LossyScale().x;
+        const auto turned = [](glm::vec2 v, Game::Direction side) {
+            for (int k = 0; k < static_cast<int>(side); ++k)
+                v = {v.y, -v.x};
+            return v;
+        };
+        for (const Game::BlockCell* c : block.BlockCells())
+            for (Game::Direction side : Game::DirectionUtils::Directions) {
+                if (!c->HasDoorInside(side))
+                    continue;
+                const glm::vec2 hinge = glm::vec2(c->Position().x, c->Position().z) + cell * turned({0.3f, 0.5f}, side);
+                const glm::vec2 d = p - hinge;
+                if (glm::length(d) < 0.6f * cell && glm::dot(d, turned({-1, 0}, side)) > 0 &&
+                    glm::dot(d, turned({0, -1}, side)) > 0)
+                    return true;
+            }
+        return false;
+    }
+
     void ExpectFits(const Game::Block& block, const std::string& what) {
         const auto [low, high] = Letters(block);
+        for (float u = 0; u <= 1.001f; u += 0.1f)
+            for (float v = 0; v <= 1.001f; v += 0.25f) {
+                const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
+                EXPECT_FALSE(OnSocket(block, p)) << what << ": letters cross a door's socket at " << p.x << ", " << p.y;
+            }
         for (float u : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
             for (float v : {0.0f, 0.5f, 1.0f}) {
                 const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
@@ -140,6 +171,64 @@ TEST_F(RoomNames, StayOnTheFloorAndClearOfBadgesAtEveryTrayScale) {
             ExpectFits(block, std::string(room.name) + " at " + std::to_string(scale));
             TearDown();
         }
+}
+
+// The names of the block-name table: language code to English name to name.
+std::map<std::string, std::map<std::string, std::string>> NameTable() {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                       "assets/Localization/BlockNameText.txt");
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            out.push_back(cell);
+        return out;
+    };
+    std::string line;
+    std::getline(file, line);
+    const std::vector<std::string> languages = cells(line);
+    std::map<std::string, std::map<std::string, std::string>> names;
+    while (std::getline(file, line)) {
+        const std::vector<std::string> row = cells(line);
+        for (std::size_t k = 1; k < row.size() && k < languages.size(); ++k)
+            names[languages[k]][row[0]] = row[k];
+    }
+    return names;
+}
+
+TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
+    const auto W = S::Wall;
+    const auto I = S::DoorInside;
+    const auto N = S::None;
+    // Columns of three squares, read upright, with a socket at an end and at a side of where the name would sit.
+    const struct {
+        const char* name;
+        std::vector<CellPlan> cells;
+        glm::vec3 label;
+        float yaw;
+    } rooms[] = {
+        {"Bathroom",
+         {Testing::Room(0, 0, N, W, I, W), Testing::Room(0, 1, N, W, N, W), Testing::Room(0, 2, W, W, N, W)},
+         {0.5f, 0, 1.5f},
+         270},
+        {"Kitchen",
+         {Testing::Room(0, 0, N, W, W, W), Testing::Room(0, 1, N, I, N, W), Testing::Room(0, 2, W, W, N, W)},
+         {0.5f, 0, 1.5f},
+         270},
+    };
+    const auto table = NameTable();
+    ASSERT_EQ(table.size(), 11u);
+    for (const auto& room : rooms)
+        for (const auto& [language, names] : table)
+            for (float scale : {1.0f, 0.78f}) {
+                SetUp();
+                Game::Block& block = Room(room.cells, names.at(room.name), room.label, room.yaw);
+                block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>()->SetLanguage(language);
+                block.Transform().SetLocalScale(glm::vec3(scale));
+                Frames(2);
+                ExpectFits(block, names.at(room.name) + " (" + language + ") at " + std::to_string(scale));
+                TearDown();
+            }
 }
 
 TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {

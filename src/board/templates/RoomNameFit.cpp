@@ -19,7 +19,9 @@ namespace {
 constexpr float CanvasUnitsPerUnit = 100; // the name's world-space canvas
 constexpr float Margin = 0.06f;           // from a wall to the letters, in cells
 constexpr float MaxHeight = 0.9f;         // two lines at most, in cells
-constexpr float Legible = 0.55f;          // the least share of full size a name is read at with ease
+// The least share of full size a name is set at clear of the doors' sockets; below it a crowded room's name
+// lies over them rather than shrink past reading.
+constexpr float Legible = 0.3f;
 
 glm::vec2 Flat(glm::vec3 v) { return {v.x, v.z}; }
 
@@ -198,7 +200,8 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     const glm::vec2 natural = NaturalSize(text) * cellsPerCanvasUnit;
     const bool breakable = text.find(' ') != std::string::npos;
 
-    // A name would rather lie over a door's socket than be too small to read in a tiny room; badges it never hides.
+    // A name keeps off the doors' sockets as it keeps off the badges, moved or set smaller where it must; only where
+    // that would leave it too small to read does it lie over a socket. Badges it never hides.
     auto floorOf = [&](bool sockets) {
         OpenFloor floor(block, sockets);
         for (const Engine::Transform* child : block.Transform().Children())
@@ -206,16 +209,16 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
                 floor.AddHole(Flat(child->Position()), radius * factor);
         return floor;
     };
-    OpenFloor floor = floorOf(true);
-    std::optional<Placement> best = BestPlace(floor, floor.Local(Flat(home)), along, up, natural, breakable);
+    const OpenFloor floor = floorOf(true);
+    const glm::vec2 start = floor.Local(Flat(home));
+    std::optional<Placement> best = BestPlace(floor, start, along, up, natural, breakable);
     if (!best || best->setAt < Legible) {
-        OpenFloor crowded = floorOf(false);
-        std::optional<Placement> over = BestPlace(crowded, floor.Local(Flat(home)), along, up, natural, breakable);
+        std::optional<Placement> over = BestPlace(floorOf(false), start, along, up, natural, breakable);
         if (over && (!best || over->setAt > best->setAt))
             best = over;
     }
     if (!best)
-        best = Placement{floor.Local(Flat(home)), {0.8f, 0.4f}, 0};
+        best = Placement{start, {0.8f, 0.4f}, 0};
     const glm::vec2 at = floor.World(best->centre);
     Transform().SetPosition({at.x, home.y, at.y});
     _box->SetSizeDelta(best->box / cellsPerCanvasUnit);

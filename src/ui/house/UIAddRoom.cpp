@@ -12,8 +12,8 @@
 namespace Game::UI {
 
 void UIAddRoom::Awake() {
-    _fullCard = _parts.card->SizeDelta();
     _fullList = _parts.scrollRect->GetComponent<Engine::RectTransform>()->SizeDelta();
+    _card = CardFit(*_parts.card, _parts.card->SizeDelta().y - _fullList.y);
     _parts.dialog->HideImmediately();
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Close; });
     for (const Engine::Ref<AddRoomCell>& cell : _parts.addRoomCells)
@@ -60,7 +60,7 @@ void UIAddRoom::FitToRows() {
         rows += group->Spacing() * static_cast<float>(shown);
     const float list = std::min(rows, _fullList.y);
     _parts.scrollRect->GetComponent<Engine::RectTransform>()->SetSizeDelta({_fullList.x, list});
-    _parts.card->SetSizeDelta({_fullCard.x, _fullCard.y - (_fullList.y - list)});
+    _card.Fit(list);
 }
 
 void UIAddRoom::Hide() {

@@ -7,6 +7,7 @@
 #include "data/singleton/SingletonComponent.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Ref.h"
+#include "ui/CardFit.h"
 #include "ui/SortingOrder.h"
 #include "ui/house/AddRoomCell.h"
 #include "ui/widgets/UIAppButton.h"
@@ -59,7 +60,7 @@ private:
     void FitToRows();
 
     Parts _parts;
-    glm::vec2 _fullCard{0};
+    CardFit _card;
     glm::vec2 _fullList{0};
     ResultType _result = ResultType::None;
     int _resultId = 0;

@@ -35,6 +35,7 @@ void UIDailyBonus::Show(int coin) {
     _bCoinAnimation = false;
     _result = ResultType::None;
     _parts.chestAnimator->Play(ChestAnimations::Idle);
+    _parts.card.Fit(_parts.closedFloor);
     if (UICoin* counter = UICoin::Instance())
         counter->SetCoin(coin);
     _parts.dialog->ShowScaling();
@@ -45,7 +46,11 @@ void UIDailyBonus::Hide() {
     _result = ResultType::None;
 }
 
-Engine::Task<> UIDailyBonus::OpenChest() { return ChestSteps::Open(_parts.chestAnimator, DestroyToken()); }
+Engine::Task<> UIDailyBonus::OpenChest() {
+    // The card makes room for the offer and the claim by the time they take over from the open button.
+    _parts.card.Grow(_parts.openFloor, ChestAnimations::OpenSeconds);
+    return ChestSteps::Open(_parts.chestAnimator, DestroyToken());
+}
 
 void UIDailyBonus::OnRewardClicked() {
     if (_bCoinAnimation)

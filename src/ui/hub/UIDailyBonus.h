@@ -10,6 +10,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/animation/Animator.h"
 #include "engine/core/Ref.h"
+#include "ui/CardFit.h"
 #include "ui/SortingOrder.h"
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UIRewardButton.h"
@@ -35,6 +36,10 @@ public:
         Engine::Ref<Engine::Label> chestCoinText;
         Engine::Ref<Engine::Label> claimCoinText;
         Engine::Ref<Engine::Label> rewardCoinText;
+        // The card is as tall as its step: the chest and the open button, then the offer over the claim.
+        CardFit card;
+        float closedFloor = 0;
+        float openFloor = 0;
     };
     static Parts Build(Engine::GameObject& screen);
 

@@ -68,7 +68,7 @@ void UISetting::Show(bool bResume, bool bRetry, bool bHome) {
 void UISetting::FitCard() {
     _parts.actions->Rebuild();
     const float actions = _parts.actions->GameObject().GetComponent<Engine::RectTransform>()->SizeDelta().y;
-    _parts.card->SetSizeDelta({_parts.cardWidth, _parts.aboveActions + actions + _parts.belowActions});
+    _parts.card.Fit(actions);
 }
 
 void UISetting::Hide() { _parts.dialog->Hide(); }

@@ -7,6 +7,7 @@
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "ui/CardFit.h"
 #include "ui/SortingOrder.h"
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UISimpleDialog.h"
@@ -34,11 +35,8 @@ public:
         Engine::Ref<UISimpleDialog> dialog;
         // The row of retry and home, and the card, which is as tall as the switches and the actions shown.
         Engine::Ref<Engine::GameObject> levelRow;
-        Engine::Ref<Engine::RectTransform> card;
+        CardFit card;
         Engine::Ref<Engine::LayoutGroup> actions;
-        float cardWidth = 0;
-        float aboveActions = 0; // title and switches, and the gap under them
-        float belowActions = 0;
     };
     static Parts Build(Engine::GameObject& screen);
 

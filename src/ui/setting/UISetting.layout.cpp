@@ -80,11 +80,8 @@ UISetting::Parts UISetting::Build(Engine::GameObject& screen) {
             .musicToggle = &music,
             .dialog = &dialog.dialog,
             .levelRow = &levelRow,
-            .card = card,
-            .actions = actionsGroup,
-            .cardWidth = CardWidth,
-            .aboveActions = SwitchesTop + SwitchesHeight + ActionsGap,
-            .belowActions = Floor};
+            .card = CardFit(*card, SwitchesTop + SwitchesHeight + ActionsGap + Floor),
+            .actions = actionsGroup};
 }
 
 } // namespace Game::UI

@@ -1,9 +1,12 @@
-// The hub's reward dialogs on their own: the calendar's month grid and its selection, and the step-reward ladder as
-// it opens and counts down. Played through the real game in tests/app/HubRewardTests.cpp.
+// The hub's reward dialogs on their own: the calendar's month grid and its selection, the step-reward ladder as it
+// opens and counts down, and the daily bonus card at each of its steps. Played through the real game in
+// tests/app/HubRewardTests.cpp.
 #include "engine/core/Clock.h"
 #include "services/economy/LocalDate.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
+#include "ui/hub/ChestAnimations.h"
+#include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIDailyChallenge.h"
 #include "ui/hub/UIStepReward.h"
 #include "ui/widgets/UICoin.h"
@@ -22,6 +25,7 @@ protected:
         AddScreen<UICoin>(Scene());
         calendar = &AddScreen<UIDailyChallenge>(Scene());
         ladder = &AddScreen<UIStepReward>(Scene());
+        bonus = &AddScreen<UIDailyBonus>(Scene());
         Frame();
     }
     static void SetNow(Engine::Ticks local) {
@@ -37,7 +41,17 @@ protected:
 
     UIDailyChallenge* calendar = nullptr;
     UIStepReward* ladder = nullptr;
+    UIDailyBonus* bonus = nullptr;
 };
+
+// The world rectangle of a named object under the screen: bottom-left and top-right.
+std::pair<glm::vec3, glm::vec3> Bounds(const Engine::Component& screen, const std::string& name) {
+    for (auto* rect : screen.GameObject().GetComponentsInChildren<Engine::RectTransform>(true))
+        if (rect->GameObject().Name() == name && rect->GameObject().ActiveInHierarchy())
+            return {rect->WorldCorners()[0], rect->WorldCorners()[2]};
+    ADD_FAILURE() << name << " is not shown";
+    return {};
+}
 
 TEST_F(HubRewardScreens, TheMonthStartsInItsWeekdaysColumnAndAThirtyOneDayMonthFromSaturdayFits) {
     struct Case {
@@ -125,6 +139,28 @@ TEST_F(HubRewardScreens, TheDialogWritesItsWaitsWithRoomBetweenTheUnits) {
     for (const Case& c : {Case{30 * Engine::TicksPerMinute, "30m 0s"}, Case{30 * Engine::TicksPerSecond, "30s"},
                           Case{26 * Engine::TicksPerHour, "1d 2h"}, Case{-1, "0"}})
         EXPECT_EQ(UIStepReward::GetRemainTimeText(c.span), c.text);
+}
+
+TEST_F(HubRewardScreens, TheDailyBonusCardIsAsTallAsItsStepAndTheTitleStaysPut) {
+    bonus->Show(100);
+    Frames(10);
+    const auto closed = Bounds(*bonus, "Card");
+    // Canvas units per world unit, from the card's width.
+    const float units = 880 / (closed.second.x - closed.first.x);
+    const float titleDrop = (closed.second.y - Bounds(*bonus, "Title").second.y) * units;
+    const float underOpen = (Bounds(*bonus, ChestAnimations::OpenButton).first.y - closed.first.y) * units;
+    EXPECT_GT(underOpen, 40);
+    EXPECT_LT(underOpen, 110) << "the closed card ends a short floor under the open button";
+
+    bonus->OpenChest().Forget();
+    Frames(40);
+    const auto grown = Bounds(*bonus, "Card");
+    const float underClaim = (Bounds(*bonus, ChestAnimations::ClaimButton).first.y - grown.first.y) * units;
+    EXPECT_GT(underClaim, 40) << "the claim stands inside the open card";
+    EXPECT_LT(underClaim, 110);
+    EXPECT_GT((grown.second.y - grown.first.y) * units, (closed.second.y - closed.first.y) * units + 100);
+    EXPECT_NEAR((grown.second.y - Bounds(*bonus, "Title").second.y) * units, titleDrop, 0.5f)
+        << "the title keeps its place under the card's top edge";
 }
 
 } // namespace
