@@ -7,6 +7,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/RoomNameTable.h"
 
 #include <cmath>
 #include <filesystem>
@@ -174,26 +175,10 @@ TEST_F(RoomNames, StayOnTheFloorAndClearOfBadgesAtEveryTrayScale) {
 }
 
 // The names of the block-name table: language code to English name to name.
-std::map<std::string, std::map<std::string, std::string>> NameTable() {
+Testing::RoomNames NameTable() {
     std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                        "assets/Localization/BlockNameText.txt");
-    const auto cells = [](const std::string& line) {
-        std::vector<std::string> out;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, '\t');)
-            out.push_back(cell);
-        return out;
-    };
-    std::string line;
-    std::getline(file, line);
-    const std::vector<std::string> languages = cells(line);
-    std::map<std::string, std::map<std::string, std::string>> names;
-    while (std::getline(file, line)) {
-        const std::vector<std::string> row = cells(line);
-        for (std::size_t k = 1; k < row.size() && k < languages.size(); ++k)
-            names[languages[k]][row[0]] = row[k];
-    }
-    return names;
+    return Testing::ReadRoomNameTable(file);
 }
 
 TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "home/blocks/MyHouseBlockTemplates.h"
 #include "home/content/RoomShapes.h"
+#include "support/RoomNameTable.h"
 
 #include <map>
 #include <sstream>
@@ -17,25 +18,9 @@ namespace HouseTest {
 namespace {
 
 // The room names of the block-name table: language code to key to name.
-std::map<std::string, std::map<std::string, std::string>> NameTable() {
+Testing::RoomNames NameTable() {
     std::istringstream table(*Engine::Assets::LoadText(Engine::Assets::ResourceAddress("Localization/BlockNameText")));
-    const auto cells = [](const std::string& line) {
-        std::vector<std::string> out;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, '\t');)
-            out.push_back(cell);
-        return out;
-    };
-    std::string line;
-    std::getline(table, line);
-    const std::vector<std::string> languages = cells(line);
-    std::map<std::string, std::map<std::string, std::string>> names;
-    while (std::getline(table, line)) {
-        const std::vector<std::string> row = cells(line);
-        for (std::size_t k = 1; k < row.size() && k < languages.size(); ++k)
-            names[languages[k]][row[0]] = row[k];
-    }
-    return names;
+    return Testing::ReadRoomNameTable(table);
 }
 
 class PlanNames : public HouseFixture {
