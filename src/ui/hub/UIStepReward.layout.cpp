@@ -5,6 +5,7 @@
 
 #include "data/Global.h"
 #include "ui/Layout.h"
+#include "ui/widgets/TextHug.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +100,8 @@ UIStepReward::Parts UIStepReward::Build(Engine::GameObject& screen) {
                                     .color = Palette::InkSoft,
                                     .align = Engine::TextAlign::Left,
                                     .wrap = false});
+    // The row centres the clock and the time together, not the clock and an empty box.
+    wait.AddComponent<TextHug>(freeTime);
 
     Text(dialog.card, "LadderCaption",
          {.place = Top({820, 70}, {0, -420}),
