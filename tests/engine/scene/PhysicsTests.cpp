@@ -3,6 +3,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
