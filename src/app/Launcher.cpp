@@ -104,10 +104,11 @@ int RunGame(const LaunchOptions& options) {
     // window's libraries load meanwhile, and the loader lets one thread in at a time.
     Engine::Audio::Prepare();
     Engine::FrameDrawer drawer;
-    Engine::Audio::Open();
     Engine::FrameSteps steps;
     // The developer panels of --dev lie over everything; without them nothing is drawn over.
     steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size(), Engine::DevUi::DrawOver); };
+    // The loading view plays no sound; the device opens before the services load their clips.
+    steps.firstShown = [] { Engine::Audio::Open(); };
     Engine::Runtime runtime(host, std::move(steps));
     Scenes::Register();
     Engine::Application::SetAbsoluteUrl(options.link);

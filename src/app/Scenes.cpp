@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "board/StageBuilder.h"
 #include "board/templates/BoardTemplates.h"
+#include "engine/scene/Templates.h"
 #include "home/blocks/MyHouseBlockTemplates.h"
 #include "home/content/HouseTemplates.h"
 #include "kit/ConsentDialog.h"
@@ -24,9 +25,13 @@ void Register() {
 
 void RegisterTemplates() {
     BoardTemplates::Register();
-    MyHouseBlockTemplates::Register();
-    HouseContent::RegisterHouseTemplates();
     VerdiloxTeamQuil::ConsentDialog::RegisterTemplate();
+    // The houses' templates read the room and furniture files: listed on their first use, not before the boot
+    // scene's first picture.
+    Engine::Templates::RegisterLater([] {
+        MyHouseBlockTemplates::Register();
+        HouseContent::RegisterHouseTemplates();
+    });
 }
 
 } // namespace Game::Scenes

@@ -72,8 +72,10 @@ void Runtime::Frame() {
         RunStep(_steps.draw);
         RunStep([this] { _host.Present(); });
         // Start-up time is measured to this line (tools/measure).
-        if (!std::exchange(_shown, true))
+        if (!std::exchange(_shown, true)) {
             Log::Info("First frame shown");
+            RunStep(_steps.firstShown);
+        }
     }
     Scheduler::Run(FrameTiming::EndOfFrame);
     SceneManager::RunEndOfFrame();

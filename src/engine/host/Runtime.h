@@ -14,7 +14,9 @@ namespace Engine {
 
 // What the frame loop leaves to its owner; each may be empty.
 struct FrameSteps {
-    std::function<void()> draw; // only on frames the host draws
+    std::function<void()> draw = {}; // only on frames the host draws
+    // Once, after the first picture is shown and before the frame's end: what that picture does not need.
+    std::function<void()> firstShown = {};
 };
 
 class Runtime {

@@ -3,7 +3,6 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/GameObject.h"
 
-#include <algorithm>
 
 namespace Engine::Physics {
 
@@ -30,13 +29,6 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, Layers::Mas
             nearest = std::move(hit);
     });
     return nearest;
-}
-
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, Layers::Mask layerMask) {
-    std::vector<RaycastHit> hits;
-    ForEachHit(ray, maxDistance, layerMask, [&](RaycastHit hit) { hits.push_back(std::move(hit)); });
-    std::sort(hits.begin(), hits.end(), Nearer);
-    return hits;
 }
 
 int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, Layers::Mask layerMask) {

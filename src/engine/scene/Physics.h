@@ -10,7 +10,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace Engine {
 
@@ -36,8 +35,6 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
                                   Layers::Mask layerMask = Layers::Everything);
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
-                                   Layers::Mask layerMask = Layers::Everything);
 // Fills the caller's buffer with the nearest hits that fit and returns how many it wrote.
 int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Infinity,
                     Layers::Mask layerMask = Layers::Everything);

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneManager.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Engine::Templates {
 namespace {
@@ -12,6 +14,18 @@ namespace {
 std::map<std::string, Builder, std::less<>>& Registry() {
     static std::map<std::string, Builder, std::less<>> registry;
     return registry;
+}
+
+std::vector<std::function<void()>>& Registrars() {
+    static std::vector<std::function<void()>> registrars;
+    return registrars;
+}
+
+// A registrar may add another; each runs once.
+void RunRegistrars() {
+    while (!Registrars().empty())
+        for (const std::function<void()>& registrar : std::exchange(Registrars(), {}))
+            registrar();
 }
 
 // "Assets/_Game/Props/Chair.prefab" names its instances "Chair".
@@ -27,9 +41,15 @@ std::string InstanceName(const std::string& address) {
 
 void Register(const std::string& address, Builder builder) { Registry()[address] = std::move(builder); }
 
-bool Exists(const std::string& address) { return Registry().contains(address); }
+void RegisterLater(std::function<void()> registrar) { Registrars().push_back(std::move(registrar)); }
+
+bool Exists(const std::string& address) {
+    RunRegistrars();
+    return Registry().contains(address);
+}
 
 Ref<GameObject> Instantiate(const std::string& address, Transform* parent) {
+    RunRegistrars();
     const auto found = Registry().find(address);
     if (found == Registry().end()) {
         Log::Error("Template '" + address + "' is not registered");
@@ -45,6 +65,9 @@ Ref<GameObject> Instantiate(const std::string& address, Transform* parent) {
     return Ref<GameObject>(root);
 }
 
-void Clear() { Registry().clear(); }
+void Clear() {
+    Registry().clear();
+    Registrars().clear();
+}
 
 } // namespace Engine::Templates

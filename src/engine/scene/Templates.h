@@ -13,9 +13,13 @@ namespace Engine::Templates {
 using Builder = std::function<void(GameObject& root)>;
 
 void Register(const std::string& address, Builder builder);
+// Templates that take long to list (their builders are read from content files) are registered by a registrar
+// that runs once, on the first lookup: a start that never looks one up does not wait for it.
+void RegisterLater(std::function<void()> registrar);
 bool Exists(const std::string& address);
 // A new instance in the active scene (or the parent's scene); an unknown address logs an error and gives nothing.
 Ref<GameObject> Instantiate(const std::string& address, Transform* parent = nullptr);
+// Forgets the templates and the registrars that have not run.
 void Clear();
 
 } // namespace Engine::Templates

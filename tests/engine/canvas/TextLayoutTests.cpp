@@ -44,9 +44,8 @@ TEST(TextLayout, EveryLanguageFindsAGlyphForEveryCharacter) {
 TEST(TextLayout, CjkLanguagesUseTheirOwnFace) {
     std::set<std::string> faces;
     for (const char* language : {"ja", "zh-Hans", "zh-TW", "ko"}) {
-        const auto chain = Engine::Fonts::ChainFor(language);
-        ASSERT_EQ(chain.size(), 2u);
-        faces.insert(chain[1]->Path() + "#" + std::to_string(chain[1]->Id()));
+        const Engine::Font& fallback = Engine::Fonts::ChainFor(language).Fallback();
+        faces.insert(fallback.Path() + "#" + std::to_string(fallback.Id()));
     }
     EXPECT_EQ(faces.size(), 4u);
 }
@@ -170,8 +169,8 @@ TEST(TextLayout, TextWithoutALanguageFollowsTheGamesLanguage) {
     Engine::Fonts::SetLanguage("en");
     ASSERT_EQ(korean.glyphs.size(), 1u);
     ASSERT_EQ(chinese.glyphs.size(), 1u);
-    EXPECT_EQ(korean.glyphs[0].font, Engine::Fonts::ChainFor("ko")[1]);
-    EXPECT_EQ(chinese.glyphs[0].font, Engine::Fonts::ChainFor("zh-TW")[1]);
+    EXPECT_EQ(korean.glyphs[0].font, &Engine::Fonts::ChainFor("ko").Fallback());
+    EXPECT_EQ(chinese.glyphs[0].font, &Engine::Fonts::ChainFor("zh-TW").Fallback());
 }
 
 } // namespace

@@ -64,6 +64,7 @@ void RegisterScene() {
 FrameSteps TracingSteps() {
     FrameSteps steps;
     steps.draw = [] { Trace().push_back("draw"); };
+    steps.firstShown = [] { Trace().push_back("first shown"); };
     return steps;
 }
 
@@ -103,13 +104,17 @@ TEST_F(RuntimeTest, AFrameRunsItsStepsInOrder) {
     _host.SetDraws(true);
     _runtime.Frame();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"posted", "Start", "Update", "pressed", "tasks", "LateUpdate",
-                                                 "late tasks", "draw", "end of frame"}));
+                                                 "late tasks", "draw", "first shown", "end of frame"}));
+    _runtime.Frame();
+    EXPECT_EQ(std::ranges::count(Trace(), "draw"), 2);
+    EXPECT_EQ(std::ranges::count(Trace(), "first shown"), 1) << "once, after the first picture alone";
 }
 
 TEST_F(RuntimeTest, AHostThatDoesNotDrawSkipsOnlyTheDrawing) {
     _runtime.Start("Test");
     _runtime.Frame();
     EXPECT_EQ(std::ranges::count(Trace(), "draw"), 0);
+    EXPECT_EQ(std::ranges::count(Trace(), "first shown"), 0) << "nothing was shown";
     EXPECT_EQ(std::ranges::count(Trace(), "end of frame"), 1);
 }
 

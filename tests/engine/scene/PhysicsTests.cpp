@@ -3,6 +3,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -44,9 +45,10 @@ TEST_F(PhysicsTest, OnlyActiveEnabledCollidersOnTheMasksLayersAreHit) {
 
     EXPECT_EQ(Physics::Raycast(down)->collider.Get(), &block);
     EXPECT_EQ(Physics::Raycast(down, Physics::Infinity, ~(1u << blocks))->collider->GameObject().Name(), "floor");
-    EXPECT_EQ(Physics::RaycastAll(down).size(), 2u);
+    std::array<RaycastHit, 4> hits;
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, hits), 2);
     block.GameObject().Destroy();
-    EXPECT_EQ(Physics::RaycastAll(down).size(), 1u) << "a destroyed object is gone at once";
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, hits), 1) << "a destroyed object is gone at once";
 }
 
 TEST_F(PhysicsTest, TurnedAndScaledBoxesReportWorldDistances) {
@@ -90,9 +92,9 @@ TEST_F(PhysicsTest, NonAllocKeepsTheNearestThatFit) {
     EXPECT_FLOAT_EQ(buffer[1].distance, 10 - 5.0f);
     EXPECT_FLOAT_EQ(buffer[2].distance, 10 - 3.5f);
     EXPECT_EQ(Physics::RaycastNonAlloc(down, std::span<RaycastHit>()), 0);
-    const std::vector<RaycastHit> all = Physics::RaycastAll(down);
-    ASSERT_EQ(all.size(), 5u);
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](auto& a, auto& b) { return a.distance < b.distance; }));
+    std::array<RaycastHit, 8> all;
+    ASSERT_EQ(Physics::RaycastNonAlloc(down, all), 5);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.begin() + 5, [](auto& a, auto& b) { return a.distance < b.distance; }));
 }
 
 } // namespace

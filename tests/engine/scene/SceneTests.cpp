@@ -221,4 +221,27 @@ TEST(Templates, AnInstanceIsAwakenedOnlyOnceWhollyBuilt) {
     Engine::SceneManager::Shutdown();
 }
 
+TEST(Templates, ALaterRegistrarRunsOnceOnTheFirstLookupAndNotAfterAClear) {
+    int runs = 0;
+    const auto registrar = [&runs] {
+        ++runs;
+        Engine::Templates::Register("Assets/Late.prefab", [](GameObject&) {});
+        // A registrar may add another: it runs before the lookup answers too.
+        Engine::Templates::RegisterLater(
+            [] { Engine::Templates::Register("Assets/Later.prefab", [](GameObject&) {}); });
+    };
+    Engine::Templates::RegisterLater(registrar);
+    EXPECT_EQ(runs, 0) << "nothing is listed before it is looked up";
+    EXPECT_TRUE(Engine::Templates::Exists("Assets/Late.prefab"));
+    EXPECT_TRUE(Engine::Templates::Exists("Assets/Later.prefab"));
+    EXPECT_TRUE(Engine::Templates::Exists("Assets/Late.prefab"));
+    EXPECT_EQ(runs, 1);
+
+    Engine::Templates::Clear();
+    Engine::Templates::RegisterLater(registrar);
+    Engine::Templates::Clear();
+    EXPECT_FALSE(Engine::Templates::Exists("Assets/Late.prefab")) << "a clear forgets the registrars not yet run";
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace

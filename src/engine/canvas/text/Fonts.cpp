@@ -130,8 +130,8 @@ const Font& Face(std::string_view family) {
     return *it->second;
 }
 
-std::vector<const Font*> ChainFor(std::string_view language) {
-    return {&Face(LatinFamily), &Face(CjkFamily(language))};
+FaceChain ChainFor(std::string_view language) {
+    return {.first = Face(LatinFamily), .fallbackFamily = CjkFamily(language)};
 }
 
 std::string_view ShapingLanguage(std::string_view language) {

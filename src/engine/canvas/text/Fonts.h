@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -32,8 +31,16 @@ const Font& Face(std::string_view family);
 // every label out again.
 const std::string& Language();
 void SetLanguage(std::string language);
-// The faces for a language, first choice first; throws FontMissingError.
-std::vector<const Font*> ChainFor(std::string_view language);
+// The faces for a language: the first choice, and the face for what it lacks, opened when first needed (a large
+// file, which Latin texts never read).
+struct FaceChain {
+    const Font& first;
+    std::string_view fallbackFamily;
+    // Throws FontMissingError.
+    const Font& Fallback() const { return Face(fallbackFamily); }
+};
+// Throws FontMissingError for the first choice.
+FaceChain ChainFor(std::string_view language);
 // The HarfBuzz language tag of a game language code.
 std::string_view ShapingLanguage(std::string_view language);
 // Checks every face is installed; throws FontMissingError naming the first that is not.

@@ -40,7 +40,7 @@ char32_t DecodeAt(std::string_view text, std::size_t& at) {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
 
 // Splits the text into runs of one face and shapes them; spaces stay with the run they are in.
-std::vector<Glyph> Shape(std::string_view text, const std::vector<const Font*>& chain, std::string_view language,
+std::vector<Glyph> Shape(std::string_view text, const Fonts::FaceChain& chain, std::string_view language,
                          int pixelSize) {
     std::vector<Glyph> glyphs;
     const Font* runFont = nullptr;
@@ -53,15 +53,9 @@ std::vector<Glyph> Shape(std::string_view text, const std::vector<const Font*>& 
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
         const char32_t c = DecodeAt(text, at);
-        const Font* font = runFont ? runFont : chain.front();
-        if (!IsSpace(c)) {
-            font = chain.back();
-            for (const Font* candidate : chain)
-                if (candidate->HasCharacter(c)) {
-                    font = candidate;
-                    break;
-                }
-        }
+        const Font* font = runFont ? runFont : &chain.first;
+        if (!IsSpace(c))
+            font = chain.first.HasCharacter(c) ? &chain.first : &chain.Fallback();
         if (font != runFont) {
             flush(start);
             runFont = font;
@@ -148,7 +142,7 @@ TextLayout Place(std::string_view text, const TextStyle& style, glm::vec2 box, f
     MarkBreaks(text, language, glyphs);
     const std::vector<Line> lines = BreakLines(glyphs, box.x / toUnits, style.wrap);
 
-    const FontMetrics metrics = chain.front()->Metrics(layout.pixelSize);
+    const FontMetrics metrics = chain.first.Metrics(layout.pixelSize);
     const float lineHeight = metrics.lineHeight * style.lineSpacing;
     const float height = metrics.ascender + metrics.descender + lineHeight * static_cast<float>(lines.size() - 1);
     float widest = 0;
