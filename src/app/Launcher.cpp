@@ -16,6 +16,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/host/SdlHost.h"
 #include "kit/BuildFlags.h"
+#include "platform/Curl.h"
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
@@ -100,9 +101,10 @@ int RunGame(const LaunchOptions& options) {
     Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
     CheckFonts();
     SayStarted(host);
-    // The sound mixer's libraries load on a worker while the renderer compiles its shaders. Not sooner: the
-    // window's libraries load meanwhile, and the loader lets one thread in at a time.
+    // The sound mixer's and libcurl's libraries load on workers while the renderer compiles its shaders. Not
+    // sooner: the window's libraries load meanwhile, and the loader lets one thread in at a time.
     Engine::Audio::Prepare();
+    Platform::Curl::Prepare();
     Engine::FrameDrawer drawer;
     Engine::Audio::Open();
     Engine::FrameSteps steps;
