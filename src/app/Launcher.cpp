@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/StartHooks.h"
 #include "engine/devui/DevUi.h"
 #include "engine/host/Application.h"
@@ -101,10 +102,9 @@ int RunGame(const LaunchOptions& options) {
     Engine::SdlHost host(Engine::WindowOptions{.size = options.size});
     CheckFonts();
     SayStarted(host);
-    // The sound mixer's and libcurl's libraries load on workers while the renderer compiles its shaders. Not
-    // sooner: the window's libraries load meanwhile, and the loader lets one thread in at a time.
+    // The sound mixer's libraries load on a worker while the renderer compiles its shaders. Not sooner: the
+    // window's libraries load meanwhile, and the loader lets one thread in at a time.
     Engine::Audio::Prepare();
-    Platform::Curl::Prepare();
     Engine::FrameDrawer drawer;
     Engine::Audio::Open();
     Engine::FrameSteps steps;
@@ -114,6 +114,11 @@ int RunGame(const LaunchOptions& options) {
     Scenes::Register();
     Engine::Application::SetAbsoluteUrl(options.link);
     runtime.Start(Scenes::First);
+    // libcurl reads links and sends requests: the first frame needs it never, most runs not at all. A link the game
+    // opens with is read in the boot flow, so its load starts as the second frame begins (what a posted callback
+    // posts runs a frame later); any other first use waits for the load itself.
+    if (!options.link.empty())
+        Engine::MainThread::Post([] { Engine::MainThread::Post(Platform::Curl::Prepare); });
     runtime.Run();
     Platform::Preferences::Close();
     Platform::Http::Shutdown();

@@ -56,7 +56,7 @@ std::optional<int> StartLevel(const std::string& url) {
     std::string missing;
     const Platform::Curl::Table* curl = Platform::Curl::Functions(missing);
     if (!curl) {
-        Engine::Log::Warning("The link is not read, libcurl is missing: " + missing);
+        Engine::Log::Warning("A link is ignored, libcurl cannot be loaded: " + missing);
         return std::nullopt;
     }
     const std::optional<UrlParts> parts = Parse(*curl, url);

@@ -194,7 +194,7 @@ Engine::Task<Response> Post(std::string url, std::string body, double timeoutSec
     std::string missing;
     const Curl::Table* curl = Curl::Functions(missing);
     if (!curl)
-        co_return Response{0, {}, "no libcurl: " + missing};
+        co_return Response{0, {}, "libcurl cannot be loaded: " + missing};
     if (!IsAllowed(*curl, url))
         co_return Response{0, {}, "address not allowed: " + url};
     static const bool initialized = curl->GlobalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;

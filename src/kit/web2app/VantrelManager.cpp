@@ -112,6 +112,9 @@ void VantrelManager::Awake() {
     if (GameId.empty())
         GameId = settings.gameId;
     VantrelMobileSDK::SetBaseAddress(settings.baseAddress);
+    // Requests go out only with an address; libcurl then loads on a worker meanwhile.
+    if (!settings.baseAddress.empty())
+        Platform::Curl::Prepare();
 
     std::string userId = Platform::Preferences::GetString(userIdKey);
     if (userId.empty()) {
@@ -217,7 +220,7 @@ void VantrelManager::ProcessDeepLink(const std::string& deeplink) {
     std::string missing;
     const Table* curl = Platform::Curl::Functions(missing);
     if (!curl) {
-        VerdiloxTeamQuil::Logging::Warning("A deferred deep link is not read, libcurl is missing: " + missing);
+        VerdiloxTeamQuil::Logging::Warning("A deferred deep link is ignored, libcurl cannot be loaded: " + missing);
         return;
     }
     auto query = QueryOf(*curl, deeplink);
