@@ -17,6 +17,15 @@ rm -rf "$work"
 mkdir -p "$work/lib"
 ln -s "$empty" "$work/lib/libcurl.so.4"
 ln -s "$empty" "$work/lib/libSDL2_mixer-2.0.so.0"
+# A sanitizer build starts a symbolizer at exit, which links libcurl itself: it must not find the empty one. The
+# sanitizers know a symbolizer by its name.
+symbolizer=$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer || true)
+if [ -n "$symbolizer" ]; then
+    mkdir "$work/bin"
+    printf '#!/bin/sh\nunset LD_LIBRARY_PATH\nexec %s "$@"\n' "$symbolizer" >"$work/bin/llvm-symbolizer"
+    chmod +x "$work/bin/llvm-symbolizer"
+    export ASAN_SYMBOLIZER_PATH="$work/bin/llvm-symbolizer" UBSAN_SYMBOLIZER_PATH="$work/bin/llvm-symbolizer"
+fi
 
 LD_LIBRARY_PATH="$work/lib" "$plimvoke" --data-dir "$work/data" plimvoke://vantrel/3 >"$work/out" 2>&1 &
 pid=$!
