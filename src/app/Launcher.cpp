@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/StartHooks.h"
 #include "engine/devui/DevUi.h"
 #include "engine/host/Application.h"
@@ -16,6 +17,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/host/SdlHost.h"
 #include "kit/BuildFlags.h"
+#include "platform/Curl.h"
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
@@ -113,6 +115,11 @@ int RunGame(const LaunchOptions& options) {
     Scenes::Register();
     Engine::Application::SetAbsoluteUrl(options.link);
     runtime.Start(Scenes::First);
+    // libcurl reads links and sends requests: the first frame needs it never, most runs not at all. A link the game
+    // opens with is read in the boot flow, so its load starts as the second frame begins (what a posted callback
+    // posts runs a frame later); any other first use waits for the load itself.
+    if (!options.link.empty())
+        Engine::MainThread::Post([] { Engine::MainThread::Post(Platform::Curl::Prepare); });
     runtime.Run();
     Platform::Preferences::Close();
     Platform::Http::Shutdown();

@@ -1,9 +1,9 @@
 #include "flow/StartLink.h"
 
 #include "engine/core/Log.h"
+#include "platform/Curl.h"
 
 #include <charconv>
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <memory>
 
@@ -16,22 +16,21 @@ struct UrlParts {
     std::string path;
 };
 
-std::optional<std::string> Part(CURLU* url, CURLUPart part) {
+std::optional<std::string> Part(const Platform::Curl::Table& curl, CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK)
+    if (curl.UrlGet(url, part, &text, 0) != CURLUE_OK)
         return std::nullopt;
     std::string value(text);
-    curl_free(text);
+    curl.Free(text);
     return value;
 }
 
-std::optional<UrlParts> Parse(const std::string& text) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+std::optional<UrlParts> Parse(const Platform::Curl::Table& curl, const std::string& text) {
+    std::unique_ptr<CURLU, decltype(curl.UrlCleanup)> url(curl.Url(), curl.UrlCleanup);
+    if (!url || curl.UrlSet(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return std::nullopt;
-    UrlParts parts{Part(url.get(), CURLUPART_SCHEME).value_or(""), Part(url.get(), CURLUPART_HOST).value_or(""),
-                   Part(url.get(), CURLUPART_PATH).value_or("")};
-    return parts;
+    const auto part = [&](CURLUPart which) { return Part(curl, url.get(), which).value_or(""); };
+    return UrlParts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PATH)};
 }
 
 // The first run of characters other than '/' and '?'.
@@ -54,7 +53,13 @@ std::optional<int> ParseInt(const std::string& text) {
 } // namespace
 
 std::optional<int> StartLevel(const std::string& url) {
-    const std::optional<UrlParts> parts = Parse(url);
+    std::string missing;
+    const Platform::Curl::Table* curl = Platform::Curl::Functions(missing);
+    if (!curl) {
+        Engine::Log::Warning("A link is ignored, libcurl cannot be loaded: " + missing);
+        return std::nullopt;
+    }
+    const std::optional<UrlParts> parts = Parse(*curl, url);
     if (!parts) {
         Engine::Log::Warning("Invalid URL: " + url);
         return std::nullopt;

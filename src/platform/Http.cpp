@@ -2,11 +2,11 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/MainThread.h"
+#include "platform/Curl.h"
 
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
-#include <curl/curl.h>
 #include <deque>
 #include <map>
 #include <memory>
@@ -34,20 +34,20 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
 // The worker: owns the multi handle and the transfers; the main thread only queues and is posted answers.
 class Worker {
 public:
-    Worker() : _multi(curl_multi_init()), _thread([this] { Run(); }) {}
+    explicit Worker(const Curl::Table& curl) : _curl(curl), _multi(curl.MultiInit()), _thread([this] { Run(); }) {}
     ~Worker() {
         {
             std::lock_guard lock(_mutex);
             _stopping = true;
         }
-        curl_multi_wakeup(_multi);
+        _curl.MultiWakeup(_multi);
         _thread.join();
         for (auto& [handle, transfer] : _running) {
-            curl_multi_remove_handle(_multi, handle);
-            curl_easy_cleanup(handle);
-            curl_slist_free_all(transfer->headers);
+            _curl.MultiRemoveHandle(_multi, handle);
+            _curl.EasyCleanup(handle);
+            _curl.SlistFreeAll(transfer->headers);
         }
-        curl_multi_cleanup(_multi);
+        _curl.MultiCleanup(_multi);
     }
 
     void Queue(std::unique_ptr<Transfer> transfer) {
@@ -56,7 +56,7 @@ public:
             _queued.push_back(std::move(transfer));
             ++_busy;
         }
-        curl_multi_wakeup(_multi);
+        _curl.MultiWakeup(_multi);
     }
 
     bool WaitIdle(double seconds) {
@@ -77,32 +77,32 @@ private:
             for (auto& transfer : queued)
                 Start(std::move(transfer));
             int stillRunning = 0;
-            curl_multi_perform(_multi, &stillRunning);
-            while (CURLMsg* message = curl_multi_info_read(_multi, &stillRunning)) {
+            _curl.MultiPerform(_multi, &stillRunning);
+            while (CURLMsg* message = _curl.MultiInfoRead(_multi, &stillRunning)) {
                 if (message->msg == CURLMSG_DONE)
                     Finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+            _curl.MultiPoll(_multi, nullptr, 0, 1000, nullptr);
         }
     }
 
     void Start(std::unique_ptr<Transfer> transfer) {
-        CURL* easy = curl_easy_init();
-        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
-        curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->timeoutMillis);
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-        curl_multi_add_handle(_multi, easy);
+        CURL* easy = _curl.EasyInit();
+        transfer->headers = _curl.SlistAppend(nullptr, "Content-Type: application/json");
+        _curl.EasySetopt(easy, CURLOPT_URL, transfer->url.c_str());
+        _curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        _curl.EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        _curl.EasySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        _curl.EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        _curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        _curl.EasySetopt(easy, CURLOPT_TIMEOUT_MS, transfer->timeoutMillis);
+        _curl.EasySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        _curl.EasySetopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
+        _curl.EasySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        _curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        _curl.EasySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        _curl.EasySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+        _curl.MultiAddHandle(_multi, easy);
         _running.emplace(easy, std::move(transfer));
     }
 
@@ -112,15 +112,15 @@ private:
         _running.erase(found);
         Response response;
         if (result == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.Status);
+            _curl.EasyGetinfo(easy, CURLINFO_RESPONSE_CODE, &response.Status);
             if (response.Status == 200)
                 response.Body = std::move(transfer->received);
         } else {
-            response.Error = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
+            response.Error = transfer->error[0] ? transfer->error : _curl.EasyStrerror(result);
         }
-        curl_multi_remove_handle(_multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(transfer->headers);
+        _curl.MultiRemoveHandle(_multi, easy);
+        _curl.EasyCleanup(easy);
+        _curl.SlistFreeAll(transfer->headers);
         Post(transfer->id, std::move(response));
         std::lock_guard lock(_mutex);
         if (--_busy == 0)
@@ -129,6 +129,7 @@ private:
 
     static void Post(std::uint64_t id, Response response);
 
+    const Curl::Table& _curl;
     CURLM* _multi;
     std::mutex _mutex;
     std::condition_variable _idle;
@@ -164,34 +165,43 @@ bool IsLoopback(const std::string& host) {
            (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
 }
 
-} // namespace
-
-bool IsAllowed(std::string_view url) {
-    CURLU* parsed = curl_url();
-    std::string text(url);
+bool IsAllowed(const Curl::Table& curl, const std::string& url) {
+    CURLU* parsed = curl.Url();
     bool allowed = false;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (curl.UrlSet(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl.UrlGet(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl.UrlGet(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         std::string s = scheme;
         allowed = s == "https" || (s == "http" && IsLoopback(host));
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    curl.Free(scheme);
+    curl.Free(host);
+    curl.UrlCleanup(parsed);
     return allowed;
 }
 
+} // namespace
+
+bool IsAllowed(std::string_view url) {
+    std::string missing;
+    const Curl::Table* curl = Curl::Functions(missing);
+    return curl && IsAllowed(*curl, std::string(url));
+}
+
 Engine::Task<Response> Post(std::string url, std::string body, double timeoutSeconds) {
-    if (!IsAllowed(url))
+    std::string missing;
+    const Curl::Table* curl = Curl::Functions(missing);
+    if (!curl)
+        co_return Response{0, {}, "libcurl cannot be loaded: " + missing};
+    if (!IsAllowed(*curl, url))
         co_return Response{0, {}, "address not allowed: " + url};
-    static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool initialized = curl->GlobalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialized)
         co_return Response{0, {}, "libcurl did not start"};
     if (!s_worker)
-        s_worker = std::make_unique<Worker>();
+        s_worker = std::make_unique<Worker>(*curl);
     auto transfer = std::make_unique<Transfer>();
     transfer->id = s_nextId++;
     transfer->url = std::move(url);

@@ -1,5 +1,6 @@
 #pragma once
-// Http: JSON posts over libcurl, on a worker thread, answered on the main thread.
+// Http: JSON posts over libcurl (opened at run time, platform/Curl), on a worker thread, answered on the main
+// thread. Without libcurl every post fails at once with the reason and no address is allowed.
 // Contract: Post returns at once; the transfer runs on the worker and its answer is posted to the main thread
 // (Engine::MainThread), where the task resumes. Certificates are always verified; plain http is allowed only to
 // loopback hosts, any other address fails without a connection. Redirects are not followed. Shutdown aborts

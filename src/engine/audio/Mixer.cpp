@@ -1,71 +1,30 @@
 #include "engine/audio/Mixer.h"
 
-#include <dlfcn.h>
-#include <future>
-#include <mutex>
-#include <optional>
+#include "engine/core/LateLibrary.h"
 
 namespace Engine::Mixer {
 namespace {
 
-constexpr const char* LibraryName = "libSDL2_mixer-2.0.so.0";
-
-struct Loaded {
-    std::optional<Table> table;
-    std::string reason;
-};
-
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
+bool Fill(Table& t, const LateFinder& find) {
+    return find("Mix_OpenAudio", t.OpenAudio) && find("Mix_CloseAudio", t.CloseAudio) && find("Mix_Init", t.Init) &&
+           find("Mix_Quit", t.Quit) && find("Mix_AllocateChannels", t.AllocateChannels) &&
+           find("Mix_LoadWAV_RW", t.LoadWAV_RW) && find("Mix_FreeChunk", t.FreeChunk) &&
+           find("Mix_LoadMUS_RW", t.LoadMUS_RW) && find("Mix_FreeMusic", t.FreeMusic) &&
+           find("Mix_MusicDuration", t.MusicDuration) && find("Mix_PlayChannelTimed", t.PlayChannelTimed) &&
+           find("Mix_HaltChannel", t.HaltChannel) && find("Mix_Playing", t.Playing) && find("Mix_Volume", t.Volume) &&
+           find("Mix_PlayMusic", t.PlayMusic) && find("Mix_PlayingMusic", t.PlayingMusic) &&
+           find("Mix_VolumeMusic", t.VolumeMusic);
 }
 
-// The library stays loaded for the process: clips and the device may be freed as late as its exit.
-Loaded Load() {
-    void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return {.table = std::nullopt, .reason = dlerror()};
-    Table t{};
-    const bool found =
-        Find(library, "Mix_OpenAudio", t.OpenAudio) && Find(library, "Mix_CloseAudio", t.CloseAudio) &&
-        Find(library, "Mix_Init", t.Init) && Find(library, "Mix_Quit", t.Quit) &&
-        Find(library, "Mix_AllocateChannels", t.AllocateChannels) && Find(library, "Mix_LoadWAV_RW", t.LoadWAV_RW) &&
-        Find(library, "Mix_FreeChunk", t.FreeChunk) && Find(library, "Mix_LoadMUS_RW", t.LoadMUS_RW) &&
-        Find(library, "Mix_FreeMusic", t.FreeMusic) && Find(library, "Mix_MusicDuration", t.MusicDuration) &&
-        Find(library, "Mix_PlayChannelTimed", t.PlayChannelTimed) && Find(library, "Mix_HaltChannel", t.HaltChannel) &&
-        Find(library, "Mix_Playing", t.Playing) && Find(library, "Mix_Volume", t.Volume) &&
-        Find(library, "Mix_PlayMusic", t.PlayMusic) && Find(library, "Mix_PlayingMusic", t.PlayingMusic) &&
-        Find(library, "Mix_VolumeMusic", t.VolumeMusic);
-    if (!found)
-        return {.table = std::nullopt, .reason = std::string(LibraryName) + " lacks a function: " + dlerror()};
-    return {.table = t, .reason = {}};
-}
-
-struct Loading {
-    std::mutex mutex;
-    std::shared_future<Loaded> loaded;
-};
-
-Loading& TheLoading() {
-    static Loading loading;
-    return loading;
+LateTable<Table>& Library() {
+    static LateTable<Table> table("libSDL2_mixer-2.0.so.0", Fill);
+    return table;
 }
 
 } // namespace
 
-void Prepare() {
-    Loading& loading = TheLoading();
-    const std::scoped_lock lock(loading.mutex);
-    if (!loading.loaded.valid())
-        loading.loaded = std::async(std::launch::async, Load).share();
-}
+void Prepare() { Library().Prepare(); }
 
-const Table* Functions(std::string& reason) {
-    Prepare();
-    const Loaded& loaded = TheLoading().loaded.get();
-    reason = loaded.reason;
-    return loaded.table ? &*loaded.table : nullptr;
-}
+const Table* Functions(std::string& reason) { return Library().Functions(reason); }
 
 } // namespace Engine::Mixer

@@ -6,10 +6,10 @@
 #include "kit/Logging.h"
 #include "kit/web2app/DeeplinkUtil.h"
 #include "kit/web2app/DeviceData.h"
+#include "platform/Curl.h"
 #include "platform/Preferences.h"
 #include "platform/Uuid.h"
 
-#include <curl/curl.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -31,31 +31,33 @@ Settings ReadSettings() {
     return {json.value("BaseAddress", std::string()), json.value("GameId", std::string())};
 }
 
-std::string Unescape(std::string_view text) {
+using Platform::Curl::Table;
+
+std::string Unescape(const Table& curl, std::string_view text) {
     int length = 0;
-    char* decoded = curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length);
+    char* decoded = curl.EasyUnescape(nullptr, text.data(), static_cast<int>(text.size()), &length);
     if (!decoded)
         return {};
     std::string result(decoded, static_cast<std::size_t>(length));
-    curl_free(decoded);
+    curl.Free(decoded);
     return result;
 }
 
 // The query of an absolute address; none when the text is not one.
-std::optional<std::string> QueryOf(const std::string& uri) {
-    CURLU* url = curl_url();
+std::optional<std::string> QueryOf(const Table& curl, const std::string& uri) {
+    CURLU* url = curl.Url();
     std::optional<std::string> query;
     char* text = nullptr;
-    if (curl_url_set(url, CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
-        CURLUcode code = curl_url_get(url, CURLUPART_QUERY, &text, 0);
+    if (curl.UrlSet(url, CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        CURLUcode code = curl.UrlGet(url, CURLUPART_QUERY, &text, 0);
         query = code == CURLUE_OK ? std::string(text) : std::string();
     }
-    curl_free(text);
-    curl_url_cleanup(url);
+    curl.Free(text);
+    curl.UrlCleanup(url);
     return query;
 }
 
-std::vector<std::pair<std::string, std::string>> Pieces(std::string_view query) {
+std::vector<std::pair<std::string, std::string>> Pieces(const Table& curl, std::string_view query) {
     while (query.starts_with('?'))
         query.remove_prefix(1);
     std::vector<std::pair<std::string, std::string>> entries;
@@ -66,8 +68,8 @@ std::vector<std::pair<std::string, std::string>> Pieces(std::string_view query) 
         std::size_t equals = piece.find('=');
         if (equals == std::string_view::npos || piece.find('=', equals + 1) != std::string_view::npos)
             continue;
-        std::string name = Unescape(piece.substr(0, equals));
-        std::string value = Unescape(piece.substr(equals + 1));
+        std::string name = Unescape(curl, piece.substr(0, equals));
+        std::string value = Unescape(curl, piece.substr(equals + 1));
         auto same = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == name; });
         if (same != entries.end())
             same->second = std::move(value);
@@ -78,7 +80,7 @@ std::vector<std::pair<std::string, std::string>> Pieces(std::string_view query) 
 }
 
 // The form-decoded value of one query parameter ("+" reads as a blank).
-std::string FormValue(std::string_view query, std::string_view name) {
+std::string FormValue(const Table& curl, std::string_view query, std::string_view name) {
     while (query.starts_with('?'))
         query.remove_prefix(1);
     while (!query.empty()) {
@@ -88,11 +90,11 @@ std::string FormValue(std::string_view query, std::string_view name) {
         std::size_t equals = piece.find('=');
         std::string key(piece.substr(0, equals));
         std::replace(key.begin(), key.end(), '+', ' ');
-        if (Unescape(key) != name)
+        if (Unescape(curl, key) != name)
             continue;
         std::string value(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         std::replace(value.begin(), value.end(), '+', ' ');
-        return Unescape(value);
+        return Unescape(curl, value);
     }
     return {};
 }
@@ -110,6 +112,9 @@ void VantrelManager::Awake() {
     if (GameId.empty())
         GameId = settings.gameId;
     VantrelMobileSDK::SetBaseAddress(settings.baseAddress);
+    // Requests go out only with an address; libcurl then loads on a worker meanwhile.
+    if (!settings.baseAddress.empty())
+        Platform::Curl::Prepare();
 
     std::string userId = Platform::Preferences::GetString(userIdKey);
     if (userId.empty()) {
@@ -212,12 +217,18 @@ Engine::Task<> VantrelManager::RegisterDevice() {
 void VantrelManager::ProcessDeepLink(const std::string& deeplink) {
     if (IsWeb2AppUser())
         return;
-    auto query = QueryOf(deeplink);
+    std::string missing;
+    const Table* curl = Platform::Curl::Functions(missing);
+    if (!curl) {
+        VerdiloxTeamQuil::Logging::Warning("A deferred deep link is ignored, libcurl cannot be loaded: " + missing);
+        return;
+    }
+    auto query = QueryOf(*curl, deeplink);
     if (!query) {
         VerdiloxTeamQuil::Logging::Warning("A deferred deep link is not an absolute address");
         return;
     }
-    std::string value = FormValue(*query, DeeplinkUtil::queryParam);
+    std::string value = FormValue(*curl, *query, DeeplinkUtil::queryParam);
     if (value.empty())
         return;
     try {
@@ -227,7 +238,7 @@ void VantrelManager::ProcessDeepLink(const std::string& deeplink) {
         return;
     }
     if (auto* manager = Instance())
-        manager->RegisterInstall("deeplink", Pieces(*query)).Forget();
+        manager->RegisterInstall("deeplink", Pieces(*curl, *query)).Forget();
 }
 
 Engine::Task<> VantrelManager::RegisterInstall(std::string source, Parameters parameters) {
