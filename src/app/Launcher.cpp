@@ -9,7 +9,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/StartHooks.h"
 #include "engine/devui/DevUi.h"
 #include "engine/host/Application.h"
@@ -109,17 +108,18 @@ int RunGame(const LaunchOptions& options) {
     Engine::FrameSteps steps;
     // The developer panels of --dev lie over everything; without them nothing is drawn over.
     steps.draw = [&host, &drawer] { drawer.Draw(host.Window().Size(), Engine::DevUi::DrawOver); };
-    // The loading view plays no sound; the device opens before the services load their clips.
-    steps.firstShown = [] { Engine::Audio::Open(); };
+    // The loading view plays no sound; the device opens before the services load their clips. libcurl reads links
+    // and sends requests, which most runs never do: a link the game opens with is read in the boot flow, so its
+    // load starts on a worker here; any other first use waits for the load itself.
+    steps.firstShown = [&options] {
+        Engine::Audio::Open();
+        if (!options.link.empty())
+            Platform::Curl::Prepare();
+    };
     Engine::Runtime runtime(host, std::move(steps));
     Scenes::Register();
     Engine::Application::SetAbsoluteUrl(options.link);
     runtime.Start(Scenes::First);
-    // libcurl reads links and sends requests: the first frame needs it never, most runs not at all. A link the game
-    // opens with is read in the boot flow, so its load starts as the second frame begins (what a posted callback
-    // posts runs a frame later); any other first use waits for the load itself.
-    if (!options.link.empty())
-        Engine::MainThread::Post([] { Engine::MainThread::Post(Platform::Curl::Prepare); });
     runtime.Run();
     Platform::Preferences::Close();
     Platform::Http::Shutdown();
