@@ -31,9 +31,10 @@ void GridCell::Awake() {
     _floor = find("Floor");
     if (Engine::Transform* lockFloor = Transform().Find("LockFloor"))
         _lockFloor = lockFloor->GameObject();
-    for (Direction dir : DirectionUtils::Directions)
-        _doors[static_cast<std::size_t>(dir)] = find("Door_" + std::string(DirectionUtils::Name(dir)));
-    // A house's cells have no shapes at all; a stage's have every one.
+    // A house's cells have no door markers and no shapes at all; a stage's have every one.
+    if (part(DoorPieceName(Direction::Up)))
+        for (Direction dir : DirectionUtils::Directions)
+            _doors[static_cast<std::size_t>(dir)] = find(DoorPieceName(dir));
     _hasShapes = part(BlockCell::DiagonalPieceName(BlockCell::Diagonals[0])).Get() != nullptr;
     if (_hasShapes)
         for (std::size_t c = 0; c < 4; ++c) {
@@ -75,9 +76,13 @@ void GridCell::Setup(Game::Coordinate coordinate, Diagonal diagonal, Round round
     _floor->SetActive(d == 0 && r == 0);
 }
 
+std::string GridCell::DoorPieceName(Direction dir) { return "Door_" + std::string(DirectionUtils::Name(dir)); }
+
 void GridCell::SetDoor(Direction dir, bool bActive) {
     if (!ValidDirection(dir))
         throw std::out_of_range("dir " + std::to_string(static_cast<int>(dir)) + " is not a side");
+    if (!_doors[static_cast<std::size_t>(dir)])
+        throw std::logic_error("a house cell has no door markers");
     _doors[static_cast<std::size_t>(dir)]->SetActive(bActive);
     _activeParts.clear();
     for (const auto& door : _doors)
@@ -86,7 +91,7 @@ void GridCell::SetDoor(Direction dir, bool bActive) {
 }
 
 bool GridCell::HasDoor(Direction dir) const {
-    return ValidDirection(dir) && _doors[static_cast<std::size_t>(dir)]->IsActive();
+    return ValidDirection(dir) && Shown(_doors[static_cast<std::size_t>(dir)]);
 }
 
 Diagonal GridCell::GetDiagonal() const {
@@ -144,7 +149,7 @@ void GridCell::SetActivePartColor(bool flg) {
 void GridCell::SetError(SideType sideType, Direction dir) {
     if (sideType == SideType::None)
         _floor->ChangeFloorColor(GridCellPart::Type::Error);
-    else if (ValidDirection(dir))
+    else if (ValidDirection(dir) && _doors[static_cast<std::size_t>(dir)])
         _doors[static_cast<std::size_t>(dir)]->ChangeFloorColor(GridCellPart::Type::Error);
 }
 

@@ -3,7 +3,8 @@
 // flag and the colour states of the placement preview and the paint aid. Pieces are template children named
 // "Floor", "Door_Up".., "Diagonal_UR".., "Round_UR"..; door markers start hidden and are only ever shown.
 // A house cell also has "LockFloor", the look of ground not yet bought, shown instead of the floor while locked,
-// and no shapes: a house is square cells only. Misuse: giving a cell without shapes a diagonal or round shape.
+// and neither door markers (a house plot has no entrances) nor shapes (it is square cells only).
+// Misuse: giving a house cell a door marker, a diagonal or a round shape (each throws std::logic_error).
 #include "board/GridCellPart.h"
 #include "data/grid/CellVocabulary.h"
 #include "data/grid/Coordinate.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -25,6 +27,7 @@ public:
 
     void Setup(Game::Coordinate coordinate, Diagonal diagonal, Round round);
     void SetDoor(Direction dir, bool bActive);
+    static std::string DoorPieceName(Direction dir);
     bool HasDoor(Direction dir) const;
     // None for a full cell split into two halves.
     Diagonal GetDiagonal() const;

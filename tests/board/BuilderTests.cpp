@@ -48,13 +48,18 @@ TEST_F(Builder, TwoHalvesOnOneSquareMakeOneFullGridCell) {
     EXPECT_EQ(grid.GridCells().back()->Coordinate(), Game::Coordinate(0, 0)) << "merged cells come last";
 }
 
-// A house's ground is square cells only: its cells carry no shapes, answer as full squares, take colours and
-// locks like a stage's, and refuse a shape instead of pretending to show one.
-TEST_F(Builder, AHouseCellHasNoShapesAndRefusesOne) {
+// A house's ground is square cells without entrances: its cells carry no shapes and no door markers, answer as
+// full squares without doors, take colours, errors and locks like a stage's, and refuse a shape or a door marker
+// instead of pretending to show one.
+TEST_F(Builder, AHouseCellHasNoShapesNorDoorsAndRefusesThem) {
     Engine::GameObject& object = Game::PrefabMap::Create(prefabs.HouseGridCellPrefab, nullptr, glm::vec3(0));
     auto* cell = object.GetComponent<Game::GridCell>();
     ASSERT_TRUE(cell);
     EXPECT_EQ(object.Transform().Find("Diagonal_UR"), nullptr);
+    EXPECT_EQ(object.Transform().Find(Game::GridCell::DoorPieceName(D::Up)), nullptr);
+    EXPECT_FALSE(cell->HasDoor(D::Up));
+    cell->SetError(Game::GridCell::SideType::Door, D::Up);
+    EXPECT_THROW(cell->SetDoor(D::Up, true), std::logic_error);
     cell->Setup({2, 3}, Game::Diagonal::None, Game::Round::None);
     EXPECT_EQ(cell->GetDiagonal(), Game::Diagonal::None);
     EXPECT_EQ(cell->GetRound(), Game::Round::None);

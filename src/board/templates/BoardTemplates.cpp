@@ -162,7 +162,7 @@ GameObject& TurnedGridPiece(GameObject& root, const std::string& name, float yaw
     return piece;
 }
 
-// The floor, the ground not yet bought and the door markers: all a house's square cells have.
+// The floor and the ground not yet bought: all a house's square cells have.
 void BuildHouseGridCell(GameObject& root) {
     const Parameters::Color& c = ParameterManager::Colors();
     root.AddComponent<GridCell>();
@@ -171,17 +171,17 @@ void BuildHouseGridCell(GameObject& root) {
     GameObject& lockFloor = root.Scene().CreateObject("LockFloor", &root.Transform());
     lockFloor.SetActive(false);
     Renderer(lockFloor, M::GridFloor(), "GridBase", LockedGround, {0, -0.01f, 0});
-    for (Direction dir : DirectionUtils::Directions) {
-        GameObject& door = TurnedGridPiece(root, "Door_" + std::string(DirectionUtils::Name(dir)), YawOf(dir));
-        Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
-        Renderer(door, M::GridDoor(), "GridDoorLine", Ink);
-    }
 }
 
-// A stage's cell adds the half-cell and rounded shapes its cells may take.
+// A stage's cell adds the entrance markers and the half-cell and rounded shapes its cells may take.
 void BuildGridCell(GameObject& root) {
     BuildHouseGridCell(root);
     const Parameters::Color& c = ParameterManager::Colors();
+    for (Direction dir : DirectionUtils::Directions) {
+        GameObject& door = TurnedGridPiece(root, GridCell::DoorPieceName(dir), YawOf(dir));
+        Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink);
+    }
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         Renderer(TurnedGridPiece(root, BlockCell::DiagonalPieceName(BlockCell::Diagonals[k]), yaw), M::GridHalf(),

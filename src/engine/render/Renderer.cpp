@@ -89,7 +89,7 @@ Renderer::WorldPrograms& Renderer::World() {
 
 Renderer::Renderer(std::optional<RenderQuality> quality)
     : _quality(Settle(quality)), _listProgram(Shaders::ListVertex, Shaders::ListFragment),
-      _presentProgram(Shaders::PresentVertex, Shaders::PresentFragment), _white(std::make_unique<Texture>(1, 1)) {
+      _white(std::make_unique<Texture>(1, 1)) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white->Write(0, 0, 1, 1, white);
     glGenBuffers(1, &_instanceBuffer);
@@ -141,14 +141,44 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_emptyArray);
     glDeleteBuffers(1, &_listVertices);
     glDeleteBuffers(1, &_listIndices);
+    ReleaseTargets();
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowDepth);
+}
+
+bool Renderer::WindowFits(glm::ivec2 size) {
+    if (_quality.samples > 0)
+        return false;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window)
+        return false;
+    glm::ivec2 drawable{0};
+    SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
+    if (drawable != size)
+        return false;
+    if (!_windowBufferFits) {
+        // Fewer depth bits than the frame's own would let near surfaces fight; samples would cost what we save.
+        GLint depthBits = 0;
+        GLint sampleBuffers = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &depthBits);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        _windowBufferFits = depthBits >= 24 && sampleBuffers == 0;
+    }
+    return *_windowBufferFits;
+}
+
+void Renderer::ReleaseTargets() {
     glDeleteFramebuffers(1, &_msFramebuffer);
     glDeleteRenderbuffers(1, &_msColor);
     glDeleteRenderbuffers(1, &_msDepth);
     glDeleteFramebuffers(1, &_resolveFramebuffer);
     glDeleteTextures(1, &_resolveColor);
     glDeleteRenderbuffers(1, &_resolveDepth);
-    glDeleteFramebuffers(1, &_shadowFramebuffer);
-    glDeleteTextures(1, &_shadowDepth);
+    _msFramebuffer = _msColor = _msDepth = 0;
+    _resolveFramebuffer = _resolveColor = _resolveDepth = 0;
+    _frameFramebuffer = 0;
 }
 
 void Renderer::ResizeTargets(glm::ivec2 size) {
@@ -197,10 +227,18 @@ void Renderer::ResizeTargets(glm::ivec2 size) {
 }
 
 void Renderer::BeginFrame(glm::ivec2 pixelSize) {
-    ResizeTargets(glm::max(pixelSize, glm::ivec2(1)));
+    const glm::ivec2 size = glm::max(pixelSize, glm::ivec2(1));
+    _direct = WindowFits(size);
+    if (_direct) {
+        if (_frameFramebuffer)
+            ReleaseTargets();
+        _size = size;
+    } else {
+        ResizeTargets(size);
+    }
     Camera::SetScreenSize(_size);
     _drawCount = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
     glViewport(0, 0, _size.x, _size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -229,7 +267,7 @@ void Renderer::RenderCamera(const Camera& camera) {
         RenderShadows(*sun, *casters);
 
     const glm::vec4 rect = camera.PixelRect();
-    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
     glViewport(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.z), static_cast<int>(rect.w));
     glScissor(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.z), static_cast<int>(rect.w));
     glEnable(GL_SCISSOR_TEST);
@@ -482,6 +520,8 @@ void Renderer::Draw(const DrawList& list, const glm::mat4& viewProjection, bool 
 }
 
 void Renderer::EndFrame() {
+    if (_direct)
+        return;
     if (_frameFramebuffer != _resolveFramebuffer) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
@@ -494,8 +534,10 @@ void Renderer::EndFrame() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    _presentProgram.Use();
-    _presentProgram.Set("uFrame", 0);
+    if (!_presentProgram)
+        _presentProgram = std::make_unique<GlProgram>(Shaders::PresentVertex, Shaders::PresentFragment);
+    _presentProgram->Use();
+    _presentProgram->Set("uFrame", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _resolveColor);
     glBindVertexArray(_emptyArray);
@@ -507,7 +549,8 @@ std::vector<std::uint8_t> Renderer::ReadPixels() const {
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y) * 4);
     if (rows.empty())
         return rows;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
+    // The window's buffer holds a frame drawn into it until the swap.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _direct ? 0 : _resolveFramebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

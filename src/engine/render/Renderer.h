@@ -1,8 +1,10 @@
 #pragma once
 // Renderer: owns the GL state and draws a frame: every enabled camera in depth order (shadows, opaque meshes in
 // instanced batches, world-space draw lists, transparent meshes), then whatever draw lists the canvas hands it,
-// all into an offscreen frame (multisampled when the quality asks for it) that EndFrame puts on the screen.
-// Use: BeginFrame, RenderCameras, Draw (any number), EndFrame; Capture after EndFrame.
+// all into an offscreen frame (multisampled when the quality asks for it) that EndFrame puts on the screen. Without
+// multisampling, where the window's own buffer has the frame's size and a depth of 24 bits or more, it draws
+// straight into that buffer and keeps no frame of its own (a software rasteriser's frame is memory and a copy).
+// Use: BeginFrame, RenderCameras, Draw (any number), EndFrame; Capture after EndFrame, before the window swaps.
 // Misuse: making one without a current OpenGL ES 3 context (the constructor throws RendererError).
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
@@ -55,9 +57,14 @@ public:
     int DrawCount() const { return _drawCount; }
     glm::ivec2 FrameSize() const { return _size; }
     int Samples() const { return _quality.samples; }
+    // Whether the last frame went straight into the window's buffer.
+    bool DrawsToWindow() const { return _direct; }
 
 private:
+    bool WindowFits(glm::ivec2 size);
     void ResizeTargets(glm::ivec2 size);
+    void ReleaseTargets();
+    std::uint32_t FrameFramebuffer() const { return _direct ? 0 : _frameFramebuffer; }
     void RenderShadows(const Light& light, const Bounds& casters);
     void SetMeshUniforms(const Camera& camera, const Light* sun);
     GlProgram& MeshProgram(const Material& material);
@@ -81,7 +88,8 @@ private:
 
     std::unique_ptr<WorldPrograms> _world;
     GlProgram _listProgram;
-    GlProgram _presentProgram;
+    // Made on the first frame drawn into a frame of our own.
+    std::unique_ptr<GlProgram> _presentProgram;
     GpuMeshCache _meshes;
     Batcher _batcher;
     std::vector<MeshInstance> _instanceData;
@@ -98,6 +106,8 @@ private:
     std::uint32_t _msFramebuffer = 0, _msColor = 0, _msDepth = 0;
     std::uint32_t _resolveFramebuffer = 0, _resolveColor = 0, _resolveDepth = 0;
     std::uint32_t _frameFramebuffer = 0;
+    bool _direct = false;
+    std::optional<bool> _windowBufferFits;
     std::uint32_t _shadowFramebuffer = 0, _shadowDepth = 0;
     glm::mat4 _lightViewProjection{1};
     float _shadowRadius = 1;

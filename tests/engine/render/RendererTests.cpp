@@ -168,11 +168,16 @@ TEST_F(RendererTest, TheFrameReachesTheScreenAtEitherQuality) {
     for (const RenderQuality quality : {RenderQuality::Full(), RenderQuality::Software()}) {
         renderer = std::make_unique<Renderer>(quality);
         EXPECT_EQ(Pixel(Frame({64, 64}), 32, 32), glm::ivec4(255, 0, 0, 255)); // the size of the hidden window
+        EXPECT_EQ(renderer->DrawsToWindow(), quality.samples == 0) << "single-sampled, the window's buffer is enough";
         std::uint8_t centre[4] = {};
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
         EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(255, 0, 0));
         EXPECT_EQ(Pixel(Frame({64, 64}), 2, 2), glm::ivec4(0, 0, 255, 255)) << "the background is cleared";
+        // A frame of another size than the window's has a frame of its own, and comes back to the window after.
+        EXPECT_EQ(Pixel(Frame({80, 48}), 40, 24), glm::ivec4(255, 0, 0, 255));
+        EXPECT_FALSE(renderer->DrawsToWindow());
+        EXPECT_EQ(Pixel(Frame({64, 64}), 32, 32), glm::ivec4(255, 0, 0, 255));
     }
 }
 
