@@ -3,7 +3,6 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/GameObject.h"
 
-
 namespace Engine::Physics {
 
 namespace {
