@@ -2,36 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "platform/Curl.h"
+#include "platform/Url.h"
 
 #include <charconv>
 #include <fmt/format.h>
-#include <memory>
 
 namespace Game::StartLink {
 namespace {
-
-struct UrlParts {
-    std::string scheme;
-    std::string host;
-    std::string path;
-};
-
-std::optional<std::string> Part(const Platform::Curl::Table& curl, CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (curl.UrlGet(url, part, &text, 0) != CURLUE_OK)
-        return std::nullopt;
-    std::string value(text);
-    curl.Free(text);
-    return value;
-}
-
-std::optional<UrlParts> Parse(const Platform::Curl::Table& curl, const std::string& text) {
-    std::unique_ptr<CURLU, decltype(curl.UrlCleanup)> url(curl.Url(), curl.UrlCleanup);
-    if (!url || curl.UrlSet(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-        return std::nullopt;
-    const auto part = [&](CURLUPart which) { return Part(curl, url.get(), which).value_or(""); };
-    return UrlParts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PATH)};
-}
 
 // The first run of characters other than '/' and '?'.
 std::string FirstSegment(const std::string& path) {
@@ -59,7 +36,7 @@ std::optional<int> StartLevel(const std::string& url) {
         Engine::Log::Warning("A link is ignored, libcurl cannot be loaded: " + missing);
         return std::nullopt;
     }
-    const std::optional<UrlParts> parts = Parse(*curl, url);
+    const std::optional<Platform::UrlParts> parts = Platform::ParseUrl(*curl, url);
     if (!parts) {
         Engine::Log::Warning("Invalid URL: " + url);
         return std::nullopt;

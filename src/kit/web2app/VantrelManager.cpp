@@ -8,6 +8,7 @@
 #include "kit/web2app/DeviceData.h"
 #include "platform/Curl.h"
 #include "platform/Preferences.h"
+#include "platform/Url.h"
 #include "platform/Uuid.h"
 
 #include <memory>
@@ -44,19 +45,6 @@ std::string Unescape(const Table& curl, std::string_view text) {
 }
 
 // The query of an absolute address; none when the text is not one.
-std::optional<std::string> QueryOf(const Table& curl, const std::string& uri) {
-    CURLU* url = curl.Url();
-    std::optional<std::string> query;
-    char* text = nullptr;
-    if (curl.UrlSet(url, CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
-        CURLUcode code = curl.UrlGet(url, CURLUPART_QUERY, &text, 0);
-        query = code == CURLUE_OK ? std::string(text) : std::string();
-    }
-    curl.Free(text);
-    curl.UrlCleanup(url);
-    return query;
-}
-
 std::vector<std::pair<std::string, std::string>> Pieces(const Table& curl, std::string_view query) {
     while (query.starts_with('?'))
         query.remove_prefix(1);
@@ -223,12 +211,12 @@ void VantrelManager::ProcessDeepLink(const std::string& deeplink) {
         VerdiloxTeamQuil::Logging::Warning("A deferred deep link is ignored, libcurl cannot be loaded: " + missing);
         return;
     }
-    auto query = QueryOf(*curl, deeplink);
-    if (!query) {
+    const std::optional<Platform::UrlParts> parts = Platform::ParseUrl(*curl, deeplink);
+    if (!parts) {
         VerdiloxTeamQuil::Logging::Warning("A deferred deep link is not an absolute address");
         return;
     }
-    std::string value = FormValue(*curl, *query, DeeplinkUtil::queryParam);
+    std::string value = FormValue(*curl, parts->query, DeeplinkUtil::queryParam);
     if (value.empty())
         return;
     try {
@@ -238,7 +226,7 @@ void VantrelManager::ProcessDeepLink(const std::string& deeplink) {
         return;
     }
     if (auto* manager = Instance())
-        manager->RegisterInstall("deeplink", Pieces(*curl, *query)).Forget();
+        manager->RegisterInstall("deeplink", Pieces(*curl, parts->query)).Forget();
 }
 
 Engine::Task<> VantrelManager::RegisterInstall(std::string source, Parameters parameters) {
