@@ -2,7 +2,8 @@
 """Start-up time and memory of the game against an empty window.
 
 The baseline is build/<preset>/empty-window: an SDL window of the same size with the same OpenGL ES 3.0 context,
-cleared and shown. The game is timed from the moment it is started to the lines it logs: "First frame shown" (the
+cleared and shown. Beside it stands build/<preset>/engine-window: the game's window, frame loop and renderer drawing
+the least that uses each of its ways of drawing and none of the game, the engine's own share. The game is timed from the moment it is started to the lines it logs: "First frame shown" (the
 engine, after its first picture), then, with --dev, each state of the main loop, and "Home: ready for input" once
 the home takes input. Resident memory is read from /proc a second after each is ready. Both draw with the software
 rasteriser (LIBGL_ALWAYS_SOFTWARE=1) in a window on a virtual display, which is started when none is given.
@@ -84,10 +85,12 @@ def main():
     args = parser.parse_args()
     env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     with virtual_display(env):
-        empty, fresh, returning = [], [], []
+        empty, engine, fresh, returning = [], [], [], []
         for _ in range(args.runs):
             empty.append(timed_lines([str(args.build / "empty-window"), "30"], env, "stdout", EMPTY_MARKS,
                                      "first frame"))
+            engine.append(timed_lines([str(args.build / "engine-window"), "30"], env, "stdout", EMPTY_MARKS,
+                                      "first frame"))
             with tempfile.TemporaryDirectory() as data:
                 game = [str(args.build / "plimvoke"), "--data-dir", data, "--size", "540x960", "--dev"]
                 fresh.append(timed_lines(game, env, "stderr", GAME_MARKS, "home playable"))
@@ -99,6 +102,9 @@ def main():
     window_cpu = statistics.median(t["cpu to first frame"] for t, _ in empty)
     print(f"  empty window        first frame {window}   resident {window_mb:6.1f} MB   CPU to the first frame "
           f"{window_cpu:.2f} s")
+    engine_mb = statistics.median(m for _, m in engine)
+    print(f"  engine window       first frame {Spread([t['first frame'] for t, _ in engine])}   resident "
+          f"{engine_mb:6.1f} MB   ({engine_mb - window_mb:+.1f} MB above the empty window)")
     for name, runs in (("new save", fresh), ("returning player", returning)):
         at = {mark: [t[mark] for t, _ in runs] for mark in GAME_MARKS}
         between = lambda later, earlier: Spread([b - a for a, b in zip(at[earlier], at[later])])
