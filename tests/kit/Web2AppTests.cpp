@@ -194,3 +194,16 @@ TEST_F(Web2AppTests, ADamagedStoredQueueIsNamedAndStartsEmpty) {
 }
 
 } // namespace
+
+// The web writes the value with any standard Base64 encoder: its padding is kept, and what is not Base64 of a record
+// is refused by name.
+TEST(DeeplinkUtilTests, TheValueIsStandardBase64OfTheRecord) {
+    EXPECT_EQ(DeeplinkUtil::Encode({"a", "b", "c", "user", 7}),
+              "eyJrZXkxIjoiYSIsImtleTIiOiJiIiwia2V5MyI6ImMiLCJ1c2VySWQiOiJ1c2VyIiwibGFzdExldmVsIjo3fQ==");
+    const DeeplinkData read = DeeplinkUtil::Decode("eyJsYXN0TGV2ZWwiOjEyLCJ1c2VySWQiOiJ1In0=");
+    EXPECT_EQ(read.userId, "u");
+    EXPECT_EQ(read.lastLevel, 12);
+    EXPECT_EQ(read.key1, "");
+    for (const char* bad : {"", "eyJ", "ey!!", "e===", "WzFd" /* [1] */})
+        EXPECT_THROW(DeeplinkUtil::Decode(bad), std::invalid_argument) << bad;
+}
