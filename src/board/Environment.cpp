@@ -1,6 +1,7 @@
 #include "board/Environment.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Game {
 
@@ -21,7 +22,16 @@ Engine::GameObject& Environment::Root(Mode mode) const {
     return *root;
 }
 
+void Environment::BuildWhenFirstShown(Mode mode, std::function<void(Engine::GameObject& root)> build) {
+    _builds[static_cast<std::size_t>(mode)] = std::move(build);
+}
+
 void Environment::Setup(Mode mode) {
+    if (auto& build = _builds[static_cast<std::size_t>(mode)]) {
+        // Taken out first: the build may be what keeps the meshes it shares with another look alive.
+        const auto once = std::exchange(build, nullptr);
+        once(Root(mode));
+    }
     for (Mode each : {Mode::Game, Mode::Home, Mode::FloorPlan})
         Root(each).SetActive(each == mode);
     _mode = mode;

@@ -213,7 +213,7 @@ TEST_F(BoardRender, EveryStateOfAStage) {
 // The shipped stages as a player first meets them and once they are solved (board-level-*.png).
 TEST_F(BoardRender, ShippedStages) {
     Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
-    Game::Scenery::Create(Engine::SceneManager::Active());
+    Game::Scenery::Create(Engine::SceneManager::Active()).Setup(Game::Environment::Mode::Game);
     Game::GameLayout& shippedLayout = MakeLayout();
     for (const auto& [name, level] : {std::pair{"1-1", 1}, {"2-3", 2}, {"3-3", 3}}) {
         Game::Stage& shipped = Game::StageBuilder::Build(Game::StageLoader::Load(name), name, true);

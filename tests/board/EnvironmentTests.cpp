@@ -6,6 +6,7 @@
 #include "board/PropsLoader.h"
 #include "board/Signboard.h"
 #include "board/templates/Scenery.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Physics.h"
 
@@ -20,13 +21,23 @@ TEST_F(HomePieces, TheSceneryShowsOneLookAtATimeAndEachSignboardOnItsOwn) {
     Game::Environment& environment = Game::Scenery::Create(Engine::SceneManager::Active());
     Engine::Transform& root = environment.Transform();
     auto shown = [&](const char* name) { return root.Find(name)->GameObject().ActiveSelf(); };
-    EXPECT_EQ(environment.CurrentMode(), Mode::Game);
-    EXPECT_TRUE(shown("Game"));
+    // The game starts at home; the paper of a level and of the floor plan is laid when first shown, one sheet for both.
+    EXPECT_EQ(environment.CurrentMode(), Mode::Home);
+    EXPECT_TRUE(shown("Home"));
+    EXPECT_EQ(root.Find("Game")->ChildCount(), 0);
+    EXPECT_EQ(root.Find("FloorPlan")->ChildCount(), 0);
     for (auto [mode, name] : {std::pair{Mode::FloorPlan, "FloorPlan"}, {Mode::Home, "Home"}, {Mode::Game, "Game"}}) {
         environment.Setup(mode);
         for (const char* each : {"Game", "Home", "FloorPlan"})
             EXPECT_EQ(shown(each), std::string(each) == name) << each << " under " << name;
     }
+    auto dots = [&](const char* look) {
+        return root.Find(look)->Find("Dots")->GameObject().GetComponent<Engine::MeshRenderer>()->Mesh();
+    };
+    EXPECT_EQ(dots("Game"), dots("FloorPlan"));
+    EXPECT_NE(root.Find("FloorPlan")->Find("Plot"), nullptr);
+    environment.Setup(Mode::Game);
+    EXPECT_EQ(root.Find("Game")->ChildCount(), 2) << "a look is laid once";
 
     environment.Setup(Mode::Home);
     environment.SetSignboard(false, true, false, true);

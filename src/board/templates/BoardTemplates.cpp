@@ -169,8 +169,9 @@ void BuildHouseGridCell(GameObject& root) {
     Renderer(Piece<GridCellPart>(root, "Floor", true), M::GridFloor(), "GridBase", c.GridColor);
     // Ground not yet bought, for house grids: a muted, slightly lower lawn tile.
     GameObject& lockFloor = root.Scene().CreateObject("LockFloor", &root.Transform());
+    lockFloor.Transform().SetLocalPosition({0, -0.01f, 0});
     lockFloor.SetActive(false);
-    Renderer(lockFloor, M::GridFloor(), "GridBase", LockedGround, {0, -0.01f, 0});
+    Renderer(lockFloor, M::GridFloor(), "GridBase", LockedGround);
 }
 
 // A stage's cell adds the entrance markers and the half-cell and rounded shapes its cells may take.

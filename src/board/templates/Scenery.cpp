@@ -40,27 +40,54 @@ glm::mat4 At(glm::vec3 p, float yaw = 0) {
     return glm::rotate(glm::translate(glm::mat4(1), p), glm::radians(yaw), glm::vec3(0, 1, 0));
 }
 
-void Show(GameObject& parent, const char* name, MeshData mesh, const char* material, glm::vec4 color) {
+// Merged meshes grow by doubling; a built one keeps only what it holds.
+Engine::SharedMesh Fitted(MeshData mesh) {
+    mesh.positions.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.uvs.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    return std::make_shared<const MeshData>(std::move(mesh));
+}
+
+void Show(GameObject& parent, const char* name, Engine::SharedMesh mesh, const char* material, glm::vec4 color) {
     GameObject& object = parent.Scene().CreateObject(name, &parent.Transform());
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(std::make_shared<const MeshData>(std::move(mesh)));
+    renderer.SetMesh(std::move(mesh));
     renderer.SetMaterialName(material);
     renderer.SetColor(color);
 }
 
-// Paper under the board, a faint dot every half unit, a little below everything the board draws.
-void BuildPaper(GameObject& root, glm::vec4 ground) {
-    const glm::vec2 size{Game::BoardView::Width + 2, Game::BoardView::Height + 2};
-    MeshData paper = P::Plane(size);
-    Show(root, "Paper", std::move(paper), "SceneryFlat", ground);
-    MeshData dots;
-    // Seen from above only, and a few pixels wide: a flat disc, not a cylinder seven times its triangles.
-    const MeshData dot = P::Disc(0.025f, 8);
-    for (float x = -size.x / 2; x <= size.x / 2; x += 0.5f)
-        for (float z = -size.y / 2; z <= size.y / 2; z += 0.5f)
-            dots.Append(dot, At({x, 0.003f, z}));
-    Show(root, "Dots", std::move(dots), "SceneryFlat", PaperDot);
+void Show(GameObject& parent, const char* name, MeshData mesh, const char* material, glm::vec4 color) {
+    Show(parent, name, Fitted(std::move(mesh)), material, color);
 }
+
+// Paper under the board, a faint dot every half unit, a little below everything the board draws. The game's look
+// and the floor plan's lay the same sheet, made for whichever is shown first.
+class PaperSheet {
+public:
+    void Lay(GameObject& root) {
+        if (!_paper)
+            Make();
+        Show(root, "Paper", _paper, "SceneryFlat", Paper);
+        Show(root, "Dots", _dots, "SceneryFlat", PaperDot);
+    }
+
+private:
+    void Make() {
+        const glm::vec2 size{Game::BoardView::Width + 2, Game::BoardView::Height + 2};
+        _paper = Fitted(P::Plane(size));
+        MeshData dots;
+        // Seen from above only, and a few pixels wide: a flat disc, not a cylinder seven times its triangles.
+        const MeshData dot = P::Disc(0.025f, 8);
+        for (float x = -size.x / 2; x <= size.x / 2; x += 0.5f)
+            for (float z = -size.y / 2; z <= size.y / 2; z += 0.5f)
+                dots.Append(dot, At({x, 0.003f, z}));
+        _dots = Fitted(std::move(dots));
+    }
+
+    Engine::SharedMesh _paper;
+    Engine::SharedMesh _dots;
+};
 
 void BuildGarden(GameObject& root) {
     Show(root, "Lawn", P::Plane({60, 60}), "Scenery", Lawn);
@@ -76,7 +103,8 @@ void BuildGarden(GameObject& root) {
     // A picket fence around the lot, open at the gate.
     MeshData fence;
     const glm::vec2 half = LotHalf + FenceMargin;
-    const MeshData picket = P::BeveledBox({0.14f, 0.6f, 0.06f}, 0.03f, 2);
+    // A few pixels wide from the home camera: a chamfer reads as the rounding at half the vertices.
+    const MeshData picket = P::BeveledBox({0.14f, 0.6f, 0.06f}, 0.03f, 1);
     auto run = [&](glm::vec2 a, glm::vec2 b) {
         const glm::vec2 d = b - a;
         const float length = glm::length(d);
@@ -154,7 +182,6 @@ Environment& Create(Engine::Scene& scene) {
         return r;
     };
     GameObject& game = root("Game");
-    BuildPaper(game, Paper);
     GameObject& home = root("Home");
     home.Transform().SetLocalPosition(glm::vec3(0));
     BuildGarden(home);
@@ -167,11 +194,16 @@ Environment& Create(Engine::Scene& scene) {
                              -LotHalf.y - FenceMargin - 2.2f - 1.5f * static_cast<float>(row)});
     }
     GameObject& floorPlan = root("FloorPlan");
-    BuildPaper(floorPlan, Paper);
-    Show(floorPlan, "Plot", P::RoundedSlab(LotHalf * 2.0f + 0.6f, 0.01f, 0.3f, 0), "SceneryFlat", Plot);
     auto& environment = object.AddComponent<Environment>();
     environment.SetRoots(game, home, floorPlan, signboards);
-    environment.Setup(Environment::Mode::Game);
+    auto sheet = std::make_shared<PaperSheet>();
+    environment.BuildWhenFirstShown(Environment::Mode::Game, [sheet](GameObject& root) { sheet->Lay(root); });
+    environment.BuildWhenFirstShown(Environment::Mode::FloorPlan, [sheet](GameObject& root) {
+        sheet->Lay(root);
+        Show(root, "Plot", P::RoundedSlab(LotHalf * 2.0f + 0.6f, 0.01f, 0.3f, 0), "SceneryFlat", Plot);
+    });
+    // The game starts at home; the paper is laid when a level or the floor plan first shows it.
+    environment.Setup(Environment::Mode::Home);
     return environment;
 }
 

@@ -8,7 +8,8 @@
 
 namespace Game::Scenery {
 
-// An "Environment" object with its roots "Game", "Home" and "FloorPlan", showing the game's look.
+// An "Environment" object with its roots "Game", "Home" and "FloorPlan", showing the home's look. The game's paper and
+// the floor plan's are laid when first shown, sharing one sheet and dot grid.
 Environment& Create(Engine::Scene& scene);
 
 } // namespace Game::Scenery

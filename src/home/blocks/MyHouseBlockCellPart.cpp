@@ -2,16 +2,16 @@
 
 namespace Game {
 
-void MyHouseBlockCellPart::SetPieces(Engine::GameObject& line, Engine::GameObject& separator) {
+void MyHouseBlockCellPart::SetPieces(Engine::MeshRenderer& line, Engine::MeshRenderer& separator) {
     _line = line;
     _separator = separator;
 }
 
 void MyHouseBlockCellPart::Setup(bool bLine) {
     if (_line)
-        _line->SetActive(bLine);
+        _line->SetEnabled(bLine);
     if (_separator)
-        _separator->SetActive(!bLine);
+        _separator->SetEnabled(!bLine);
 }
 
 } // namespace Game

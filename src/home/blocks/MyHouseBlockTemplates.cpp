@@ -13,6 +13,8 @@
 #include "engine/scene/Templates.h"
 #include "home/blocks/MyHouseBlock.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace Game::MyHouseBlockTemplates {
 namespace {
 
@@ -23,28 +25,38 @@ constexpr glm::vec4 Ink{0.239f, 0.227f, 0.294f, 1};
 constexpr glm::vec4 Seam{0.78f, 0.74f, 0.68f, 1}; // the faint line between two cells of one room
 constexpr float SeamThickness = 0.25f;            // of a wall's
 
-void Draw(GameObject& object, const Engine::SharedMesh& mesh, const char* material, glm::vec4 color) {
+Engine::MeshRenderer& Draw(GameObject& object, const Engine::SharedMesh& mesh, const char* material, glm::vec4 color) {
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetMesh(mesh);
     renderer.SetMaterialName(material);
     renderer.SetColor(color);
+    return renderer;
 }
 
 GameObject& Child(GameObject& parent, const std::string& name) {
     return parent.Scene().CreateObject(name, &parent.Transform());
 }
 
-// A side drawn for the Up side and turned to its own: the wall line or the thin seam.
+// The wall line thinned towards the cell's edge, where the wall's outer face lies: the seam as a mesh of its own, so
+// it draws from the side's object beside the line instead of from one more object.
+const Engine::SharedMesh& SeamWall() {
+    static const Engine::SharedMesh mesh = [] {
+        Engine::MeshData seam;
+        const glm::mat4 thinned = glm::scale(glm::translate(glm::mat4(1), {0, 0, 0.5f * (1 - SeamThickness)}),
+                                             {1, 0.5f, SeamThickness});
+        seam.Append(*M::Wall(), thinned);
+        return std::make_shared<const Engine::MeshData>(std::move(seam));
+    }();
+    return mesh;
+}
+
+// A side drawn for the Up side and turned to its own: the wall line or the thin seam. A house has thousands of these
+// sides, so both drawings are renderers of the one side object.
 MyHouseBlockCellPart& SidePart(GameObject& cell, Direction dir) {
     GameObject& side = Child(cell, "Side_" + std::string(DirectionUtils::Name(dir)));
     side.Transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(dir), 0});
-    GameObject& line = Child(side, "Line");
-    Draw(line, M::Wall(), "BlockEdge", Ink);
-    GameObject& separator = Child(side, "Separator");
-    // Thinned towards the cell's edge, where the wall's outer face lies.
-    separator.Transform().SetLocalPosition({0, 0, 0.5f * (1 - SeamThickness)});
-    separator.Transform().SetLocalScale({1, 0.5f, SeamThickness});
-    Draw(separator, M::Wall(), "BlockEdge", Seam);
+    Engine::MeshRenderer& line = Draw(side, M::Wall(), "BlockEdge", Ink);
+    Engine::MeshRenderer& separator = Draw(side, SeamWall(), "BlockEdge", Seam);
     auto& part = side.AddComponent<MyHouseBlockCellPart>();
     part.SetPieces(line, separator);
     return part;
@@ -62,8 +74,7 @@ void BuildCell(GameObject& root, const HouseContent::RoomShape& shape, Coordinat
     plan.SetLayer(Engine::Layers::NameToLayer("Block"));
     plan.AddComponent<Engine::BoxCollider>().SetSize({1, 0.1f, 1});
     Draw(plan, M::CellFloor(), "Floor", floor);
-    GameObject& planks = Child(plan, "Planks");
-    Draw(planks, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(floor));
+    Draw(plan, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(floor));
     cell.SetFloorPlan(plan);
     for (Direction dir : DirectionUtils::Directions) {
         const bool wall = shape.HasWall(at, dir);

@@ -8,8 +8,12 @@
 #include "home/content/PartMeshes.h"
 #include "home/content/UpgradeEffect.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 namespace Game::HouseContent {
 namespace {
@@ -71,6 +75,34 @@ protected:
     }
 };
 
+constexpr std::size_t ColourCount = 4;
+
+// A look's tufts of one colour, merged: a cell of weeds is one object with a renderer per colour, not one per tuft.
+// Every cell of a house shares these; they are made again only once all of that house's weeds are gone.
+std::array<Engine::SharedMesh, ColourCount> TuftMeshes(int houseNum) {
+    static std::array<std::array<std::weak_ptr<const Engine::MeshData>, ColourCount>, 5> made;
+    auto& house = made.at(static_cast<std::size_t>(houseNum - 1));
+    std::array<Engine::SharedMesh, ColourCount> meshes;
+    for (std::size_t colour = 0; colour < ColourCount; ++colour)
+        meshes[colour] = house[colour].lock();
+    if (std::any_of(meshes.begin(), meshes.end(), [](const Engine::SharedMesh& mesh) { return mesh != nullptr; }))
+        return meshes;
+    std::array<Engine::MeshData, ColourCount> merged;
+    std::array<bool, ColourCount> used{};
+    for (const Tuft& tuft : Look(houseNum)) {
+        const auto colour = static_cast<std::size_t>(tuft.colour);
+        const glm::mat4 place =
+            glm::scale(glm::translate(glm::mat4(1), PartOrigin(tuft.shape, tuft.base, tuft.size)), tuft.size);
+        merged[colour].Append(*PartMesh(tuft.shape), place);
+        used[colour] = true;
+    }
+    for (std::size_t colour = 0; colour < ColourCount; ++colour)
+        if (used[colour]) {
+            meshes[colour] = std::make_shared<const Engine::MeshData>(std::move(merged[colour]));
+            house[colour] = meshes[colour];
+        }
+    return meshes;
+}
 } // namespace
 
 std::string WeedsAddress(int houseNum) {
@@ -81,14 +113,14 @@ void BuildWeeds(Engine::GameObject& root, int houseNum) {
     const HouseTheme& theme = Theme(houseNum);
     const glm::vec4 colours[4] = {theme.Weeds, theme.Grass, theme.Accent, glm::vec4(1, 0.984f, 0.953f, 1)};
     root.AddComponent<WeedsScatter>();
-    for (const Tuft& tuft : Look(houseNum)) {
-        Engine::GameObject& part = root.Scene().CreateObject("Tuft", &root.Transform());
-        part.Transform().SetLocalPosition(PartOrigin(tuft.shape, tuft.base, tuft.size));
-        part.Transform().SetLocalScale(tuft.size);
-        auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-        renderer.SetMesh(PartMesh(tuft.shape));
+    const std::array<Engine::SharedMesh, ColourCount> meshes = TuftMeshes(houseNum);
+    for (std::size_t colour = 0; colour < ColourCount; ++colour) {
+        if (!meshes[colour])
+            continue;
+        auto& renderer = root.AddComponent<Engine::MeshRenderer>();
+        renderer.SetMesh(meshes[colour]);
         renderer.SetMaterialName(WeedsMaterial);
-        renderer.SetColor(colours[tuft.colour]);
+        renderer.SetColor(colours[colour]);
     }
 }
 
