@@ -2,11 +2,13 @@
 """Start-up time and memory of the game against an empty window.
 
 The baseline is build/<preset>/empty-window: an SDL window of the same size with the same OpenGL ES 3.0 context,
-cleared and shown. Beside it stands build/<preset>/engine-window: the game's window, frame loop and renderer drawing
-the least that uses each of its ways of drawing and none of the game, the engine's own share. The game is timed from the moment it is started to the lines it logs: "First frame shown" (the
-engine, after its first picture), then, with --dev, each state of the main loop, and "Home: ready for input" once
-the home takes input. Resident memory is read from /proc a second after each is ready. Both draw with the software
-rasteriser (LIBGL_ALWAYS_SOFTWARE=1) in a window on a virtual display, which is started when none is given.
+cleared and shown; with "triangle" the same window also draws one triangle with the smallest program, the driver's
+price of drawing anything. Beside them stands build/<preset>/engine-window: the game's window, frame loop and
+renderer drawing the least that uses each of its ways of drawing and none of the game, the engine's own share. The
+game is timed from the moment it is started to the lines it logs: "First frame shown" (the engine, after its first
+picture), then, with --dev, each state of the main loop, and "Home: ready for input" once the home takes input.
+Resident memory is read from /proc a second after each is ready. All draw with the software rasteriser
+(LIBGL_ALWAYS_SOFTWARE=1) in a window on a virtual display, which is started when none is given.
 
     python3 tools/measure/startup.py [--build build/release] [--runs 5]
 """
@@ -85,10 +87,12 @@ def main():
     args = parser.parse_args()
     env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     with virtual_display(env):
-        empty, engine, fresh, returning = [], [], [], []
+        empty, triangle, engine, fresh, returning = [], [], [], [], []
         for _ in range(args.runs):
             empty.append(timed_lines([str(args.build / "empty-window"), "30"], env, "stdout", EMPTY_MARKS,
                                      "first frame"))
+            triangle.append(timed_lines([str(args.build / "empty-window"), "30", "triangle"], env, "stdout",
+                                        EMPTY_MARKS, "first frame"))
             engine.append(timed_lines([str(args.build / "engine-window"), "30"], env, "stdout", EMPTY_MARKS,
                                       "first frame"))
             with tempfile.TemporaryDirectory() as data:
@@ -102,6 +106,9 @@ def main():
     window_cpu = statistics.median(t["cpu to first frame"] for t, _ in empty)
     print(f"  empty window        first frame {window}   resident {window_mb:6.1f} MB   CPU to the first frame "
           f"{window_cpu:.2f} s")
+    triangle_mb = statistics.median(m for _, m in triangle)
+    print(f"  one triangle        first frame {Spread([t['first frame'] for t, _ in triangle])}   resident "
+          f"{triangle_mb:6.1f} MB   ({triangle_mb - window_mb:+.1f} MB above the empty window)")
     engine_mb = statistics.median(m for _, m in engine)
     print(f"  engine window       first frame {Spread([t['first frame'] for t, _ in engine])}   resident "
           f"{engine_mb:6.1f} MB   ({engine_mb - window_mb:+.1f} MB above the empty window)")
