@@ -42,8 +42,8 @@ GameObject& Child(GameObject& parent, const std::string& name) {
 const Engine::SharedMesh& SeamWall() {
     static const Engine::SharedMesh mesh = [] {
         Engine::MeshData seam;
-        const glm::mat4 thinned = glm::scale(glm::translate(glm::mat4(1), {0, 0, 0.5f * (1 - SeamThickness)}),
-                                             {1, 0.5f, SeamThickness});
+        const glm::mat4 thinned =
+            glm::scale(glm::translate(glm::mat4(1), {0, 0, 0.5f * (1 - SeamThickness)}), {1, 0.5f, SeamThickness});
         seam.Append(*M::Wall(), thinned);
         return std::make_shared<const Engine::MeshData>(std::move(seam));
     }();
