@@ -10,7 +10,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(msgpack REQUIRED CONFIG PATHS /usr/lib/x86_64-linux-gnu/cmake/msgpackc-cxx)
-pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+find_package(OpenSSL REQUIRED)
 # libcurl is opened at run time as well (platform/Curl): the first frame needs none of the libraries it brings.
 pkg_check_modules(CURL REQUIRED libcurl)
 find_package(CLI11 REQUIRED)

@@ -1,23 +1,22 @@
 #include "platform/Uuid.h"
 
-#include "platform/SecureRandom.h"
-
 #include <array>
 #include <cctype>
 #include <fmt/format.h>
+#include <openssl/rand.h>
 #include <random>
 
 namespace Platform {
 
 std::string NewUuid() {
-    std::array<std::uint8_t, 16> bytes{};
-    if (!SecureRandom::Fill(bytes)) {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         std::random_device device;
         for (auto& byte : bytes)
-            byte = static_cast<std::uint8_t>(device());
+            byte = static_cast<unsigned char>(device());
     }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10)

@@ -1,8 +1,9 @@
 #include "kit/web2app/DeeplinkUtil.h"
 
-#include <nettle/base64.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 #include <stdexcept>
+#include <vector>
 
 std::string DeeplinkUtil::Encode(const DeeplinkData& data) {
     nlohmann::ordered_json json = {{"key1", data.key1},
@@ -11,23 +12,22 @@ std::string DeeplinkUtil::Encode(const DeeplinkData& data) {
                                    {"userId", data.userId},
                                    {"lastLevel", data.lastLevel}};
     std::string text = json.dump();
-    std::string out(BASE64_ENCODE_RAW_LENGTH(text.size()), '=');
-    base64_encode_raw(out.data(), text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
-    return out;
+    std::vector<unsigned char> out(4 * ((text.size() + 2) / 3) + 1);
+    int length =
+        EVP_EncodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(length));
 }
 
 DeeplinkData DeeplinkUtil::Decode(const std::string& text) {
     if (text.empty() || text.size() % 4 != 0)
         throw std::invalid_argument("The web2App value is not Base64");
-    std::string decoded(BASE64_DECODE_LENGTH(text.size()), '\0');
-    base64_decode_ctx context{};
-    base64_decode_init(&context);
-    std::size_t length = decoded.size();
-    if (!base64_decode_update(&context, &length, reinterpret_cast<std::uint8_t*>(decoded.data()), text.size(),
-                              text.data()) ||
-        !base64_decode_final(&context))
+    std::vector<unsigned char> out(text.size() / 4 * 3 + 1);
+    int length =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (length < 0)
         throw std::invalid_argument("The web2App value is not Base64");
-    decoded.resize(length);
+    std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    std::string decoded(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(length) - padding);
     auto json = nlohmann::json::parse(decoded, nullptr, false);
     if (!json.is_object())
         throw std::invalid_argument("The web2App value is not a link record");
