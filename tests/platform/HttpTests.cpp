@@ -1,4 +1,5 @@
 #include "engine/core/MainThread.h"
+#include "platform/Curl.h"
 #include "platform/Http.h"
 #include "support/AsyncFixture.h"
 
@@ -70,6 +71,19 @@ TEST_F(HttpTests, PlainHttpGoesOnlyToLoopback) {
     auto refused = Post("http://service.example/x");
     EXPECT_EQ(refused.Status, 0);
     EXPECT_NE(refused.Error.find("not allowed"), std::string::npos);
+}
+
+// Run by the missing-libraries check, where libcurl lacks every function; skipped wherever libcurl loads.
+TEST_F(HttpTests, WithoutLibcurlARequestFailsWithTheReasonAndNoAddressIsAllowed) {
+    std::string reason;
+    if (Platform::Curl::Functions(reason))
+        GTEST_SKIP() << "libcurl is here";
+    auto failed = Post(Url("/ok"));
+    EXPECT_EQ(failed.Status, 0);
+    EXPECT_EQ(failed.Body, "");
+    EXPECT_NE(failed.Error.find("libcurl cannot be loaded: "), std::string::npos) << failed.Error;
+    EXPECT_NE(failed.Error.find("lacks the function"), std::string::npos) << failed.Error;
+    EXPECT_FALSE(Platform::Http::IsAllowed("https://service.example/x"));
 }
 
 } // namespace

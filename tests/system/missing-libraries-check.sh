@@ -1,11 +1,13 @@
 #!/bin/sh
 # The real program where libcurl and SDL_mixer lack every function (an empty library found first under their
 # names): it warns once for each, runs silent, ignores the link it was opened with, logs no error and closes cleanly.
-#   missing-libraries-check.sh PLIMVOKE EMPTY_LIBRARY WORK_DIR
+# A request, which the shipped game never sends, is run by the platform tests under the same library.
+#   missing-libraries-check.sh PLIMVOKE EMPTY_LIBRARY WORK_DIR PLATFORM_TESTS
 set -eu
 plimvoke=$1
 empty=$2
 work=$3
+platform_tests=$4
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 fail() {
@@ -44,4 +46,8 @@ grep -q "A link is ignored, libcurl cannot be loaded: .*lacks the function" "$wo
     fail "no warning of the link"
 ! grep -q "Load Level: 4" "$work/out" || fail "the link's start level was used"
 ! grep -q ' error ' "$work/out" || fail "plimvoke logged an error: $(grep -m3 ' error ' "$work/out")"
-echo "without libcurl and SDL_mixer: warned, ignored the link, played"
+
+LD_LIBRARY_PATH="$work/lib" "$platform_tests" --gtest_filter='HttpTests.WithoutLibcurl*' >"$work/http" 2>&1 ||
+    fail "a request without libcurl: $(tail -5 "$work/http")"
+grep -q '\[  PASSED  \] 1 test' "$work/http" || fail "the request without libcurl did not run: $(tail -3 "$work/http")"
+echo "without libcurl and SDL_mixer: warned, ignored the link, played; a request failed with the reason"
