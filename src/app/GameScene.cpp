@@ -225,8 +225,8 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);
-    AddScreen<UIResultV2>(scene);
-    AddScreen<UIResultGift>(scene);
+    AddScreenLater<UIResultV2>(scene);
+    AddScreenLater<UIResultGift>(scene);
     AddScreenLater<UIReviewDialog>(scene);
     AddScreenLater<UIThanks>(scene);
     AddScreenLater<UIDailyBonus>(scene);
