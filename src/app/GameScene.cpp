@@ -193,7 +193,9 @@ void ConnectHomeQueries() {
                           .unlockHouseCount = [] { return MyHouseHelper::Instance().GetUnlockHouseCount(); }});
 }
 
-// Every screen of the game scene; each starts hidden and the flows show them.
+// Every screen of the game scene; each starts hidden and the flows show them. The dialogs that only a flow opens are
+// built when it first asks for them, since most never show in a session; those that hear the game, run while hidden
+// or are found by other means than Instance() are built now (ui/Screens.h).
 void BuildScreens(Engine::Scene& scene) {
     using namespace UI;
     AddScreen<UIHeader>(scene);
@@ -209,50 +211,50 @@ void BuildScreens(Engine::Scene& scene) {
     AddScreen<UITimeBoosterTutorial>(scene);
     AddScreen<UIHome>(scene);
     AddScreen<UIColorMode>(scene);
-    AddScreen<UIStorage>(scene);
+    AddScreenLater<UIStorage>(scene);
     AddScreen<UITodoList>(scene);
     AddScreen<UIHomeTutorial>(scene);
     AddScreen<UIHold>(scene);
-    AddScreen<UIEditMode>(scene);
-    AddScreen<UIEditDialog>(scene);
-    AddScreen<UIProperty>(scene);
+    AddScreenLater<UIEditMode>(scene);
+    AddScreenLater<UIEditDialog>(scene);
+    AddScreenLater<UIProperty>(scene);
     AddScreen<UIPropertyExtension>(scene);
     AddScreen<UIHomeBlockScroll>(scene);
     AddScreen<UIFloorPlan>(scene);
-    AddScreen<UIAddRoom>(scene);
+    AddScreenLater<UIAddRoom>(scene);
     AddScreen<UICompleteStage>(scene);
     AddScreen<UIConfetti>(scene);
     AddScreen<UIResult>(scene);
-    AddScreen<UIResultV2>(scene);
-    AddScreen<UIResultGift>(scene);
-    AddScreen<UIReviewDialog>(scene);
-    AddScreen<UIThanks>(scene);
-    AddScreen<UIDailyBonus>(scene);
-    AddScreen<UIStepReward>(scene);
-    AddScreen<UIDailyChallenge>(scene);
-    AddScreen<UIDailyChallengeChest>(scene);
+    AddScreenLater<UIResultV2>(scene);
+    AddScreenLater<UIResultGift>(scene);
+    AddScreenLater<UIReviewDialog>(scene);
+    AddScreenLater<UIThanks>(scene);
+    AddScreenLater<UIDailyBonus>(scene);
+    AddScreenLater<UIStepReward>(scene);
+    AddScreenLater<UIDailyChallenge>(scene);
+    AddScreenLater<UIDailyChallengeChest>(scene);
     AddScreen<UIRewardAnimation>(scene);
     AddScreen<UICoinAnimation>(scene);
     AddScreen<UICoin>(scene);
     AddScreen<UIGlobalToast>(scene);
-    AddScreen<UITimeUp>(scene);
-    AddScreen<UIBombExploded>(scene);
-    AddScreen<UILifeConsume>(scene);
-    AddScreen<UISetting>(scene);
+    AddScreenLater<UITimeUp>(scene);
+    AddScreenLater<UIBombExploded>(scene);
+    AddScreenLater<UILifeConsume>(scene);
+    AddScreenLater<UISetting>(scene);
     // Spare in-level screens that no flow shows, and the development readouts.
-    AddScreen<UIHardLevelDialog>(scene);
-    AddScreen<UIQuitDialog>(scene);
-    AddScreen<UIHintDialog>(scene);
+    AddScreenLater<UIHardLevelDialog>(scene);
+    AddScreenLater<UIQuitDialog>(scene);
+    AddScreenLater<UIHintDialog>(scene);
     AddScreen<UIHint>(scene);
     AddScreen<UIGameBlockScroll>(scene);
     AddScreen<UIDebugFramerate>(scene);
     AddScreen<UIDebugMistakeState>(scene);
     AddScreen<UIOffline>(scene);
-    AddScreen<UILifeRefill>(scene);
-    AddScreen<UINotEnoughCoin>(scene);
-    AddScreen<UIBoosterShop>(scene);
-    AddScreen<UIShop>(scene);
-    AddScreen<UINoAds>(scene);
+    AddScreenLater<UILifeRefill>(scene);
+    AddScreenLater<UINotEnoughCoin>(scene);
+    AddScreenLater<UIBoosterShop>(scene);
+    AddScreenLater<UIShop>(scene);
+    AddScreenLater<UINoAds>(scene);
     AddScreen<UILoading>(scene);
 }
 

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
 class Sound : public SingletonComponent<Sound> {};
+class Music : public SingletonComponent<Music> {};
 class Keeper : public PersistentSingletonComponent<Keeper> {};
 class Progress : public Singleton<Progress> {
 public:
@@ -51,6 +53,31 @@ TEST_F(Singletons, ASceneSingletonIsFoundOnInactiveObjectsAndLookedForAgainOnceG
     EXPECT_EQ(Game::Sound::Instance(), nullptr);
     EXPECT_EQ(Game::Sound::Instance(), nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>(2, "Game::Sound is not found")));
+}
+
+// Asked for again while its maker runs, and another one made inside it: each is made once.
+TEST_F(Singletons, AComponentPutOffIsMadeOnceOnFirstUseEvenWhenAskedForWhileItIsMade) {
+    Engine::SceneManager::LoadNow("Empty");
+    Engine::Scene& scene = Engine::SceneManager::Active();
+    int sounds = 0, musics = 0;
+    Game::Music::BuildOnFirstUse([&] {
+        ++musics;
+        return &scene.CreateObject("Music").AddComponent<Game::Music>();
+    });
+    Game::Sound::BuildOnFirstUse([&] {
+        ++sounds;
+        EXPECT_EQ(Game::Sound::Instance(), nullptr) << "not yet there, and not made a second time";
+        Game::Music* music = Game::Music::Instance();
+        EXPECT_EQ(Game::Music::Instance(), music);
+        return &scene.CreateObject("Sound").AddComponent<Game::Sound>();
+    });
+    EXPECT_TRUE(scene.Objects().empty()) << "nothing made before it is asked for";
+    Game::Sound* sound = Game::Sound::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(Game::Sound::Instance(), sound);
+    EXPECT_EQ(Game::Music::Instance(), Engine::SceneManager::FindObjectOfType<Game::Music>());
+    EXPECT_EQ(std::pair(sounds, musics), std::pair(1, 1));
+    EXPECT_EQ(scene.Objects().size(), 2U);
 }
 
 TEST_F(Singletons, APersistentSingletonIsMadeOnceAndSurvivesSceneLoads) {

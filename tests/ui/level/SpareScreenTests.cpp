@@ -1,5 +1,7 @@
 // The in-level screens no flow shows, and the development readouts: what their buttons answer, the time format,
-// the placeholder strip's bookkeeping and the frame-rate sampling.
+// the placeholder strip's bookkeeping and the frame-rate sampling; and a spare dialog added to be built on first use.
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/SceneManager.h"
 #include "kit/BuildFlags.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
@@ -9,6 +11,9 @@
 #include "ui/level/UIHardLevelDialog.h"
 #include "ui/level/UIHint.h"
 #include "ui/level/UIQuitDialog.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace UiTest {
 namespace {
@@ -59,6 +64,46 @@ TEST_F(SpareScreens, TheQuitQuestionAnswersRetryOrQuit) {
         dialog.Hide();
         Seconds(0.4);
     }
+}
+
+// Until a flow asks, only the root canvas stands, so a canvas of the same order added after it still draws above it.
+TEST_F(SpareScreens, AQuestionAddedLaterIsBuiltOnceWhenFirstAskedAndAnswersAsOneBuiltAtOnce) {
+    AddScreenLater<UIQuitDialog>(Scene());
+    UIHardLevelDialog& after = AddScreen<UIHardLevelDialog>(Scene());
+    Frames(3);
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<UIQuitDialog>(true), nullptr) << "not built before it is asked";
+    const std::vector<Engine::GameObject*> roots = Scene().Roots();
+    ASSERT_EQ(roots.front()->Name(), UIQuitDialog::ScreenName);
+    EXPECT_EQ(roots.front()->Transform().ChildCount(), 0);
+
+    UIQuitDialog* dialog = UIQuitDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(&dialog->GameObject(), roots.front()) << "built into the root made at the start";
+    EXPECT_EQ(UIQuitDialog::Instance(), dialog);
+    EXPECT_EQ(Scene().FindObjectsOfType<UIQuitDialog>(true).size(), 1U) << "built once";
+    dialog->Show();
+    Seconds(0.4);
+    const std::vector<Engine::Canvas*> sorted = Engine::Canvas::Sorted();
+    const auto at = [&](const Engine::Component& screen) {
+        return std::ranges::find(sorted, screen.GameObject().GetComponent<Engine::Canvas>()) - sorted.begin();
+    };
+    EXPECT_LT(at(*dialog), at(after)) << "it keeps its place among the dialogs";
+    Tap(Named(*dialog, "Quit"));
+    EXPECT_EQ(dialog->Result(), UIQuitDialog::ResultType::Quit);
+}
+
+TEST_F(SpareScreens, APendingBuildOfAnUnloadedSceneDoesNothingAndTheNextLoadBuildsItsOwn) {
+    AddScreenLater<UIQuitDialog>(Scene());
+    Frame();
+    Engine::SceneManager::LoadNow("Game");
+    EXPECT_EQ(UIQuitDialog::Instance(), nullptr);
+    EXPECT_TRUE(Scene().Objects().empty()) << "nothing built into the new scene";
+
+    AddScreenLater<UIQuitDialog>(Scene());
+    UIQuitDialog* dialog = UIQuitDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(&dialog->GameObject().Scene(), &Scene());
+    EXPECT_EQ(Scene().Objects().front().get(), &dialog->GameObject()) << "the last load's root, and only it";
 }
 
 TEST_F(SpareScreens, TheHintWidgetStartsOffShowsItsCountAndLetsPointersThroughOnceHidden) {
