@@ -52,7 +52,7 @@ ShopItem ItemOf(IconType kind) {
 Engine::Task<GameController::State> GameController::PaintAsync(Token ct) {
     CancelDrag();
     if (Player().PaintNum <= 0) {
-        if (co_await AdManager::Instance().ShowRewardAsync("paint", ToastPosition::Header)) {
+        if (co_await AdManager::Instance().ShowRewardAsync("paint", ToastPosition::Header, ct)) {
             Analytics::UsePaint("reward");
             co_await UsePaintAsync(ct);
         }

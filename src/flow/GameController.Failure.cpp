@@ -102,7 +102,7 @@ Engine::Task<GameController::State> GameController::BombExplodedAsync(Token ct) 
             dialog->Hide();
             co_return Retry();
         case Result::Continue:
-            if (!co_await AdManager::Instance().ShowRewardAsync("bomb_continue", ToastPosition::Header))
+            if (!co_await AdManager::Instance().ShowRewardAsync("bomb_continue", ToastPosition::Header, ct))
                 break;
             _stage->ExtendBombTime();
             Analytics::LevelContinue(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _levelTime, _stageTime);

@@ -51,7 +51,7 @@ Engine::Task<GameController::State> GameController::HintAsync(Token ct) {
     }
     if (payment == HintPayment::Held)
         co_return State::HintBoosterShop;
-    if (co_await AdManager::Instance().ShowRewardAsync("hint", ToastPosition::Header)) {
+    if (co_await AdManager::Instance().ShowRewardAsync("hint", ToastPosition::Header, ct)) {
         Analytics::UseHint("reward");
         co_await UseHintAsync(false, ct);
     }

@@ -124,7 +124,7 @@ Engine::Task<GameController::State> GameController::DailyChallengeAsync(Token ct
         }
         // A past day is played after an ad; one refused or not ready leaves the calendar open.
         if (result == Result::Reward &&
-            !co_await AdManager::Instance().ShowRewardAsync("dailychallenge", ToastPosition::Header))
+            !co_await AdManager::Instance().ShowRewardAsync("dailychallenge", ToastPosition::Header, ct))
             continue;
         if (!calendar)
             break;

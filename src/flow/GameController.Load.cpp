@@ -135,7 +135,7 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     Engine::Log::Info(fmt::format("Camera Width: {}", cameraWidth));
     MoveStageX(newStage, cameraWidth);
     if (RemoteConfig::Int(Key::inststage) == 1)
-        co_await AdManager::Instance().ShowInterstitialAsync();
+        co_await AdManager::Instance().ShowInterstitialAsync(ct);
     if (IsLastStageOfHardPattern())
         PlayHardOverlay();
     WithHeader([this](auto& header) { header.GaugeView().PlayActive(_currStageIndex); });

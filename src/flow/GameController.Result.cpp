@@ -88,7 +88,7 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
 
     const bool bInterstitialFirst = RemoteConfig::Int(Key::instbfrslt) == 1;
     if (bInterstitialFirst)
-        co_await AdManager::Instance().ShowInterstitialAsync();
+        co_await AdManager::Instance().ShowInterstitialAsync(ct);
     const int clearReward =
         _totalBlockCountInLevel +
         (RemoteConfig::Int(Key::dcreward) == 1 && mode == GameMode::DailyChallenge ? DailyChallengeReward : 0);
@@ -104,7 +104,7 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
         CoinUtils::SaveCoin(balance + acquired, "result");
     co_await Engine::Delay(AfterResult, ct);
     if (!bInterstitialFirst)
-        co_await AdManager::Instance().ShowInterstitialAsync();
+        co_await AdManager::Instance().ShowInterstitialAsync(ct);
     if (bResultV2)
         UI::UIResultV2::Instance()->Hide();
     else

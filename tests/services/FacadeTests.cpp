@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/async/Scheduler.h"
 #include "services/deeplink/DeepLinkController.h"
 #include "services/economy/CoinUtils.h"
 #include "services/purchases/IAPManager.h"
@@ -19,16 +20,22 @@ protected:
     }
 };
 
-// A mediation SDK whose rewarded show the test finishes by hand.
+// A mediation SDK whose rewarded show, and when asked its interstitial, the test finishes by hand.
 struct FakeMediation final : AdMediation {
     bool rewardReady = true;
-    std::function<void()> closed, rewarded, timeout;
+    bool holdInterstitial = false;
+    std::function<void()> closed, rewarded, timeout, interstitialClosed;
     bool IsBannerReady(std::optional<int>, int) override { return true; }
     void ShowBanner() override { ++banners; }
     void HideBanner() override {}
     void NoAds() override {}
     bool IsInterstitialReady(std::optional<int>, int) override { return true; }
-    void ShowInterstitial(std::function<void()> onClose) override { onClose(); }
+    void ShowInterstitial(std::function<void()> onClose) override {
+        if (holdInterstitial)
+            interstitialClosed = std::move(onClose);
+        else
+            onClose();
+    }
     bool IsRewardReady() override { return rewardReady; }
     void ShowReward(const std::string&, std::function<void()> c, std::function<void()> r,
                     std::function<void()> t) override {
@@ -113,6 +120,36 @@ TEST_F(FacadeTest, ARewardedAdReportsEachStepAndClosesOnce) {
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(channels->Names(), c.events);
     }
+}
+
+// A flow waiting for an ad goes on when it closes; when the ad's callback is dropped unanswered (the game restarted in
+// the middle of it), the flow's token or the engine's stop still ends the wait, so nothing is left waiting for good.
+TEST_F(FacadeTest, AnAdWaitEndsWhenTheAdClosesOrWithTheFlowOrTheEngine) {
+    auto mediation = std::make_shared<FakeMediation>();
+    mediation->holdInterstitial = true;
+    AdManager::Instance().SetProviders(mediation, nullptr);
+    const auto update = [] { Engine::Scheduler::Run(Engine::FrameTiming::Update); };
+
+    Engine::Task<> closed = AdManager::Instance().ShowInterstitialAsync();
+    update();
+    EXPECT_FALSE(closed.IsCompleted());
+    mediation->interstitialClosed();
+    update();
+    EXPECT_TRUE(closed.IsCompletedSuccessfully());
+
+    Engine::CancellationSource flow;
+    Engine::Task<> left = AdManager::Instance().ShowInterstitialAsync(flow.Token());
+    mediation->interstitialClosed = nullptr;
+    flow.Cancel();
+    update();
+    EXPECT_TRUE(left.IsCanceled());
+
+    Engine::Task<bool> reward = AdManager::Instance().ShowRewardAsync("hint", ToastPosition::Header);
+    mediation->closed = nullptr;
+    update();
+    EXPECT_FALSE(reward.IsCompleted());
+    Engine::Scheduler::Shutdown();
+    EXPECT_TRUE(reward.IsCanceled());
 }
 
 TEST_F(FacadeTest, ANotReadyRewardedAdToastsAndClosesAtOnce) {

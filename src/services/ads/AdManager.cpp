@@ -1,7 +1,7 @@
 #include "services/ads/AdManager.h"
 
 #include "data/localization/LocalizationManager.h"
-#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/WaitUntil.h"
 #include "services/analytics/Analytics.h"
 
 namespace Game {
@@ -68,10 +68,12 @@ void AdManager::ShowInterstitial(std::function<void()> onClose) {
     _mediation->ShowInterstitial(std::move(onClose));
 }
 
-Engine::Task<> AdManager::ShowInterstitialAsync() {
-    Engine::TaskCompletionSource<void> closed;
-    ShowInterstitial([closed]() mutable { closed.TrySetResult(); });
-    co_await closed.Task();
+// The callback sets a flag the wait reads. A completion source kept in this frame would never be dropped unset when
+// the ad's callback is (the game restarted in the middle of an ad), so the flow awaiting it would wait for good.
+Engine::Task<> AdManager::ShowInterstitialAsync(Engine::CancellationToken ct) {
+    auto closed = std::make_shared<bool>(false);
+    ShowInterstitial([closed] { *closed = true; });
+    co_await Engine::WaitUntil([closed] { return *closed; }, ct);
 }
 
 bool AdManager::IsRewardReady() { return _mediation && _mediation->IsRewardReady(); }
@@ -103,10 +105,12 @@ void AdManager::ShowReward(std::function<void(bool)> onClose, const std::string&
         [logName] { Analytics::AdTimeoutReward(logName); });
 }
 
-Engine::Task<bool> AdManager::ShowRewardAsync(std::string logName, ToastPosition errMsgPos) {
-    Engine::TaskCompletionSource<bool> closed;
-    ShowReward([closed](bool rewarded) mutable { closed.TrySetResult(rewarded); }, logName, errMsgPos);
-    co_return co_await closed.Task();
+Engine::Task<bool> AdManager::ShowRewardAsync(std::string logName, ToastPosition errMsgPos,
+                                              Engine::CancellationToken ct) {
+    auto closed = std::make_shared<std::optional<bool>>();
+    ShowReward([closed](bool rewarded) { *closed = rewarded; }, logName, errMsgPos);
+    co_await Engine::WaitUntil([closed] { return closed->has_value(); }, ct);
+    co_return closed->value_or(false);
 }
 
 bool AdManager::IsSkippableAudioAdAvailable() { return _audio && _audio->IsSkippableAvailable(); }

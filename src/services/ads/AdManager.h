@@ -3,6 +3,7 @@
 // the player's level and the hours since install, and reports every rewarded show to analytics. Every show ends in
 // exactly one close callback. Without providers nothing is ready: rewarded shows close at once with false.
 // Misuse: a second rewarded or interstitial show before the first has closed.
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "services/ads/AdProviders.h"
@@ -39,11 +40,12 @@ public:
     bool IsInterstitialReady(std::optional<int> level, int day);
     bool IsInterstitialCanShow(int level, int day);
     void ShowInterstitial(std::function<void()> onClose);
-    Engine::Task<> ShowInterstitialAsync();
+    // The waits end when the ad closes, or with OperationCanceledError when the token fires or the engine stops.
+    Engine::Task<> ShowInterstitialAsync(Engine::CancellationToken ct = {});
 
     bool IsRewardReady();
     void ShowReward(std::function<void(bool)> onClose, const std::string& logName, ToastPosition errMsgPos);
-    Engine::Task<bool> ShowRewardAsync(std::string logName, ToastPosition errMsgPos);
+    Engine::Task<bool> ShowRewardAsync(std::string logName, ToastPosition errMsgPos, Engine::CancellationToken ct = {});
 
     bool IsSkippableAudioAdAvailable();
     void ShowSkippableAudioAd();
