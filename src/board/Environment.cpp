@@ -28,7 +28,7 @@ void Environment::BuildWhenFirstShown(Mode mode, std::function<void(Engine::Game
 
 void Environment::Setup(Mode mode) {
     if (auto& build = _builds[static_cast<std::size_t>(mode)]) {
-        // Taken out first: the build may be what keeps the meshes it shares with another look alive.
+        // Taken out before it runs, so a look is laid once.
         const auto once = std::exchange(build, nullptr);
         once(Root(mode));
     }

@@ -8,12 +8,12 @@
 #include "home/content/PartMeshes.h"
 #include "home/content/UpgradeEffect.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <optional>
 
 namespace Game::HouseContent {
 namespace {
@@ -76,32 +76,31 @@ protected:
 };
 
 constexpr std::size_t ColourCount = 4;
+using TuftSet = std::array<Engine::SharedMesh, ColourCount>;
 
-// A look's tufts of one colour, merged: a cell of weeds is one object with a renderer per colour, not one per tuft.
-// Every cell of a house shares these; they are made again only once all of that house's weeds are gone.
-std::array<Engine::SharedMesh, ColourCount> TuftMeshes(int houseNum) {
-    static std::array<std::array<std::weak_ptr<const Engine::MeshData>, ColourCount>, 5> made;
-    auto& house = made.at(static_cast<std::size_t>(houseNum - 1));
-    std::array<Engine::SharedMesh, ColourCount> meshes;
-    for (std::size_t colour = 0; colour < ColourCount; ++colour)
-        meshes[colour] = house[colour].lock();
-    if (std::any_of(meshes.begin(), meshes.end(), [](const Engine::SharedMesh& mesh) { return mesh != nullptr; }))
-        return meshes;
+// A look's tufts merged by colour; empty where the look has none of that colour.
+TuftSet MergeTufts(int houseNum) {
     std::array<Engine::MeshData, ColourCount> merged;
-    std::array<bool, ColourCount> used{};
     for (const Tuft& tuft : Look(houseNum)) {
-        const auto colour = static_cast<std::size_t>(tuft.colour);
         const glm::mat4 place =
             glm::scale(glm::translate(glm::mat4(1), PartOrigin(tuft.shape, tuft.base, tuft.size)), tuft.size);
-        merged[colour].Append(*PartMesh(tuft.shape), place);
-        used[colour] = true;
+        merged.at(static_cast<std::size_t>(tuft.colour)).Append(*PartMesh(tuft.shape), place);
     }
+    TuftSet meshes;
     for (std::size_t colour = 0; colour < ColourCount; ++colour)
-        if (used[colour]) {
+        if (!merged[colour].indices.empty())
             meshes[colour] = std::make_shared<const Engine::MeshData>(std::move(merged[colour]));
-            house[colour] = meshes[colour];
-        }
     return meshes;
+}
+
+// Made on first use and shared by every cell of the house, like the board's meshes: a cell of weeds is one object
+// with a renderer per colour, not one per tuft.
+const TuftSet& TuftMeshes(int houseNum) {
+    static std::array<std::optional<TuftSet>, 5> made;
+    std::optional<TuftSet>& house = made.at(static_cast<std::size_t>(houseNum - 1));
+    if (!house)
+        house = MergeTufts(houseNum);
+    return *house;
 }
 } // namespace
 
@@ -113,7 +112,7 @@ void BuildWeeds(Engine::GameObject& root, int houseNum) {
     const HouseTheme& theme = Theme(houseNum);
     const glm::vec4 colours[4] = {theme.Weeds, theme.Grass, theme.Accent, glm::vec4(1, 0.984f, 0.953f, 1)};
     root.AddComponent<WeedsScatter>();
-    const std::array<Engine::SharedMesh, ColourCount> meshes = TuftMeshes(houseNum);
+    const TuftSet& meshes = TuftMeshes(houseNum);
     for (std::size_t colour = 0; colour < ColourCount; ++colour) {
         if (!meshes[colour])
             continue;
