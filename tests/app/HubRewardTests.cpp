@@ -288,7 +288,10 @@ TEST_F(DailyChallenge, TheSeventhDayPaysThirtyCoinsWithoutAChestOnce) {
     EXPECT_FALSE(Game::UI::UIDailyChallengeChest::Instance()->IsShow()) << "paid once";
     EXPECT_EQ(Coins(), 130);
     host->PressKey(Engine::Key::Back);
-    ASSERT_TRUE(RunUntilState(State::Home)) << "Back closes the calendar";
+    runtime->RunFrames(5);
+    EXPECT_EQ(Controller()->CurrentState(), State::DailyChallenge) << "Back is the system's, not the calendar's";
+    TapWhenShown("UIDailyChallenge", "Close");
+    ASSERT_TRUE(RunUntilState(State::Home));
     ExpectNoErrors();
 
     Restart(today + Engine::TicksPerMinute);
