@@ -299,6 +299,20 @@ TEST_F(DailyChallenge, TheSeventhDayPaysThirtyCoinsWithoutAChestOnce) {
     EXPECT_EQ(DailyChallengeDataSaver::Instance().Data().CheckedGaugeProgress, 7);
 }
 
+TEST_F(DailyChallenge, ARetryFromThePauseReplaysTheSameDayAsADailyChallenge) {
+    StartAt(FromDate(2026, 1, 3, 10), 11);
+    PlaySelectedDay();
+    TapWhenShown("UIHeader", "SettingButton");
+    ASSERT_TRUE(RunUntilState(State::Setting));
+    TapWhenShown("UISetting", "Retry");
+    ASSERT_TRUE(RunUntilState(State::LoadDailyChallenge));
+    ASSERT_TRUE(RunUntilState(State::Game));
+    EXPECT_EQ(Controller()->LevelInfo()->GameMode, Game::GameMode::DailyChallenge);
+    EXPECT_EQ(Controller()->LevelInfo()->DisplayLevel, 3);
+    EXPECT_EQ(Controller()->LevelInfo()->LoadedLevel, 34);
+    ExpectNoErrors();
+}
+
 TEST_F(DailyChallenge, AnEarlierDayIsPlayedAfterAnAdAndARefusedAdKeepsTheCalendar) {
     StartAt(FromDate(2026, 1, 9, 10), 11);
     TapWhenShown("UIHome", "Open");
