@@ -1,5 +1,8 @@
 #include "ServicesFixture.h"
 #include "services/economy/DailyRules.h"
+#include "services/economy/LocalDate.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -36,26 +39,23 @@ TEST_F(DailyRulesTest, TheDailyBonusDayTurnsAtFivePm) {
 
 TEST_F(DailyRulesTest, TheStepLadderRestartsAfterMidnightAndFreeClaimsAreHourly) {
     using Engine::TicksPerDay;
-    const Engine::Ticks day = LocalDate::FromDate(2026, 3, 10);
+    using LocalDate::FromDate;
+    const Engine::Ticks day = FromDate(2026, 3, 10);
     EXPECT_EQ(StepRewardUtils::CalcCutoffTime(day + TicksPerDay - Engine::TicksPerMinute), day + TicksPerDay);
     EXPECT_EQ(StepRewardUtils::CalcCutoffTime(day), day + TicksPerDay);
 
-    SetLocalTime(2026, 3, 10, 22, 0, 0);
-    StepRewardUtils::SaveStepReceived();
-    StepRewardUtils::SaveStepReceived();
-    EXPECT_EQ(StepRewardUtils::GetStep(), 3);
-    SetLocalTime(2026, 3, 10, 23, 59, 0);
-    EXPECT_EQ(StepRewardUtils::GetStep(), 3);
-    SetLocalTime(2026, 3, 11, 0, 0, 1);
-    EXPECT_EQ(StepRewardUtils::GetStep(), 1);
+    // Two rungs taken, the last at 22:00: the third is on offer until midnight, then the first again.
+    const Engine::Ticks taken = FromDate(2026, 3, 10, 22);
+    EXPECT_EQ(StepRewardUtils::OfferedStep(3, taken, taken), 3);
+    EXPECT_EQ(StepRewardUtils::OfferedStep(3, taken, FromDate(2026, 3, 10, 23, 59)), 3);
+    EXPECT_EQ(StepRewardUtils::OfferedStep(3, taken, FromDate(2026, 3, 11, 0, 0, 1)), 1);
+    EXPECT_EQ(StepRewardUtils::OfferedStep(5, taken, FromDate(2026, 3, 11, 0, 0, 1)), 1) << "all four taken";
     EXPECT_EQ(StepRewardUtils::GetStepCoin(4), 100);
+    EXPECT_THROW(StepRewardUtils::GetStepCoin(5), std::out_of_range);
 
-    SetLocalTime(2026, 3, 11, 10, 0, 0);
-    StepRewardUtils::SaveFreeReceived();
-    Advance(3599);
-    EXPECT_FALSE(StepRewardUtils::CanReceiveFree());
-    Advance(1);
-    EXPECT_TRUE(StepRewardUtils::CanReceiveFree());
+    const Engine::Ticks free = FromDate(2026, 3, 11, 10);
+    EXPECT_GT(StepRewardUtils::FreeTimeLeft(free, free + 3599 * Engine::TicksPerSecond), 0);
+    EXPECT_LE(StepRewardUtils::FreeTimeLeft(free, free + 3600 * Engine::TicksPerSecond), 0);
 }
 
 TEST_F(DailyRulesTest, TheChallengeBelongsToItsMonth) {

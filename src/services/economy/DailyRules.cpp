@@ -37,30 +37,12 @@ Ticks StepRewardUtils::CalcCutoffTime(Ticks fromTime) {
            Engine::TicksPerDay;
 }
 
-bool StepRewardUtils::CanReceiveFree() {
-    return LocalDate::Now() - StepRewardDataSaver::Instance().Data().LastReceivedFreeTicks >=
-           Global::StepReward::FreeIntervalHour * Engine::TicksPerHour;
+Ticks StepRewardUtils::FreeTimeLeft(Ticks lastFreeTicks, Ticks now) {
+    return Global::StepReward::FreeIntervalHour * Engine::TicksPerHour - (now - lastFreeTicks);
 }
 
-void StepRewardUtils::SaveFreeReceived() {
-    StepRewardDataSaver::Instance().Data().LastReceivedFreeTicks = LocalDate::Now();
-    StepRewardDataSaver::Instance().Save();
-}
-
-int StepRewardUtils::GetStep() {
-    StepRewardData& data = StepRewardDataSaver::Instance().Data();
-    if (data.LastStep > 1 && LocalDate::Now() > CalcCutoffTime(data.LastReceivedStepTicks)) {
-        data.LastStep = 1;
-        StepRewardDataSaver::Instance().Save();
-    }
-    return data.LastStep;
-}
-
-void StepRewardUtils::SaveStepReceived() {
-    StepRewardData& data = StepRewardDataSaver::Instance().Data();
-    data.LastStep = std::min(GetStep() + 1, Global::StepReward::MaxStep + 1);
-    data.LastReceivedStepTicks = LocalDate::Now();
-    StepRewardDataSaver::Instance().Save();
+int StepRewardUtils::OfferedStep(int step, Ticks lastStepTicks, Ticks now) {
+    return step > 1 && now > CalcCutoffTime(lastStepTicks) ? 1 : step;
 }
 
 int StepRewardUtils::GetStepCoin(int step) {

@@ -23,15 +23,15 @@ int GetMaxProgress();
 GiftProgressInfo IncrementProgress();
 } // namespace GiftProgressUtils
 
+// The step reward's rules over the stamps of the last claims; the dialog applies them and the flow stores its claims.
 namespace StepRewardUtils {
-// The midnight after `fromTime`.
+// The midnight after `fromTime`: the end of the step day that holds it.
 Engine::Ticks CalcCutoffTime(Engine::Ticks fromTime);
-bool CanReceiveFree();
-void SaveFreeReceived();
-// The step on offer, after the day reset.
-int GetStep();
-// Pays nothing itself: stamps the claim of the step on offer and offers the next.
-void SaveStepReceived();
+// How long until the free claim opens again after the one at `lastFreeTicks`; 0 or less once it is open.
+Engine::Ticks FreeTimeLeft(Engine::Ticks lastFreeTicks, Engine::Ticks now);
+// The rung on offer at `now` for the saved rung `step`: back to 1 once the step day of the last rung taken is over.
+int OfferedStep(int step, Engine::Ticks lastStepTicks, Engine::Ticks now);
+// Coins of rung 1 to MaxStep; throws std::out_of_range for any other.
 int GetStepCoin(int step);
 } // namespace StepRewardUtils
 

@@ -25,11 +25,13 @@ std::string RemainingTimeText(Engine::Ticks span, std::string_view gap) {
 
 Display Compute(Engine::Ticks now, Engine::Ticks lastFreeTicks, Engine::Ticks lastStepTicks, int stepCount) {
     const Engine::Ticks stepLeft = StepRewardUtils::CalcCutoffTime(lastStepTicks) - now;
-    const Engine::Ticks freeLeft = Global::StepReward::FreeIntervalHour * Engine::TicksPerHour - (now - lastFreeTicks);
+    const Engine::Ticks freeLeft = StepRewardUtils::FreeTimeLeft(lastFreeTicks, now);
     Display display;
     display.remaining =
         RemainingTimeText(Engine::ToSeconds(stepLeft) < Engine::ToSeconds(freeLeft) ? stepLeft : freeLeft);
-    display.count = stepLeft <= 0 ? Global::StepReward::MaxStep : stepCount;
+    // The rungs left are counted from the rung on offer, which the end of the step day takes back to the first.
+    constexpr int Rungs = Global::StepReward::MaxStep + 1;
+    display.count = Rungs - StepRewardUtils::OfferedStep(Rungs - stepCount, lastStepTicks, now);
     if (freeLeft <= 0)
         ++display.count;
     return display;

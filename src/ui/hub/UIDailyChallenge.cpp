@@ -3,18 +3,14 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/async/Tweens.h"
 #include "services/economy/LocalDate.h"
+#include "ui/level/GameModeTextHelper.h"
 
 #include <algorithm>
-#include <array>
 #include <fmt/format.h>
 
 namespace Game::UI {
 
 namespace {
-
-constexpr std::array<const char*, 12> MonthKeys = {"DATE_JAN", "DATE_FEB", "DATE_MAR", "DATE_APR",
-                                                   "DATE_MAY", "DATE_JUN", "DATE_JUL", "DATE_AUG",
-                                                   "DATE_SEP", "DATE_OCT", "DATE_NOV", "DATE_DEC"};
 
 using State = DailyChallengeCell::State;
 
@@ -25,7 +21,6 @@ void UIDailyChallenge::Awake() {
     _parts.playButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Play; });
     _parts.rewardButton->Button().OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Reward; });
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Close; });
-    // Back is the close button's, as on any dialog that can be closed.
     for (const Engine::Ref<DailyChallengeCell>& cell : _parts.cells)
         cell->OnClick().Subscribe(*this, [this](int day) { OnClickedCell(day); });
 }
@@ -44,7 +39,7 @@ void UIDailyChallenge::Show(Engine::Ticks today, int oldProgress, int newProgres
     _today = today;
     const int days = DaysInMonth();
     _parts.monthText->SetText(VerdiloxTeamQuil::LocalizationManager::Instance().Get(
-        MonthKeys[static_cast<std::size_t>(LocalDate::DateOf(today).Month - 1)]));
+        GameModeTextHelper::ConvertMonthLocalizeKey(LocalDate::DateOf(today).Month)));
     _parts.gaugeProgressText->SetText(fmt::format("{}", oldProgress));
     _parts.gaugeLastText->SetText(fmt::format("{}", days));
     _gaugeTween.Kill();

@@ -67,12 +67,11 @@ void UIStepReward::Update() {
 }
 
 bool UIStepReward::ShouldResetStep(Engine::Ticks lastReceivedStepTicks, int step) {
-    return step > 1 && StepRewardUtils::CalcCutoffTime(lastReceivedStepTicks) < LocalDate::Now();
+    return StepRewardUtils::OfferedStep(step, lastReceivedStepTicks, LocalDate::Now()) != step;
 }
 
 void UIStepReward::UpdateFreeResetTime() {
-    const Engine::Ticks remaining =
-        Global::StepReward::FreeIntervalHour * Engine::TicksPerHour - (LocalDate::Now() - _lastReceivedFreeTicks);
+    const Engine::Ticks remaining = StepRewardUtils::FreeTimeLeft(_lastReceivedFreeTicks, LocalDate::Now());
     _parts.freeButton->GameObject().SetActive(remaining <= 0);
     _parts.freeLock->SetActive(remaining > 0);
     _parts.freeResetTimeText->SetText(GetRemainTimeText(remaining));
@@ -114,7 +113,7 @@ void UIStepReward::OnStepButton(int step) {
             self->_lastReceivedStepTicks = LocalDate::Now();
             self->_resultStep = step + 1;
             self->RefreshStepButtons(step + 1);
-            const int coins = Global::StepReward::GetCoin.at(static_cast<std::size_t>(step - 1));
+            const int coins = StepRewardUtils::GetStepCoin(step);
             self->PlayCoinAnimation(ResultType::Step, coins, self->GetStepButtonPosition(step));
             self->PlayGaugeAnimation(step + 1);
         },

@@ -2,10 +2,10 @@
 
 #include "engine/async/Tweens.h"
 #include "engine/scene/GameObject.h"
+#include "ui/ClockText.h"
 #include "ui/level/HudTweens.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Game::UI {
 
@@ -20,13 +20,8 @@ constexpr int PulseFrom = 60;
 
 Countdown::Countdown(Engine::Label& text) : _timeText(&text), _defaultTimeTextColor(text.Color()) {}
 
-std::string Countdown::Format(float seconds) {
-    const long long whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
-    return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
-}
-
 void Countdown::Set(float time, bool animation) {
-    std::string text = Format(time);
+    std::string text = MinutesAndSeconds(time);
     if (text == _prevTime)
         return;
     _prevTime = text;

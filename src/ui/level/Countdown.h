@@ -16,7 +16,6 @@ class Countdown {
 public:
     explicit Countdown(Engine::Label& text);
 
-    static std::string Format(float seconds);
     void Set(float time, bool animation);
 
     bool IsBlinking() const { return _isBlinking; }

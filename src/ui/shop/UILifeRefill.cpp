@@ -2,10 +2,9 @@
 
 #include "services/ads/AdManager.h"
 #include "services/economy/LivesUtils.h"
+#include "ui/ClockText.h"
 #include "ui/result/UiPlacement.h"
 #include "ui/widgets/LivesView.h"
-
-#include <fmt/format.h>
 
 namespace Game::UI {
 
@@ -47,7 +46,7 @@ void UILifeRefill::Refresh() {
 std::string UILifeRefill::TimeText(int lives, int secondsLeft) {
     if (lives > LivesUtils::FullLivesCount - 1)
         return LivesView::FullText();
-    return fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60);
+    return MinutesAndSeconds(secondsLeft);
 }
 
 void UILifeRefill::OnGetClicked() {

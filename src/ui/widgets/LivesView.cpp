@@ -3,6 +3,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "services/economy/LivesUtils.h"
+#include "ui/ClockText.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -43,13 +44,8 @@ void LivesView::Refresh() {
 }
 
 std::string LivesView::FormatTime(double seconds) {
-    const auto total = static_cast<long long>(std::floor(std::max(0.0, seconds)));
-    const long long hours = total / 3600;
-    const long long minutes = total / 60 % 60;
-    const long long secs = total % 60;
-    if (hours > 0)
-        return fmt::format("{}:{:02}:{:02}", hours, minutes, secs);
-    return fmt::format("{:02}:{:02}", minutes, secs);
+    const auto hours = static_cast<long long>(std::floor(std::max(0.0, seconds) / 3600));
+    return hours > 0 ? fmt::format("{}:{}", hours, MinutesAndSeconds(seconds)) : MinutesAndSeconds(seconds);
 }
 
 } // namespace Game::UI

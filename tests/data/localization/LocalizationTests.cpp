@@ -92,9 +92,13 @@ TEST_F(LocalizationTest, ShippedTablesHoldElevenLanguagesWithEnglishFirst) {
 }
 
 TEST_F(LocalizationTest, SwedishFallsBackToEnglishWithoutAWarning) {
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
     LocalizationManager::SetDeviceLanguage(SystemLanguage::Swedish);
     EXPECT_EQ(LocalizationManager::Instance().Language(), "en");
     EXPECT_EQ(LocalizationManager::Instance().GetDebugLanguage(), SystemLanguage::English);
+    EXPECT_EQ(LocalizationManager::Instance().Get("LEVEL"), "Level {0}") << "both tables load, in English";
+    EXPECT_EQ(LocalizationManager::Instance().GetBlockName("Kitchen"), "Kitchen");
+    EXPECT_FALSE(Logged(Level::Warning, "")) << "no warning of any kind";
 }
 
 TEST_F(LocalizationTest, TheDeviceLocaleChoosesTheTextsAndTheirFaces) {

@@ -1,5 +1,6 @@
 // The stage gauge's fill and dots, a stage marker's two states, and the count-down's text and warnings.
 #include "ui/Animations.h"
+#include "ui/ClockText.h"
 #include "ui/Screens.h"
 #include "ui/level/Countdown.h"
 #include "ui/level/GaugeStageView.h"
@@ -88,12 +89,12 @@ TEST_F(GaugeTest, AOneStageLevelShowsNoGaugeAndPointersPassThrough) {
     EXPECT_FALSE(Hittable(gauge->GameObject()));
 }
 
-TEST(CountdownFormat, MinutesAndWholeSecondsWithoutHours) {
+TEST(ClockText, MinutesAndWholeSecondsWithoutHours) {
     const std::vector<std::pair<float, const char*>> table = {{59.9f, "00:59"}, {60, "01:00"}, {61, "01:01"},
                                                               {0.4f, "00:00"},  {-3, "00:00"}, {3605, "00:05"},
                                                               {3599, "59:59"}};
     for (const auto& [seconds, text] : table)
-        EXPECT_EQ(Countdown::Format(seconds), text) << seconds;
+        EXPECT_EQ(MinutesAndSeconds(seconds), text) << seconds;
 }
 
 class CountdownTest : public LevelFixture {

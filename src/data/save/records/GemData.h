@@ -1,13 +1,13 @@
 #pragma once
 // The gem balance; a new player starts with Global::InitialGem.
-#include "engine/core/Ticks.h"
+#include "data/Global.h"
 
 #include <cstdint>
 
 namespace Game::SaveData {
 
 struct GemData {
-    std::int32_t Gem = 1000;
+    std::int32_t Gem = Global::InitialGem;
 };
 
 } // namespace Game::SaveData
