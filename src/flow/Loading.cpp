@@ -17,8 +17,6 @@ void Loading::SetLoadingText(std::string msg) { _loadingText->SetText(std::move(
 
 void Loading::SetVersionText(std::string msg) { _versionText->SetText(std::move(msg)); }
 
-const std::string& Loading::LoadingText() const { return _loadingText->Text(); }
-
 const std::string& Loading::VersionText() const { return _versionText->Text(); }
 
 void Loading::Update() {

@@ -19,7 +19,6 @@ public:
     void SetLoadingText(std::string msg);
     void SetVersionText(std::string msg);
 
-    const std::string& LoadingText() const;
     const std::string& VersionText() const;
 
 protected:

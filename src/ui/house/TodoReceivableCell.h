@@ -25,7 +25,6 @@ public:
 
     void Setup(int receiveCoin);
     void SetReceiveButton(bool bReceive);
-    bool IsClaiming() const { return _bPlayAnimation; }
     Engine::Event<>& OnDoButtonClicked() { return _onDoButtonClicked; }
     Engine::Event<>& OnReceiveButtonClicked() { return _onReceiveButtonClicked; }
 

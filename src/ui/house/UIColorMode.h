@@ -56,11 +56,7 @@ public:
     int ResultPattern() const { return _resultPattern; }
     // The toggles made so far, for the test player to press.
     const std::vector<Engine::Ref<UIAppToggle>>& Toggles() const { return _toggles; }
-    UIAppButton& ConfirmButton() const { return *_parts.confirmButton; }
     UIAppButton& RewardButton() const { return _parts.rewardButton->Button(); }
-    UIAppButton& StorageButton() const { return *_parts.storageButton; }
-    UIAppButton& LeftButton() const { return *_parts.leftButton; }
-    UIAppButton& RightButton() const { return *_parts.rightButton; }
 
 protected:
     void Awake() override;

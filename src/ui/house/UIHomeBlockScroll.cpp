@@ -50,13 +50,6 @@ Engine::Transform& UIHomeBlockScroll::CreateTraceUI(float blockSize, float scale
     return anchor.Transform();
 }
 
-Engine::RectTransform* UIHomeBlockScroll::PlaceholderOf(const Engine::Transform& anchor) const {
-    for (const Dummy& dummy : _dummyList)
-        if (dummy.anchor && &dummy.anchor->Transform() == &anchor)
-            return dummy.rect.Get();
-    return nullptr;
-}
-
 int UIHomeBlockScroll::ShownPlaceholders() const {
     return static_cast<int>(std::ranges::count_if(
         _dummyList, [](const Dummy& dummy) { return dummy.rect && dummy.rect->GameObject().ActiveSelf(); }));

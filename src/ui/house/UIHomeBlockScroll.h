@@ -44,12 +44,9 @@ public:
     void RebuildLayout();
     void EnableScroll() { _scrollEnable = true; }
     void DisableScroll() { _scrollEnable = false; }
-    bool ScrollEnabled() const { return _scrollEnable; }
     Engine::Transform& CreateTraceUI(float blockSize, float scale);
     // The placeholders standing in the strip now, one per room waiting in the tray.
     int ShownPlaceholders() const;
-    // The placeholder of an anchor, for the test player to find a room in the tray.
-    Engine::RectTransform* PlaceholderOf(const Engine::Transform& anchor) const;
 
 protected:
     void Awake() override;

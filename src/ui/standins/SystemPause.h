@@ -16,7 +16,6 @@ public:
 
     void Hold();
     void Release();
-    bool IsHeld() const { return _held; }
 
 private:
     bool _held = false;
