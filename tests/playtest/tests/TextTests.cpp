@@ -1,5 +1,6 @@
-// The test player on the texts: translations are data, so a stray brace beside every hole of every text, in any
-// language, must neither stop a screen nor reach the log as an error.
+// The test player on the texts: translations are data, so a stray brace beside every hole of every text must neither
+// stop a screen nor reach the log as an error; and without a store every price reads "Loading..." for good, which
+// must fit its button as a price does.
 #include "playtest/driver/Commands.h"
 
 #include <filesystem>
@@ -27,23 +28,43 @@ void BreakEveryHole(const fs::path& table) {
     std::ofstream(table) << out.str();
 }
 
-TEST(Texts, TheTourPassesWithAStrayBraceBesideEveryHole) {
-    std::string pattern = (fs::temp_directory_path() / "playtest-texts-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
-    const fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-    fs::copy(shipped, root / "assets", fs::copy_options::recursive);
+// A copy of the shipped assets in a fresh folder, with a data folder beside it, for one tour.
+class Texts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "playtest-texts-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        const fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+        fs::copy(shipped, root / "assets", fs::copy_options::recursive);
+        fs::create_directories(root / "data");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void ExpectTourPasses(const std::string& language) {
+        Playtest::SessionOptions options;
+        options.dataDir = root / "data";
+        options.assets = root / "assets";
+        options.language = language;
+        const Playtest::TourOutcome tour = Playtest::Tour(options, root / "shots");
+        std::string problems;
+        for (const std::string& problem : tour.problems)
+            problems += problem + "\n";
+        EXPECT_TRUE(tour.ok) << problems;
+    }
+
+    fs::path root;
+};
+
+TEST_F(Texts, TheTourPassesWithAStrayBraceBesideEveryHole) {
     BreakEveryHole(root / "assets" / "Localization" / "LocalizationText.txt");
-    fs::create_directories(root / "data");
-    Playtest::SessionOptions options;
-    options.dataDir = root / "data";
-    options.assets = root / "assets";
-    const Playtest::TourOutcome tour = Playtest::Tour(options, root / "shots");
-    std::string problems;
-    for (const std::string& problem : tour.problems)
-        problems += problem + "\n";
-    EXPECT_TRUE(tour.ok) << problems;
-    fs::remove_all(root);
+    ExpectTourPasses("en");
+}
+
+// German has the longest word for it.
+TEST_F(Texts, WithAProductTableThatDoesNotParseTheTourPassesWithEveryPriceLoading) {
+    std::ofstream(root / "assets" / "Settings" / "TeamQuilKit.IAPMaster.json") << "{\"Products\": [";
+    ExpectTourPasses("de");
 }
 
 } // namespace
