@@ -72,8 +72,6 @@ public:
     int GetInterstitialRvTimer() const { return GetRemoteValueInt(RemoteConfigKey::iRvTimer); }
     int GetInterstitialTimer() const { return GetRemoteValueInt(RemoteConfigKey::iTimer); }
 
-    bool IsEventReady() const { return _isEventReady; }
-
     // Raised once the remote configuration has been updated; assigned, not added to.
     std::function<void()> OnInitializedLazy;
 
