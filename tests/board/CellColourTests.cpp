@@ -55,8 +55,8 @@ TEST_F(CellColour, EachStateTakesTheColourOfTheFirstKeywordTheMaterialHolds) {
          true},
         {"Floor", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Error); }, [] { return Colors().WarningColor; },
          true},
-        {"Floor", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Highlight); },
-         [] { return Colors().BlockColor; }, true},
+        {"Floor", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Highlight); }, [] { return Colors().BlockColor; },
+         true},
         {"FloorWall", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Default); },
          [] { return Colors().BlockColor; }, true},
         {"WallGlassBody", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Default); },
@@ -69,8 +69,8 @@ TEST_F(CellColour, EachStateTakesTheColourOfTheFirstKeywordTheMaterialHolds) {
          [] { return Colors().BorderColor; }, true},
         {"GridBase", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Select); },
          [] { return Colors().SelectColor; }, true},
-        {"DoorLeaf", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Default); },
-         [] { return Colors().DoorColor; }, true},
+        {"DoorLeaf", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Default); }, [] { return Colors().DoorColor; },
+         true},
         {"DoorLeaf", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Error); },
          [] { return Colors().WarningColor; }, true},
         {"PlanksFloor", "", [](BlockCellPart& p) { p.ChangeFloorColor(Type::Error); },
@@ -151,7 +151,8 @@ TEST_F(CellColour, EveryDoorKindShowsItsErrorAndResetErrorLeavesTheFloor) {
         BlockCellPart& piece = *cell.GetBlockCellPart(kind, D::Up);
         auto red = [&] {
             int count = 0;
-            for (const Engine::MeshRenderer* renderer : piece.GameObject().GetComponentsInChildren<Engine::MeshRenderer>())
+            for (const Engine::MeshRenderer* renderer :
+                 piece.GameObject().GetComponentsInChildren<Engine::MeshRenderer>())
                 count += renderer->Color() == Colors().WarningColor ? 1 : 0;
             return count;
         };
