@@ -4,9 +4,9 @@
 //   plimvoke capture floors [--house N]   plimvoke capture blocks
 //   plimvoke footage FILE [--palette FILE] [--seed N] [--result] [--mouse-offset] [--mute-music] [--mute-se]
 //   plimvoke prototype blocks|children|floors [its fields] [--picture SECONDS]
-// Each runs a scene of its own as a development build, on a data folder of its own (so the player's saves are never
-// touched), and writes its pictures into "Capture" beside that folder: DIR/Capture with --data-dir DIR. The footage
-// and the prototypes open a window; a prototype with --picture runs without one and writes a single picture.
+// Each runs a scene of its own as a development build, on a temporary data folder of its own (so the player's saves
+// are never touched), and writes its pictures into "Capture" in the data folder: DIR/Capture with --data-dir DIR. The
+// footage and the prototypes open a window; a prototype with --picture runs without one and writes a single picture.
 #include "app/CommandLine.h"
 #include "debug/capture/LevelCaptureSettings.h"
 #include "debug/footage/CreativeSettings.h"

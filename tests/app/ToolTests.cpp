@@ -14,9 +14,13 @@
 #include "kit/BuildFlags.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +101,48 @@ TEST_F(ToolFixture, FailsOnAStageThatCannotBeReadOrAPictureThatCannotBeWritten) 
     fs::create_directories(Capture() / "1.png");
     EXPECT_EQ(RunTool(Parse({"capture", "blocks"})), 1);
     EXPECT_FALSE(fs::exists(Capture() / "2.png"));
+}
+
+TEST_F(ToolFixture, EveryCaptureEndsWithAnErrorWhenItsFolderCannotBeMade) {
+    // A file where the capture folder would be.
+    fs::create_directories(_root / "data");
+    std::ofstream(Capture()) << "a player's own file";
+    const std::vector<std::vector<const char*>> runs = {{"capture", "blocks"},
+                                                        {"capture", "levels", "--first", "1", "--last", "1"},
+                                                        {"capture", "stages", "--first", "1", "--last", "1"},
+                                                        {"capture", "floors", "--house", "1"},
+                                                        {"prototype", "floors", "--picture", "0.1"}};
+    for (const std::vector<const char*>& run : runs)
+        EXPECT_EQ(RunTool(Parse(run)), 1) << run[0] << " " << run[1];
+    EXPECT_TRUE(fs::is_regular_file(Capture()));
+}
+
+TEST_F(ToolFixture, KeepsEveryFolderItDidNotMake) {
+    const fs::path own = _root / "data" / "tool" / "mine.txt";
+    fs::create_directories(own.parent_path());
+    std::ofstream(own) << "kept";
+    EXPECT_EQ(RunTool(Parse({"capture", "blocks"})), 0);
+    EXPECT_TRUE(fs::exists(own));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_root / "data"))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Capture", "tool"}));
+}
+
+TEST_F(ToolFixture, StopsCleanlyOnSigterm) {
+    // A picture far off on the virtual clock: the run is still making frames when the signal comes.
+    const ToolOptions options = Parse({"prototype", "floors", "--picture", "1000000"});
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(::getpid(), SIGTERM);
+    });
+    const auto began = std::chrono::steady_clock::now();
+    const int status = RunTool(options);
+    stopper.join();
+    EXPECT_EQ(status, 128 + SIGTERM);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    EXPECT_TRUE(Pictures().empty());
 }
 
 TEST_F(ToolFixture, CapturesEachRoomOfAHouseAlone) {
