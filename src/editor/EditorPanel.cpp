@@ -22,6 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace M = Game::Master;
 
+// A name that stays in its folder: no separator, not empty, not "." or "..".
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
 namespace Palette = Game::UI::Theme::Palette;
 
 // Shades of the palette for the editor's pressed, hovered and message states.
@@ -206,6 +211,11 @@ bool EditorPanel::Generate(int iSize, int jSize, int blockSizeMin, int blockSize
     return true;
 }
 
+fs::path EditorPanel::HouseRoomFile(const fs::path& stage, const std::string& id) {
+    const fs::path stages = fs::absolute(stage).lexically_normal().parent_path();
+    return stages.parent_path() / "HouseRooms" / (id + ".bytes");
+}
+
 bool EditorPanel::SaveHouseRoom(int blockIndex, const std::string& id) {
     const std::optional<M::LevelMaster> level = _modes->ConvertToMaster();
     if (!level) {
@@ -219,7 +229,13 @@ bool EditorPanel::SaveHouseRoom(int blockIndex, const std::string& id) {
         Report(fmt::format("There is no room {}", blockIndex), true);
         return false;
     }
-    const fs::path file = _roomFile.empty() ? fs::path(_file).replace_filename(id + ".bytes") : fs::path(_roomFile);
+    if (_roomFile.empty() && !IsPlainFileName(id)) {
+        Report(fmt::format("The id \"{}\" cannot name a file", id), true);
+        return false;
+    }
+    const fs::path file = _roomFile.empty() ? HouseRoomFile(_file, id) : fs::path(_roomFile);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
     if (const auto problem = StageFile::Write(file, room)) {
         Report(*problem, true);
         return false;

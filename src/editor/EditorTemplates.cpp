@@ -209,7 +209,7 @@ void BuildBlockName(GameObject& root) {
     auto& box = root.AddComponent<Engine::BoxCollider>();
     box.SetSize({2, 1, 0.5f});
     Engine::Label& label = FlatText(root, {2, 0.5f}, 34, Colour(Palette::Ink), {0, 0.4f, 0});
-    label.SetText("Room");
+    label.SetText(BlockName::NewName);
     root.AddComponent<BlockName>(label,
                                  *label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
 }
