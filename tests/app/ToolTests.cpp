@@ -3,8 +3,10 @@
 #include "app/ToolCommand.h"
 #include "app/ToolRunner.h"
 #include "app/ToolScenes.h"
+#include "debug/capture/CaptureFolder.h"
 #include "debug/prototype/BlockMover.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
@@ -84,6 +86,25 @@ TEST_F(ToolFixture, CapturesATwoStageLevelByStageAndByLevel) {
     // The pictures were drawn three stages wide; a game after them on a host that does not draw sees its own screen.
     Engine::HeadlessHost host({540, 960});
     EXPECT_EQ(Engine::Camera::ScreenSize(), glm::ivec2(540, 960));
+}
+
+TEST_F(ToolFixture, ALevelsPictureCarriesItsCaption) {
+    ToolOptions options = Parse({"capture", "levels", "--first", "3", "--last", "3"});
+    Engine::Assets::SetRoot(*options.assets);
+    Dev::CaptureFolder::Use(Capture());
+    Engine::HeadlessHost host({1620, 960});
+    Engine::Runtime runtime(host, Engine::FrameSteps{});
+    Scenes::Register();
+    ToolScenes::Register(options);
+    runtime.Start(ToolScenes::Name);
+    runtime.RunFrames(3);
+    const auto labels = Engine::SceneManager::FindObjectsOfType<Engine::Label>();
+    const auto caption =
+        std::ranges::find_if(labels, [](const Engine::Label* l) { return l->GameObject().Name() == "LevelText"; });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_EQ((*caption)->Text(), "Level 3");
+    runtime.Stop();
+    Dev::CaptureFolder::Use(std::nullopt);
 }
 
 TEST_F(ToolFixture, WritesTheThirteenBlockShapes) {

@@ -38,9 +38,10 @@ void AddTrayCard(Stage& stage) {
 
 } // namespace
 
-void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout) {
+void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout, Engine::Label& levelText) {
     _settings = settings;
     _gameLayout = &layout;
+    _levelText = levelText;
 }
 
 void DebugCaptureLevels::Start() {
@@ -55,8 +56,10 @@ Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
         const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
         const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
         for (int level = _settings.LevelBegin; level <= last; ++level) {
-            ToolRun::Progress(fmt::format("{} ({}/{})", CaptureFolder::LevelText(_settings.Mode, level),
-                                          level - _settings.LevelBegin + 1, last - _settings.LevelBegin + 1));
+            const std::string caption = CaptureFolder::LevelText(_settings.Mode, level);
+            _levelText->SetText(caption);
+            ToolRun::Progress(
+                fmt::format("{} ({}/{})", caption, level - _settings.LevelBegin + 1, last - _settings.LevelBegin + 1));
             const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
             std::vector<Engine::Ref<Stage>> stages;
             for (std::size_t i = 0; i < row.Stages.size(); ++i) {
