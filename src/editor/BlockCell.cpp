@@ -1,6 +1,7 @@
 #include "editor/BlockCell.h"
 
 #include "board/BlockControlHelper.h"
+#include "editor/generate/CellSides.h"
 
 namespace StageEdit {
 namespace {
@@ -26,19 +27,6 @@ Game::SideType SideCode(const BlockCell& cell, Direction dir) {
     if (cell.HasDoorPartition(dir))
         return Game::SideType::DoorPartition;
     return Game::SideType::None;
-}
-
-int& SideField(Game::Master::BlockCellMaster& cell, Direction dir) {
-    switch (dir) {
-    case Direction::Up:
-        return cell.Up;
-    case Direction::Right:
-        return cell.Right;
-    case Direction::Down:
-        return cell.Down;
-    default:
-        return cell.Left;
-    }
 }
 
 } // namespace
@@ -128,7 +116,7 @@ Game::Round BlockCell::GetRound() const {
 Game::Master::BlockCellMaster BlockCell::Serialize(Game::Coordinate offset) const {
     Game::Master::BlockCellMaster record{.I = _coordinate.I() - offset.I(), .J = _coordinate.J() - offset.J()};
     for (Direction dir : Directions)
-        SideField(record, dir) = static_cast<int>(SideCode(*this, dir));
+        CellSides::Side(record, dir) = static_cast<int>(SideCode(*this, dir));
     record.Diagonal = static_cast<int>(GetDiagonal());
     record.Round = static_cast<int>(GetRound());
     return record;
@@ -138,7 +126,7 @@ void BlockCell::Deserialize(const Game::Master::BlockCellMaster& record) {
     SetCoordinate({record.I, record.J});
     Game::Master::BlockCellMaster copy = record;
     for (Direction dir : Directions) {
-        const auto code = static_cast<Game::SideType>(SideField(copy, dir));
+        const auto code = static_cast<Game::SideType>(CellSides::Side(copy, dir));
         Set(_pieces.doorOutsides, dir, code == Game::SideType::DoorOutside);
         Set(_pieces.doorInsides, dir, code == Game::SideType::DoorInside);
         Set(_pieces.doorPartitions, dir, code == Game::SideType::DoorPartition);

@@ -2,6 +2,7 @@
 
 #include "editor/EditorCamera.h"
 #include "editor/MyHouseLevelConverter.h"
+#include "editor/PanelLook.h"
 #include "editor/StageFile.h"
 #include "editor/generate/GeneratorRandom.h"
 #include "editor/generate/LevelOrigin.h"
@@ -29,48 +30,21 @@ bool IsPlainFileName(const std::string& name) {
 
 namespace Palette = Game::UI::Theme::Palette;
 
-// Shades of the palette for the editor's pressed, hovered and message states.
-constexpr const char* GoLight = "#5CC792";
+// The deeper shades of the message line.
 constexpr const char* GoDeep = "#3A9A6A";
-constexpr const char* PlotDeep = "#C9BDA8";
 constexpr const char* WarnDeep = "#D04A3C";
 
 glm::vec4 Colour(const char* hex) { return Game::UI::Theme::Color(hex); }
 ImVec4 ImColour(const char* hex) { return Engine::ImGuiColor(Colour(hex)); }
 
-// The game's palette on ImGui's parts: cream paper and cards, ink text, green actions.
+// The panels' palette; the editor's panel is borderless, with a little more room within.
 Engine::DevUiLook Look() {
-    Engine::DevUiLook look;
-    look.frameRounding = 8;
-    look.grabRounding = 8;
+    Engine::DevUiLook look = PanelLook();
+    look.windowRounding = 0;
     look.windowPadding = {16, 14};
     look.framePadding = {10, 6};
     look.itemSpacing = {8, 8};
     look.windowBorder = 0;
-    Engine::DevUiColors& c = look.colors;
-    c.text = Colour(Palette::Ink);
-    c.textDisabled = Colour(Palette::InkSoft);
-    c.window = Colour(Palette::Card);
-    c.border = Colour(Palette::Edge);
-    c.frame = Colour(Palette::Well);
-    c.frameHovered = Colour(Palette::Plot);
-    c.frameActive = Colour(Palette::Plot);
-    c.button = Colour(Palette::Go);
-    c.buttonHovered = Colour(GoLight);
-    c.buttonActive = Colour(GoDeep);
-    c.header = Colour(Palette::Paper);
-    c.headerHovered = Colour(Palette::Plot);
-    c.headerActive = Colour(Palette::Plot);
-    c.checkMark = Colour(Palette::Ink);
-    c.sliderGrab = Colour(Palette::Info);
-    c.separator = Colour(Palette::Edge);
-    c.tableBorder = Colour(Palette::Edge);
-    c.tableRowAlt = Colour(Palette::Paper);
-    c.textSelected = Colour(Palette::Preview);
-    c.scrollbar = Colour(Palette::Card);
-    c.scrollbarGrab = Colour(Palette::Plot);
-    c.scrollbarGrabHovered = Colour(PlotDeep);
-    c.scrollbarGrabActive = Colour(PlotDeep);
     return look;
 }
 

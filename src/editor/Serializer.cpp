@@ -1,6 +1,7 @@
 #include "editor/Serializer.h"
 
 #include "editor/Spawn.h"
+#include "editor/generate/CellSides.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -95,10 +96,10 @@ bool Claims(const Engine::Component& cell, const Engine::Component& marker) {
 bool IsDecoyCell(Coordinate c) { return c.I() >= Serializer::FakeBorderI || c.J() >= Serializer::FakeBorderJ; }
 
 Coordinate SmallestOf(const Group& group) {
-    Coordinate smallest{group.front()->Coordinate()};
+    std::optional<Coordinate> smallest;
     for (const BlockCell* cell : group)
-        smallest = {std::min(smallest.I(), cell->Coordinate().I()), std::min(smallest.J(), cell->Coordinate().J())};
-    return smallest;
+        CellSides::Widen(smallest, cell->Coordinate());
+    return smallest.value_or(Coordinate{});
 }
 
 bool IsDecoyGroup(const Group& group) { return IsDecoyCell(SmallestOf(group)); }
@@ -107,14 +108,11 @@ bool IsDecoyGroup(const Group& group) { return IsDecoyCell(SmallestOf(group)); }
 // there are only decoys.
 Coordinate CalculateOffset(const std::vector<Group>& groups) {
     std::optional<Coordinate> real, all;
-    auto widen = [](std::optional<Coordinate>& least, Coordinate c) {
-        least = least ? Coordinate{std::min(least->I(), c.I()), std::min(least->J(), c.J())} : c;
-    };
     for (const Group& group : groups)
         for (const BlockCell* cell : group) {
-            widen(all, cell->Coordinate());
+            CellSides::Widen(all, cell->Coordinate());
             if (!IsDecoyGroup(group))
-                widen(real, cell->Coordinate());
+                CellSides::Widen(real, cell->Coordinate());
         }
     return real.value_or(all.value_or(Coordinate{}));
 }
@@ -128,7 +126,7 @@ Coordinate CalculateFakeOffset(const std::vector<Group>& groups) {
         for (const BlockCell* cell : group) {
             const Coordinate c = cell->Coordinate();
             if (decoySide)
-                fakeMin = fakeMin ? Coordinate{std::min(fakeMin->I(), c.I()), std::min(fakeMin->J(), c.J())} : c;
+                CellSides::Widen(fakeMin, c);
             else {
                 reachesColumn7 |= c.I() >= Serializer::FakeBorderI - 1;
                 reachesRow7 |= c.J() >= Serializer::FakeBorderJ - 1;
