@@ -51,25 +51,15 @@ void BlockCell::SetSideOff(Direction dir) {
         Set(*side, dir, false);
 }
 
-void BlockCell::SetWall(Direction dir, bool flg) {
+void BlockCell::SetAlone(const Side& side, Direction dir, bool flg) {
     SetSideOff(dir);
-    Set(_pieces.walls, dir, flg);
+    Set(side, dir, flg);
 }
 
-void BlockCell::SetDoorOutside(Direction dir, bool flg) {
-    SetSideOff(dir);
-    Set(_pieces.doorOutsides, dir, flg);
-}
-
-void BlockCell::SetDoorInside(Direction dir, bool flg) {
-    SetSideOff(dir);
-    Set(_pieces.doorInsides, dir, flg);
-}
-
-void BlockCell::SetDoorPartition(Direction dir, bool flg) {
-    SetSideOff(dir);
-    Set(_pieces.doorPartitions, dir, flg);
-}
+void BlockCell::SetWall(Direction dir, bool flg) { SetAlone(_pieces.walls, dir, flg); }
+void BlockCell::SetDoorOutside(Direction dir, bool flg) { SetAlone(_pieces.doorOutsides, dir, flg); }
+void BlockCell::SetDoorInside(Direction dir, bool flg) { SetAlone(_pieces.doorInsides, dir, flg); }
+void BlockCell::SetDoorPartition(Direction dir, bool flg) { SetAlone(_pieces.doorPartitions, dir, flg); }
 
 void BlockCell::SetEntrance(Direction dir) { Set(_pieces.entrances, dir, true); }
 void BlockCell::SetEntranceInsideLs(Direction dir) { Set(_pieces.entranceInsideLs, dir, true); }

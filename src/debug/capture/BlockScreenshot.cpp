@@ -25,7 +25,7 @@ BlockScreenshot::CreateBlock(const std::vector<Coordinate>& coordinates) {
     return cells;
 }
 
-void BlockScreenshot::Start() { MainLoop(DestroyToken()).Forget(); }
+void BlockScreenshot::Start() { ToolRun::RunToEnd(MainLoop(DestroyToken())).Forget(); }
 
 void BlockScreenshot::DestroyCells() {
     for (const Engine::Ref<BlockScreenshotBlockCell>& cell : _blockCells)
@@ -35,25 +35,18 @@ void BlockScreenshot::DestroyCells() {
 }
 
 Engine::Task<> BlockScreenshot::MainLoop(Engine::CancellationToken ct) {
-    try {
-        CaptureFolder::Create();
-        const int count = static_cast<int>(_blockDataList.size());
-        for (int index = 0; index < count; ++index) {
-            const BlockShape& shape = _blockDataList[static_cast<std::size_t>(index)];
-            DestroyCells();
-            _blockCells = CreateBlock(shape.Coordinates);
-            Engine::Transform& camera = Engine::Camera::Main()->Transform();
-            const glm::vec3 center = BlockShapes::Center(shape.Coordinates);
-            camera.SetPosition({center.x, camera.Position().y, center.z});
-            ToolRun::Progress(fmt::format("Block {} ({}/{})", shape.Name, index + 1, count));
-            ToolRun::Shoot(CaptureFolder::File(shape.Name + ".png"));
-            co_await Engine::DelayFrames(2, ct);
-        }
-        ToolRun::Finish();
-    } catch (const Engine::OperationCanceledError&) {
-        ToolRun::Fail("The capture was stopped");
-    } catch (const std::exception& error) {
-        ToolRun::Fail(error.what());
+    CaptureFolder::Create();
+    const int count = static_cast<int>(_blockDataList.size());
+    for (int index = 0; index < count; ++index) {
+        const BlockShape& shape = _blockDataList[static_cast<std::size_t>(index)];
+        DestroyCells();
+        _blockCells = CreateBlock(shape.Coordinates);
+        Engine::Transform& camera = Engine::Camera::Main()->Transform();
+        const glm::vec3 center = BlockShapes::Center(shape.Coordinates);
+        camera.SetPosition({center.x, camera.Position().y, center.z});
+        ToolRun::Progress(fmt::format("Block {} ({}/{})", shape.Name, index + 1, count));
+        ToolRun::Shoot(CaptureFolder::File(shape.Name + ".png"));
+        co_await Engine::DelayFrames(2, ct);
     }
 }
 
