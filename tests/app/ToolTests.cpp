@@ -197,6 +197,26 @@ TEST(ToolCommand, RefusesAFirstLevelBelowOneAndExplainsItsOptions) {
     EXPECT_NE(std::get<LaunchExit>(ParseToolCommand(2, bare)).code, 0);
 }
 
+TEST(ToolCommand, TakesTheFoldersOnEitherSideOfTheCommand) {
+    using Args = std::vector<const char*>;
+    for (const Args& args : {Args{"plimvoke", "--data-dir", "/d", "--size", "64x48", "capture", "blocks"},
+                             Args{"plimvoke", "capture", "blocks", "--data-dir", "/d", "--size", "64x48"},
+                             Args{"plimvoke", "--data-dir=/d", "capture", "blocks", "--size", "64x48"}}) {
+        const int argc = static_cast<int>(args.size());
+        ASSERT_TRUE(IsToolCommand(argc, args.data())) << args[1];
+        const auto parsed = ParseToolCommand(argc, args.data());
+        ASSERT_TRUE(std::holds_alternative<ToolOptions>(parsed)) << std::get<LaunchExit>(parsed).text;
+        const ToolOptions& options = std::get<ToolOptions>(parsed);
+        EXPECT_EQ(options.kind, ToolKind::CaptureBlocks);
+        EXPECT_EQ(options.dataDir, fs::path("/d"));
+        EXPECT_EQ(options.size, glm::ivec2(64, 48));
+    }
+    // A folder named like a tool is a folder, and the game's own words are no tool.
+    for (const Args& args : {Args{"plimvoke", "--data-dir", "capture"}, Args{"plimvoke", "--dev", "x://y"},
+                             Args{"plimvoke", "editor", "capture"}})
+        EXPECT_FALSE(IsToolCommand(static_cast<int>(args.size()), args.data())) << args.back();
+}
+
 TEST(ToolCommand, RefusesAnEmptyOrBadPaletteForTheHeldBlock) {
     for (const char* colors : {"", ",", "#12345", "red"}) {
         const char* args[] = {"plimvoke", "prototype", "blocks", "--held-colors", colors};
