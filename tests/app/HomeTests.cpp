@@ -97,5 +97,22 @@ TEST_F(Hub, TheUpgradeButtonShowsABadgeExactlyWhileTheCoinsBuySomething) {
     }
 }
 
+TEST_F(Hub, TheListsPlanPressOpensTheFloorPlanAndPlayLeavesHome) {
+    Start();
+    ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(20);
+    TapWhenShown(Home, "Upgrade");
+    TapWhenShown("UITodoList", "FloorPlan1");
+    EXPECT_TRUE(RunUntilState(State::FloorPlan));
+    Stop();
+    Start();
+    ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(20);
+    TapWhenShown(Home, Play);
+    EXPECT_TRUE(RunUntil([] { return Controller()->CurrentState() != State::Home; }));
+    EXPECT_EQ(Controller()->PreviousState(), State::Home);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Testing

@@ -164,7 +164,7 @@ TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInToRestAtZero) {
     EXPECT_EQ(Controller()->CurrentStageIndex(), 1);
     PlayStage();
     ASSERT_TRUE(RunUntilState(State::Result));
-    EXPECT_TRUE(errors.empty() || errors.front().find("Result") != std::string::npos) << errors.front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GameRun, AMissingOrBrokenStageOrListEndsTheLoopNamingTheFileAndKeepsTheSaves) {
