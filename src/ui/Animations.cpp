@@ -1,5 +1,7 @@
 #include "ui/Animations.h"
 
+#include "ui/AnimationKeys.h"
+
 #include <fmt/format.h>
 #include <string>
 
@@ -8,21 +10,15 @@ namespace Game::UI::Animations {
 namespace {
 
 using Engine::AnimatedProperty;
-using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorState;
 using Engine::AnimatorTransition;
 using Engine::Keyframe;
 
+using namespace AnimationKeys;
+
 AnimationCurve Curve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
     return {std::move(path), property, std::move(keys)};
-}
-Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
-Keyframe At(float time, float x, float y) { return {time, glm::vec4(x, y, 0, 0)}; }
-
-AnimatorState State(std::string name, float length, bool loop, std::vector<AnimationCurve> curves) {
-    auto clip = std::make_shared<AnimationClip>(AnimationClip{name, length, loop, std::move(curves)});
-    return {std::move(name), std::move(clip)};
 }
 
 AnimatorTransition On(std::string trigger, std::string to, std::string from = "") {
@@ -54,7 +50,7 @@ AnimatorState ToastShow(const char* name, float y) {
     return State(name, 0.2f, false,
                  {Curve(ToastBody, AnimatedProperty::Active, {Key(0, 1)}),
                   Curve(ToastBody, AnimatedProperty::Alpha, {Key(0, 0), Key(0.15f, 1)}),
-                  Curve(ToastBody, AnimatedProperty::Position, {At(0, 0, y + 40), At(0.2f, 0, y)})});
+                  Curve(ToastBody, AnimatedProperty::Position, {At(0, {0, y + 40}), At(0.2f, {0, y})})});
 }
 
 } // namespace

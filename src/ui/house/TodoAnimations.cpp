@@ -2,6 +2,7 @@
 
 #include "engine/async/WaitUntil.h"
 #include "engine/async/Yield.h"
+#include "ui/AnimationKeys.h"
 
 #include <utility>
 #include <vector>
@@ -11,16 +12,9 @@ namespace Game::UI::TodoAnimations {
 namespace {
 
 using Engine::AnimatedProperty;
-using Engine::AnimationClip;
-using Engine::AnimationCurve;
 using Engine::AnimatorState;
-using Engine::Keyframe;
 
-Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
-
-AnimatorState State(const char* name, float length, bool loop, std::vector<AnimationCurve> curves) {
-    return {name, std::make_shared<const AnimationClip>(AnimationClip{name, length, loop, std::move(curves)})};
-}
+using namespace AnimationKeys;
 
 AnimatorState IdleState() {
     return State(Idle, 0.1f, true,
@@ -53,7 +47,7 @@ std::shared_ptr<const Engine::AnimatorController> Row() {
         Engine::AnimatorLayer layer;
         layer.defaultState = Idle;
         layer.states = {IdleState(), AppearState(), CheckState()};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{std::move(layer)}});
+        return Controller(std::move(layer));
     }();
     return controller;
 }

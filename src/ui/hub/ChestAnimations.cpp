@@ -1,5 +1,7 @@
 #include "ui/hub/ChestAnimations.h"
 
+#include "ui/AnimationKeys.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,17 +11,10 @@ namespace Game::UI::ChestAnimations {
 namespace {
 
 using Engine::AnimatedProperty;
-using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorState;
-using Engine::Keyframe;
 
-Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
-Keyframe At(float time, glm::vec2 at) { return {time, glm::vec4(at, 0, 0)}; }
-
-AnimatorState State(const char* name, float length, bool loop, std::vector<AnimationCurve> curves) {
-    return {name, std::make_shared<const AnimationClip>(AnimationClip{name, length, loop, std::move(curves)})};
-}
+using namespace AnimationKeys;
 
 AnimationCurve Shown(const char* path, float from) {
     if (from <= 0)
@@ -108,7 +103,7 @@ std::shared_ptr<const Engine::AnimatorController> Chest() {
         Engine::AnimatorLayer layer;
         layer.defaultState = Idle;
         layer.states = {IdleState(), OpenState(), WithoutChestState()};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{std::move(layer)}});
+        return Controller(std::move(layer));
     }();
     return controller;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "ui/AnimationKeys.h"
 #include "ui/Layout.h"
 
 namespace Game::UI {
@@ -14,7 +15,7 @@ using Engine::AnimatedProperty;
 namespace Palette = Theme::Palette;
 constexpr float End = UIHardOverlay::PlaySeconds;
 
-Engine::Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
+using AnimationKeys::Key;
 
 std::shared_ptr<const Engine::AnimatorController> Controller() {
     static const auto controller = [] {

@@ -3,13 +3,14 @@
 #include "ui/level/UIHint.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "ui/AnimationKeys.h"
 #include "ui/Layout.h"
 
 namespace Game::UI {
 namespace {
 
+using AnimationKeys::Key;
 using Engine::AnimatedProperty;
-Engine::Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
 
 std::shared_ptr<const Engine::AnimatorController> Controller() {
     static const auto controller = [] {

@@ -1,24 +1,14 @@
 #include "ui/result/ResultAnimations.h"
 
+#include "ui/AnimationKeys.h"
+
 namespace Game::UI::ResultAnimations {
 
 namespace {
 
 using Engine::AnimatedProperty;
-using Engine::AnimationClip;
-using Engine::AnimationCurve;
-using Engine::AnimatorState;
-using Engine::Keyframe;
 
-Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
-
-AnimatorState State(const char* name, float length, bool loop, std::vector<AnimationCurve> curves) {
-    return {name, std::make_shared<const AnimationClip>(AnimationClip{name, length, loop, std::move(curves)})};
-}
-
-std::shared_ptr<const Engine::AnimatorController> Controller(Engine::AnimatorLayer layer) {
-    return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{std::move(layer)}});
-}
+using namespace AnimationKeys;
 
 } // namespace
 

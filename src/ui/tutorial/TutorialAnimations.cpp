@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutorialAnimations.h"
 
+#include "ui/AnimationKeys.h"
+
 #include <fmt/format.h>
 #include <string>
 
@@ -10,15 +12,10 @@ namespace {
 using Engine::AnimatedProperty;
 using Engine::AnimationCurve;
 using Engine::AnimatorState;
-using Engine::Keyframe;
 
-Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
-Keyframe At(float time, glm::vec2 at) { return {time, glm::vec4(at, 0, 0)}; }
-
-AnimatorState State(const std::string& name, float length, bool loop, std::vector<AnimationCurve> curves) {
-    return {name,
-            std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{name, length, loop, std::move(curves)})};
-}
+using AnimationKeys::At;
+using AnimationKeys::Key;
+using AnimationKeys::State;
 
 Engine::AnimatorTransition On(const std::string& trigger, const std::string& to) {
     return {"", to, trigger, std::nullopt};
