@@ -85,7 +85,7 @@ Engine::Label& FlatText(GameObject& parent, glm::vec2 size, float fontSize, glm:
 void BuildBlockCell(GameObject& root) {
     const Game::Parameters::Color& c = Game::ParameterManager::Colors();
     const glm::vec4 ink = c.BorderColor;
-    const glm::vec4 leaf = Game::BlockCellPart::LeafColor;
+    const glm::vec4 leaf = c.DoorColor;
     BlockCell::Pieces pieces;
     for (Direction dir : Game::DirectionUtils::Directions) {
         const auto k = static_cast<std::size_t>(dir);
@@ -105,7 +105,7 @@ void BuildBlockCell(GameObject& root) {
         Draw(inside, M::DoorInsideFill(), "Socket", Colour(Palette::Plot), {0, 0.042f, 0});
         GameObject& partition = piece("DoorPartition");
         Draw(partition, M::PartitionWall(), "BlockEdge", ink);
-        Draw(partition, M::PartitionLeaves(), "PartitionLeaf", Colour(Palette::Info));
+        Draw(partition, M::PartitionLeaves(), "PartitionGlassBody", c.GlassColor);
         GameObject& insideL = piece("EntranceInsideL");
         Draw(insideL, M::EntranceWall(), "BlockEdge", ink);
         Draw(insideL, M::EntranceLeaf(), "DoorLeaf", leaf);
