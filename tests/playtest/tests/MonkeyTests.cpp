@@ -3,6 +3,7 @@
 #include "data/save/SavaDataInitializer.h"
 #include "data/save/SaveData.h"
 #include "data/save/Savers.h"
+#include "editor/SourceTree.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLog.h"
 #include "playtest/driver/BalanceWatch.h"
@@ -44,7 +45,7 @@ protected:
     Playtest::SessionOptions Options() const {
         Playtest::SessionOptions options;
         options.dataDir = data;
-        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+        options.assets = Testing::SourceAssets();
         return options;
     }
 
