@@ -8,7 +8,6 @@
 #include "control/CameraSystem.h"
 #include "data/master/LevelMasterCodec.h"
 #include "data/save/Savers.h"
-#include "editor/SourceTree.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -60,7 +59,8 @@ protected:
         root = pattern;
         assets = root / "assets";
         data = root / "data";
-        fs::copy(SourceAssets(), assets, fs::copy_options::recursive);
+        fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets", assets,
+                 fs::copy_options::recursive);
         fs::create_directories(data);
         if (!shippedLevels)
             WriteOwnLevels();

@@ -7,7 +7,6 @@
 #include "data/master/LevelMasterCodec.h"
 #include "editor/EditorScene.h"
 #include "editor/ModeSwitch.h"
-#include "editor/SourceTree.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -28,6 +27,8 @@
 namespace Testing {
 
 namespace fs = std::filesystem;
+
+inline fs::path SourceAssets() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets"; }
 
 inline std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -3,7 +3,6 @@
 #include "data/save/SavaDataInitializer.h"
 #include "data/save/SaveData.h"
 #include "data/save/Savers.h"
-#include "editor/SourceTree.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLog.h"
 #include "playtest/driver/BalanceWatch.h"
@@ -45,7 +44,7 @@ protected:
     Playtest::SessionOptions Options() const {
         Playtest::SessionOptions options;
         options.dataDir = data;
-        options.assets = Testing::SourceAssets();
+        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
         return options;
     }
 

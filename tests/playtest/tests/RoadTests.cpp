@@ -3,7 +3,6 @@
 #include "data/save/SavaDataInitializer.h"
 #include "data/save/SaveData.h"
 #include "data/save/Savers.h"
-#include "editor/SourceTree.h"
 #include "platform/DataFolder.h"
 #include "playtest/driver/Commands.h"
 
@@ -28,7 +27,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "playtest-road-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         options.dataDir = pattern;
-        options.assets = Testing::SourceAssets();
+        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
     }
     void TearDown() override { fs::remove_all(options.dataDir); }
 

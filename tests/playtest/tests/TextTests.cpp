@@ -1,6 +1,5 @@
 // The test player on the texts: translations are data, so a stray brace beside every hole of every text, in any
 // language, must neither stop a screen nor reach the log as an error.
-#include "editor/SourceTree.h"
 #include "playtest/driver/Commands.h"
 
 #include <filesystem>
@@ -32,7 +31,7 @@ TEST(Texts, TheTourPassesWithAStrayBraceBesideEveryHole) {
     std::string pattern = (fs::temp_directory_path() / "playtest-texts-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path root = pattern;
-    const fs::path shipped = Testing::SourceAssets();
+    const fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
     fs::copy(shipped, root / "assets", fs::copy_options::recursive);
     BreakEveryHole(root / "assets" / "Localization" / "LocalizationText.txt");
     fs::create_directories(root / "data");
