@@ -8,6 +8,7 @@
 #include "editor/generate/LevelOrigin.h"
 #include "editor/generate/StageGenerator.h"
 #include "editor/generate/StageGeneratorV2.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/devui/DevUiLook.h"
@@ -185,9 +186,8 @@ bool EditorPanel::Generate(int iSize, int jSize, int blockSizeMin, int blockSize
     return true;
 }
 
-fs::path EditorPanel::HouseRoomFile(const fs::path& stage, const std::string& id) {
-    const fs::path stages = fs::absolute(stage).lexically_normal().parent_path();
-    return stages.parent_path() / "HouseRooms" / (id + ".bytes");
+fs::path EditorPanel::HouseRoomFile(const std::string& id) {
+    return Engine::Assets::Root() / "MyHouse" / "Rooms" / (id + ".bytes");
 }
 
 bool EditorPanel::SaveHouseRoom(int blockIndex, const std::string& id) {
@@ -207,7 +207,7 @@ bool EditorPanel::SaveHouseRoom(int blockIndex, const std::string& id) {
         Report(fmt::format("The id \"{}\" cannot name a file", id), true);
         return false;
     }
-    const fs::path file = _roomFile.empty() ? HouseRoomFile(_file, id) : fs::path(_roomFile);
+    const fs::path file = _roomFile.empty() ? HouseRoomFile(id) : fs::path(_roomFile);
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (const auto problem = StageFile::Write(file, room)) {

@@ -45,9 +45,9 @@ public:
     // scripted runs and tests press what a developer would.
     std::optional<glm::vec2> ControlAt(const std::string& label) const { return _controls.At(label); }
     const std::filesystem::path& File() const { return _file; }
-    // A house room's file by default: "HouseRooms/ID.bytes" beside the open stage's folder, so that a room saved
-    // from assets/Levels/Stages/ goes to assets/Levels/HouseRooms/.
-    static std::filesystem::path HouseRoomFile(const std::filesystem::path& stage, const std::string& id);
+    // A house room's file by default: with the houses' content, "MyHouse/Rooms/ID.bytes" in the assets, never
+    // among the stages.
+    static std::filesystem::path HouseRoomFile(const std::string& id);
     void SetFile(std::filesystem::path file);
 
 protected:

@@ -79,30 +79,31 @@ namespace {
 
 class SavingARoom : public EditorFixture {};
 
-TEST_F(SavingARoom, GoesToAHouseRoomsFolderBesideTheStagesAndNeverAmongThem) {
+TEST_F(SavingARoom, GoesWithTheHousesContentAndNeverAmongTheStages) {
     const fs::path stages = folder / "Levels" / "Stages";
     fs::create_directories(stages);
     Start("Levels/Stages/stage.bytes");
+    Engine::Assets::SetRoot(folder);
     Modes().ConvertFromMaster(TwoRooms());
-    StageEdit::EditorPanel& panel = Panel();
-    ASSERT_TRUE(panel.SaveHouseRoom(1, "study"));
-    EXPECT_TRUE(fs::is_regular_file(folder / "Levels" / "HouseRooms" / "study.bytes"));
+    ASSERT_TRUE(Panel().SaveHouseRoom(1, "study")) << Panel().Message();
+    const fs::path saved = folder / "MyHouse" / "Rooms" / "study.bytes";
+    EXPECT_TRUE(fs::is_regular_file(saved));
     EXPECT_TRUE(fs::is_empty(stages));
-    const auto room = std::get<M::MyHouseBlockMaster>(
-        StageEdit::StageFile::ReadRoom(folder / "Levels" / "HouseRooms" / "study.bytes"));
+    const auto room = std::get<M::MyHouseBlockMaster>(StageEdit::StageFile::ReadRoom(saved));
     EXPECT_EQ(room.ID, "study");
     EXPECT_EQ(room.Cells->size(), 1u);
 }
 
 TEST_F(SavingARoom, RefusesAnIdThatWouldLeaveItsFolder) {
     Start("Levels/Stages/stage.bytes");
+    Engine::Assets::SetRoot(folder);
     Modes().ConvertFromMaster(TwoRooms());
     for (const char* id : {"", "..", "../stage", "a/b"}) {
         EXPECT_FALSE(Panel().SaveHouseRoom(0, id)) << id;
         EXPECT_NE(Panel().Message().find("cannot name a file"), std::string::npos) << id;
     }
-    EXPECT_FALSE(fs::exists(folder / "Levels" / "stage.bytes"));
-    EXPECT_FALSE(fs::exists(folder / "Levels" / "HouseRooms"));
+    EXPECT_FALSE(fs::exists(folder / "MyHouse" / "stage.bytes"));
+    EXPECT_FALSE(fs::exists(folder / "MyHouse" / "Rooms"));
 }
 
 } // namespace

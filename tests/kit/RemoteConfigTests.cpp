@@ -71,7 +71,7 @@ TEST_F(RemoteConfigTests, TheFileInTheDataFolderArrivesWithTheUpdateAndADamagedO
     EXPECT_TRUE(named);
 }
 
-TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutInTheOrderTheyCame) {
+TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutCustomFirstThenAdsEachInOrder) {
     Config().LogEvent("a");
     Config().TrackAdEvent(VerdiloxTeamQuil::Integration::ByteBrewAdTypes::Reward, "Max", "unit", "place", 0.5);
     Config().LogEvent("b", Platform::EventParameters{{"k", "v"}});
@@ -85,7 +85,7 @@ TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutInTheOrderTheyCame) {
         if (json["service"] == "analytics" && json["event"] != "user_attribute")
             names.push_back(json["event"]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "ad", "b"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "ad"}));
 }
 
 // Lines the providers write themselves go to the log as they are, without the kit's filter.

@@ -42,8 +42,8 @@ Engine::Task<> DebugCaptureLevelByStage::CaptureLevels(Engine::CancellationToken
     const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
     const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
     for (int level = _settings.LevelBegin; level <= last; ++level) {
-        ToolRun::Progress(fmt::format("{} ({}/{})", CaptureFolder::LevelText(_settings.Mode, level),
-                                      level - _settings.LevelBegin + 1, last - _settings.LevelBegin + 1));
+        // The header shows the caption itself.
+        DebugCaptureLevelHelper::Announce(_settings, level, last);
         const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
         for (int i = 0; i < static_cast<int>(row.Stages.size()); ++i) {
             SetupHeader(row, _settings.Mode, level, i, i == HardStageIndex);

@@ -55,10 +55,7 @@ Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
     const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
     const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
     for (int level = _settings.LevelBegin; level <= last; ++level) {
-        const std::string caption = CaptureFolder::LevelText(_settings.Mode, level);
-        _levelText->SetText(caption);
-        ToolRun::Progress(
-            fmt::format("{} ({}/{})", caption, level - _settings.LevelBegin + 1, last - _settings.LevelBegin + 1));
+        _levelText->SetText(DebugCaptureLevelHelper::Announce(_settings, level, last));
         const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
         std::vector<Engine::Ref<Stage>> stages;
         for (std::size_t i = 0; i < row.Stages.size(); ++i) {

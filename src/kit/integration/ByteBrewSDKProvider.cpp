@@ -94,7 +94,7 @@ void ByteBrewSDKProvider::LogEvent(const std::string& eventName, const Parameter
     if (_isEventReady)
         SendEvent(eventName, eventParams);
     else
-        _pendingEvents.emplace_back(PendingEvent{eventName, eventParams});
+        _pendingEvents.push_back({eventName, eventParams});
 }
 
 void ByteBrewSDKProvider::SendEvent(const std::string& eventName, const Parameters& eventParams) {
@@ -116,7 +116,7 @@ void ByteBrewSDKProvider::TrackAdEvent(ByteBrewAdTypes adType, const std::string
     if (_isEventReady)
         SendAdEvent(event);
     else
-        _pendingEvents.emplace_back(std::move(event));
+        _pendingAdEvents.push_back(std::move(event));
 }
 
 void ByteBrewSDKProvider::SendAdEvent(const PendingAdEvent& event) {
@@ -130,12 +130,14 @@ void ByteBrewSDKProvider::SetCustomUserDataAttribute(const std::string& key, con
 
 void ByteBrewSDKProvider::FlushPendingEvents() {
     while (!_pendingEvents.empty()) {
-        auto event = std::move(_pendingEvents.front());
+        PendingEvent event = std::move(_pendingEvents.front());
         _pendingEvents.pop_front();
-        if (const auto* custom = std::get_if<PendingEvent>(&event))
-            SendEvent(custom->EventName, custom->Parameters);
-        else
-            SendAdEvent(std::get<PendingAdEvent>(event));
+        SendEvent(event.EventName, event.Parameters);
+    }
+    while (!_pendingAdEvents.empty()) {
+        PendingAdEvent event = std::move(_pendingAdEvents.front());
+        _pendingAdEvents.pop_front();
+        SendAdEvent(event);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // ByteBrewSDKProvider: the analytics provider. Events wait in memory until the analytics service has started, then
-// go out in the order they came, custom and ad events interleaved; it also holds the remote configuration, with
-// built-in defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks the
-// service again. In the editor it only logs.
+// go out custom events first, then ad events, each kind in the order it came; it also holds the remote configuration,
+// with built-in defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks
+// the service again. In the editor it only logs.
 #include "engine/async/Task.h"
 #include "platform/EventParameters.h"
 
@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace VerdiloxTeamQuil::Integration {
@@ -95,8 +94,8 @@ private:
     std::map<RemoteConfigKey, std::string> _remoteConfigParameters;
     std::vector<std::pair<RemoteConfigKey, std::map<RemoteConfigKey, std::string>>> _remoteConfigPresets;
     std::map<RemoteConfigKey, std::string> _debugValueMap;
-    // One queue for both kinds, so a report's place in time survives the wait.
-    std::deque<std::variant<PendingEvent, PendingAdEvent>> _pendingEvents;
+    std::deque<PendingEvent> _pendingEvents;
+    std::deque<PendingAdEvent> _pendingAdEvents;
     bool _isEventReady = false;
 };
 
