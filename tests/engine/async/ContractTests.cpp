@@ -267,3 +267,25 @@ TEST_F(Contracts, WhenAnyLogsALosersRealErrorButNotItsCancellation) {
 }
 
 } // namespace
+
+namespace {
+
+Task<> RealDelay(double seconds, bool* done) {
+    co_await Engine::Delay(seconds, {}, Engine::DelayType::Realtime);
+    *done = true;
+}
+
+// After a stall, a real-time delay and a tween on real time have seen the same time go by.
+TEST_F(Contracts, ARealTimeDelayAndATweenThatIgnoresTheTimeScaleAgreeAfterAStall) {
+    bool delayDone = false;
+    Task<> delay = RealDelay(0.5, &delayDone);
+    Tween tween = Tweens::Value<float>(0, 1, 0.5f, [](float) {}).SetIgnoreTimeScale();
+    Frame();
+    Frame(5.0);
+    EXPECT_EQ(delayDone, !tween.IsActive());
+    Frames(2);
+    EXPECT_TRUE(delayDone);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+} // namespace
