@@ -289,3 +289,18 @@ TEST_F(Contracts, ARealTimeDelayAndATweenThatIgnoresTheTimeScaleAgreeAfterAStall
 }
 
 } // namespace
+
+namespace {
+
+// A tween callback that empties the tween system (a restart from a button's animation) mid-update.
+TEST_F(Contracts, ATweenCallbackThatShutsTheTweensDownEndsTheUpdateSafely) {
+    Owner target;
+    Tweens::DelayedCall(0.05f, [] { Tweens::Shutdown(); });
+    Tween after = target.Move(1, 1);
+    Tweens::DelayedCall(0.05f, [] { Tweens::Shutdown(); });
+    EXPECT_NO_THROW(Frame());
+    EXPECT_FALSE(after.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+} // namespace
