@@ -4,6 +4,7 @@
 #include "app/FreedMemory.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
+#include "board/ParameterManager.h"
 #include "board/templates/Scenery.h"
 #include "control/CameraSystem.h"
 #include "control/HomeQueries.h"
@@ -287,6 +288,8 @@ void ConnectToasts(InputController& input) {
 
 void Register() {
     Engine::SceneManager::Register(Name, [](Engine::Scene& scene) {
+        // The board's colour table, which every board piece reads.
+        scene.CreateObject("ParameterManager").AddComponent<ParameterManager>();
         Engine::GameObject& controllerObject = scene.CreateObject("GameController");
         auto& input = controllerObject.AddComponent<InputController>();
         BuildCameraRig(scene, input);

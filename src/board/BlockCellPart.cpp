@@ -62,7 +62,7 @@ void BlockCellPart::ChangeFloorColor(Type type) {
             glm::vec4 resting;
             glm::vec4 (*shade)(glm::vec4);
         } roles[] = {
-            {"Plank", GetDefaultBlockColor(), PlankColor}, {"DoorLeaf", LeafColor, Unshaded},
+            {"Plank", GetDefaultBlockColor(), PlankColor}, {"DoorLeaf", colors.DoorColor, Unshaded},
             {"Floor", GetDefaultBlockColor(), Unshaded},   {"Wall", colors.GridColor, Unshaded},
             {"GlassBody", colors.GlassColor, Unshaded},    {"GlassEdge", colors.BorderColor, Unshaded},
             {"GridBase", colors.GridColor, Unshaded},

@@ -1,8 +1,9 @@
 #pragma once
 // BlockCellPart: one renderable piece of a block cell. It knows nothing about sides: it colours the renderers
-// below it by material name ("Floor", "Wall", "GlassBody", "GlassEdge", "GridBase" for the body, "Plank" for a
-// shade of the floor's colour, "DoorLeaf" for the door colour, "BlockEdge" for the outline) and keeps three
-// optional overrides. Renderers tagged "ErrorOnly" show only in the error state; those tagged "IgnoreError" keep
+// below it by material name ("Plank" for a shade of the floor's colour, "DoorLeaf" for the door colour, "Floor",
+// "Wall", "GlassBody", "GlassEdge", "GridBase" for the body, the first that the name holds deciding; "BlockEdge"
+// for the outline), every colour read from ParameterManager's table at each use, and keeps three optional
+// overrides. Renderers tagged "ErrorOnly" show only in the error state; those tagged "IgnoreError" keep
 // their colour then. Misuse: adding renderers after the piece woke (they are gathered once).
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,10 +23,8 @@ public:
     bool IsActive() const;
     void SetActive(bool active);
 
-    // Planks take a shade of their floor's colour, whatever colour that is; door leaves are one warm amber in
-    // every room, so that a door reads as a door by its colour as well as its shape.
+    // Planks take a shade of their floor's colour, whatever colour that is.
     static glm::vec4 PlankColor(glm::vec4 floor);
-    static constexpr glm::vec4 LeafColor{0.953f, 0.718f, 0.404f, 1};
 
     void ChangeFloorColor(Type type);
     void ChangeEdgeColor(Type type);

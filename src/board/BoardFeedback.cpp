@@ -1,15 +1,15 @@
 #include "board/BoardFeedback.h"
 
+#include "kit/VibrationManager.h"
+#include "services/sound/SoundEffectManager.h"
+
 namespace Game::BoardFeedback {
 
-Engine::Event<std::string_view>& SoundRequested() {
-    static Engine::Event<std::string_view> event;
-    return event;
+void Sound(std::string_view name) {
+    if (SoundEffectManager* sound = SoundEffectManager::Instance())
+        sound->PlayOneShot(name);
 }
 
-Engine::Event<>& HapticRequested() {
-    static Engine::Event<> event;
-    return event;
-}
+void Haptic() { VerdiloxTeamQuil::VibrationManager::Haptic(VerdiloxTeamQuil::HapticType::Selection); }
 
 } // namespace Game::BoardFeedback

@@ -1,17 +1,11 @@
 #pragma once
-// BoardFeedback: the sounds and haptics the board asks for, by name. The board sits below the sound facade and the
-// kit's haptics, so it raises these and the game scene forwards them.
-#include "engine/core/Event.h"
-
+// BoardFeedback: what a room asks for when it is picked up or dropped: a sound by name through the scene's sound
+// facade, and the kit's "Selection" haptic. A scene without a sound facade (a tool, a test) stays silent.
 #include <string_view>
 
 namespace Game::BoardFeedback {
 
-Engine::Event<std::string_view>& SoundRequested();
-// The "Selection" haptic preset.
-Engine::Event<>& HapticRequested();
-
-inline void Sound(std::string_view name) { SoundRequested().Invoke(name); }
-inline void Haptic() { HapticRequested().Invoke(); }
+void Sound(std::string_view name);
+void Haptic();
 
 } // namespace Game::BoardFeedback

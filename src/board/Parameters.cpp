@@ -52,7 +52,8 @@ Color Color::Load(std::string_view settingsName) {
                       {"_paintBlockColorA", &c.PaintBlockColorA},
                       {"_paintBlockColorB", &c.PaintBlockColorB},
                       {"_paintGridColorA", &c.PaintGridColorA},
-                      {"_paintGridColorB", &c.PaintGridColorB}});
+                      {"_paintGridColorB", &c.PaintGridColorB},
+                      {"_doorColor", &c.DoorColor}});
     return c;
 }
 

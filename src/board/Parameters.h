@@ -12,13 +12,17 @@ struct Color {
     glm::vec4 BorderColor{0.239f, 0.227f, 0.294f, 1};
     glm::vec4 BlockColor{1.0f, 0.890f, 0.702f, 1};
     glm::vec4 GridColor{0.863f, 0.824f, 0.753f, 1};
-    glm::vec4 GlassColor{0.80f, 0.92f, 0.98f, 0.6f};
+    // The panes of a partition's sliding leaves.
+    glm::vec4 GlassColor{0.337f, 0.659f, 0.910f, 1};
     glm::vec4 HighlightColor{0.337f, 0.659f, 0.910f, 1};
     glm::vec4 LockColor{0.78f, 0.76f, 0.80f, 1};
     glm::vec4 PaintBlockColorA{0.337f, 0.659f, 0.910f, 1};
     glm::vec4 PaintBlockColorB{0.608f, 0.482f, 0.859f, 1};
     glm::vec4 PaintGridColorA{0.74f, 0.86f, 0.95f, 1};
     glm::vec4 PaintGridColorB{0.85f, 0.80f, 0.95f, 1};
+    // The leaves of outside doors and entrances: one warm amber in every room, so a door reads as a door by its
+    // colour as well as its shape.
+    glm::vec4 DoorColor{0.953f, 0.718f, 0.404f, 1};
 
     static Color Load(std::string_view settingsName);
 };

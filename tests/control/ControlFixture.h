@@ -14,6 +14,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "services/sound/SoundEffectManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ protected:
         Engine::Log::SetTap([this](Engine::Log::Level level, std::string_view line) {
             if (level == Engine::Log::Level::Error)
                 errors.emplace_back(line);
+            else if (line.starts_with("Audio:"))
+                played.emplace_back(line.substr(6, line.find(',') - 6));
         });
         Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
         Engine::SceneManager::Register("control", [this](Engine::Scene& scene) { BuildScene(scene); });
@@ -92,6 +95,8 @@ protected:
         camera->SetOrthographicSize(Game::BoardView::Height / 2);
         cameraObject.Transform().SetPosition({0, Game::BoardView::CameraHeight, 0});
         cameraObject.Transform().SetEulerAngles(Game::BoardView::CameraEuler);
+        scene.CreateObject("Sound").AddComponent<Game::SoundEffectManager>().SetSettings(
+            Game::SoundEffectSettings::Load());
         input = &scene.CreateObject("Input").AddComponent<Game::InputController>();
         input->EnableMoveBlock = true;
         input->OnToast.Subscribe(*input, [this](const std::string& text) { toasts.push_back(text); });
@@ -144,6 +149,8 @@ protected:
     glm::vec2 pointer{0};
     std::vector<std::string> toasts;
     std::vector<std::string> errors;
+    // The effects played, by name, in order.
+    std::vector<std::string> played;
 };
 
 } // namespace Testing

@@ -47,6 +47,7 @@ TEST_F(PointerInput, TheRoomFollowsThePointerOnTheFrameItMovesAndADropThatFitsFi
     PressAt(CellOf(room));
     ASSERT_EQ(stage.CurrentMovingBlock(), &room);
     EXPECT_EQ(starts, 1);
+    EXPECT_EQ(played, std::vector<std::string>{"move"}) << "a pick-up sounds";
     const glm::vec3 lifted = room.Position();
     const glm::vec3 press = World(pointer);
     MoveTo(press + glm::vec3(0.7f, 0, 1.3f));
@@ -55,6 +56,7 @@ TEST_F(PointerInput, TheRoomFollowsThePointerOnTheFrameItMovesAndADropThatFitsFi
 
     DragOver(stage, room, {2, 0});
     Release();
+    EXPECT_EQ(played, (std::vector<std::string>{"move", "fit"})) << "a drop that fits sounds once";
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(room.IsFixed());
     EXPECT_EQ(room.BlockCells()[0]->Coordinate(), Game::Coordinate(2, 0));
@@ -125,9 +127,9 @@ TEST_F(PointerInput, PressesOnLocksAndBoxesExplainThemselvesAndLiftNothing) {
         glm::vec3 at;
         std::string toast;
     } cases[] = {
-        {CellOf(BlockOf(stage, 1)), "Place 3 more rooms to unlock this one."},
-        {CellOf(BlockOf(stage, 2)), "Place 2 more rooms to open the box."},
-        {stage.Grid().ConvertToWorldPosition({0, 0}), "Place 1 more rooms to unlock this one."},
+        {CellOf(BlockOf(stage, 1)), "Rooms to place before this one unlocks: 3"},
+        {CellOf(BlockOf(stage, 2)), "Rooms to place before the box opens: 2"},
+        {stage.Grid().ConvertToWorldPosition({0, 0}), "Rooms to place before this one unlocks: 1"},
     };
     for (const auto& c : cases) {
         toasts.clear();

@@ -1,4 +1,5 @@
 #include "home/HomeFixture.h"
+#include "services/sound/SoundEffectManager.h"
 
 namespace HomeTest {
 namespace {
@@ -45,6 +46,25 @@ TEST_F(HouseDragTest, AValidDropSnapsTheRoomAndGivesItsCellsTheirCoordinates) {
     EXPECT_EQ(house->BlockCollection().GetBlockCells({2, 3}).size(), 1u);
     EXPECT_EQ(house->GetBlockData(), (std::vector<Game::SaveData::MyHouseBlockData>{{1, 2, 3}, {2, 0, 0}}));
     EXPECT_EQ(house->CurrentMovingBlock(), nullptr);
+}
+
+TEST_F(HouseDragTest, APickUpAndAValidDropOfAPlacedRoomSoundOnceEach) {
+    Engine::SceneManager::Active().CreateObject("Sound").AddComponent<Game::SoundEffectManager>().SetSettings(
+        Game::SoundEffectSettings({{"move", nullptr}, {"fit", nullptr}}));
+    auto played = [this] {
+        std::vector<std::string> names;
+        for (const auto& [level, line] : _log)
+            if (line.starts_with("Audio:"))
+                names.push_back(line.substr(6, line.find(',') - 6));
+        return names;
+    };
+    Begin(*two);
+    Frame();
+    EXPECT_EQ(played(), std::vector<std::string>{"move"});
+    MoveTo(*two, {2, 3});
+    house->OnBlockMoveEnd();
+    Frame();
+    EXPECT_EQ(played(), (std::vector<std::string>{"move", "fit"})) << "a two-cell room sounds its fit once";
 }
 
 TEST_F(HouseDragTest, AnInvalidSpotOverlappingTheLastValidOneKeepsIt) {

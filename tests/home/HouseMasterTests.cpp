@@ -6,10 +6,13 @@
 #include "data/master/HouseMasterJson.h"
 #include "data/master/LevelListMasterJson.h"
 #include "data/master/LevelMasterCodec.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 #include "home/assets/MyHousePropLoader.h"
 #include "home/assets/MyHouseRoomLoader.h"
 #include "home/content/HouseCatalog.h"
+#include "home/content/HouseTemplates.h"
 #include "home/rooms/MyHouseRoom.h"
 
 #include <algorithm>
@@ -394,6 +397,43 @@ TEST_F(HouseMasters, EveryTemplateTheMastersNameLoadsAndShowsEachPattern) {
     }
     (void)scene;
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every piece of furniture, in every room it stands in, shows above that room's floor and sinks into none of it.
+TEST_F(HouseMasters, EveryFurnitureModelStandsOnItsRoomsFloor) {
+    auto heights = [](const Engine::GameObject& look, std::string_view only = {}) {
+        glm::vec2 range{1e9f, -1e9f}; // lowest bottom, highest top
+        for (const Engine::MeshRenderer* renderer : look.GetComponentsInChildren<Engine::MeshRenderer>())
+            if (only.empty() || renderer->GameObject().Name() == only) {
+                const Engine::Bounds bounds = renderer->WorldBounds();
+                range = {std::min(range.x, bounds.min.y), std::max(range.y, bounds.max.y)};
+            }
+        return range;
+    };
+    auto make = [](const std::string& prefab, std::string_view prop) {
+        return Engine::Templates::Instantiate(PropTemplateAddress(LookName(prefab, prop, 1)));
+    };
+    int checked = 0;
+    for (const RoomShape& shape : RoomShapes()) {
+        const RoomPlan* plan = FindRoomPlan(shape.PrefabName);
+        if (!plan)
+            continue;
+        Engine::Ref<Engine::GameObject> floor = make(shape.PrefabName, FloorsProp);
+        ASSERT_TRUE(floor) << shape.PrefabName;
+        const float slab = heights(*floor, "Floor").y;
+        const float top = heights(*floor).y;
+        for (const PlacedProp& placed : plan->Furniture) {
+            Engine::Ref<Engine::GameObject> look = make(shape.PrefabName, placed.PropName);
+            ASSERT_TRUE(look) << shape.PrefabName << " " << placed.PropName;
+            const glm::vec2 range = heights(*look);
+            EXPECT_GE(range.x, slab - 1e-4f) << placed.Model << " sinks into the floor of " << shape.PrefabName;
+            EXPECT_GT(range.y, top + 0.01f) << placed.Model << " is hidden by the floor of " << shape.PrefabName;
+            look->Destroy();
+            ++checked;
+        }
+        floor->Destroy();
+    }
+    EXPECT_GT(checked, 100);
 }
 
 } // namespace

@@ -37,16 +37,16 @@ using Engine::GameObject;
 using Engine::SharedMesh;
 namespace M = BoardMeshes;
 
-constexpr glm::vec4 Ink{0.239f, 0.227f, 0.294f, 1};
+// The board's own colours beside ParameterManager's table: counters, boxes, pins and the tray.
 constexpr glm::vec4 Card{1.0f, 0.984f, 0.953f, 1};
 constexpr glm::vec4 Coin{1.0f, 0.761f, 0.239f, 1};
-constexpr glm::vec4 Warn{0.941f, 0.408f, 0.353f, 1};
 constexpr glm::vec4 Special{0.608f, 0.482f, 0.859f, 1};
-constexpr glm::vec4 Info{0.337f, 0.659f, 0.910f, 1};
 constexpr glm::vec4 Shade{0.78f, 0.74f, 0.68f, 1};
-constexpr glm::vec4 Plot{0.863f, 0.824f, 0.753f, 1};
 constexpr glm::vec4 LockedGround{0.62f, 0.72f, 0.52f, 1};
 constexpr glm::vec4 Tray{0.937f, 0.902f, 0.843f, 1}; // a shade darker than the paper
+
+// Every line and letter of the board is drawn in the rooms' ink.
+glm::vec4 Ink() { return ParameterManager::Colors().BorderColor; }
 
 Engine::MeshRenderer& Renderer(GameObject& parent, const SharedMesh& mesh, const char* material, glm::vec4 color,
                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
@@ -111,24 +111,25 @@ void BuildBlockCell(GameObject& root) {
         Renderer(side(SideType::Wall), M::Wall(), "BlockEdge", c.BorderColor);
         GameObject& outside = side(SideType::DoorOutside);
         Renderer(outside, M::DoorOutsideWall(), "BlockEdge", c.BorderColor);
-        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", BlockCellPart::LeafColor);
+        Renderer(outside, M::DoorOutsideLeaf(), "DoorLeaf", c.DoorColor);
         GameObject& inside = side(SideType::DoorInside);
         Renderer(inside, socket, "BlockEdge", c.BorderColor);
         // The floor it brings keeps its planks running across, whichever side the door is on.
         Renderer(inside, M::CellFloor(), "InsideFloor", c.BlockColor, {}, -yaw);
         Renderer(inside, M::CellPlanks(), "Planks", BlockCellPart::PlankColor(c.BlockColor), {}, -yaw);
-        Renderer(inside, M::DoorInsideFill(), "Socket", Plot, {0, 0.042f, 0});
+        Renderer(inside, M::DoorInsideFill(), "Socket", c.GridColor, {0, 0.042f, 0});
         Pressable(inside, M::CellFloor(), "Block", true);
         GameObject& partition = side(SideType::DoorPartition);
         Renderer(partition, M::PartitionWall(), "BlockEdge", c.BorderColor);
-        Renderer(partition, M::PartitionLeaves(), "PartitionLeaf", Info);
+        // Glass panes, so that a wrong partition shows the error as every other door does.
+        Renderer(partition, M::PartitionLeaves(), "PartitionGlassBody", c.GlassColor);
         GameObject& entranceL = side(SideType::EntranceInsideL);
         Renderer(entranceL, M::EntranceWall(), "BlockEdge", c.BorderColor);
-        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", BlockCellPart::LeafColor);
+        Renderer(entranceL, M::EntranceLeaf(), "DoorLeaf", c.DoorColor);
         // The right half mirrors the left, hinged at the other corner.
         GameObject& entranceR = side(SideType::EntranceInsideR);
         Renderer(entranceR, M::EntranceWallMirrored(), "BlockEdge", c.BorderColor);
-        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", BlockCellPart::LeafColor);
+        Renderer(entranceR, M::EntranceLeafMirrored(), "DoorLeaf", c.DoorColor);
     }
     GameObject& floor = Piece<BlockCellPart>(root, "Floor", true);
     Renderer(floor, M::CellFloor(), "Floor", c.BlockColor);
@@ -153,7 +154,7 @@ void BuildBlockCell(GameObject& root) {
                                              .half = M::HalfFloor(),
                                              .round = M::RoundFloor(),
                                              .material = "LiftShadow",
-                                             .color = {glm::vec3(Ink), 0.18f}});
+                                             .color = {glm::vec3(Ink()), 0.18f}});
 }
 
 GameObject& TurnedGridPiece(GameObject& root, const std::string& name, float yaw) {
@@ -181,7 +182,7 @@ void BuildGridCell(GameObject& root) {
     for (Direction dir : DirectionUtils::Directions) {
         GameObject& door = TurnedGridPiece(root, GridCell::DoorPieceName(dir), YawOf(dir));
         Renderer(door, M::GridDoorFill(), "GridBase", c.GridColor);
-        Renderer(door, M::GridDoor(), "GridDoorLine", Ink);
+        Renderer(door, M::GridDoor(), "GridDoorLine", Ink());
     }
     for (std::size_t k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
@@ -212,7 +213,7 @@ void BuildGridLockCell(GameObject& root) {
             GameObject& piece = root.Scene().CreateObject(std::string(q.name) + suffix, &root.Transform());
             Renderer(piece, M::LockShade(), "LockShade", Shade, q.at, q.yaw);
             if (line)
-                Renderer(piece, *line, "LockOutline", Ink, q.at, q.yaw);
+                Renderer(piece, *line, "LockOutline", Ink(), q.at, q.yaw);
             piece.SetActive(false);
         };
         part("Fill", nullptr);
@@ -249,9 +250,9 @@ Engine::Label& WorldText(GameObject& parent, glm::vec2 size, float fontSize, glm
 // A padlock with the count on its body in ink, legible at the smallest tray scale.
 Engine::Label& PadlockBadge(GameObject& root, glm::vec4 body) {
     constexpr float shackle = 0.09f; // the body sits this far below the badge's centre, so lock and shackle centre
-    Renderer(root, M::PadlockOutline(), "BadgeRing", Ink, {0, 0.3f, -shackle});
+    Renderer(root, M::PadlockOutline(), "BadgeRing", Ink(), {0, 0.3f, -shackle});
     Renderer(root, M::PadlockBody(), "Badge", body, {0, 0.33f, -shackle});
-    return WorldText(root, M::PadlockBodySize, 30, Ink, {0, 0.4f, -shackle});
+    return WorldText(root, M::PadlockBodySize, 30, Ink(), {0, 0.4f, -shackle});
 }
 
 template <typename Counter>
@@ -268,7 +269,7 @@ void ShowCount(Counter& counter, Engine::Label& label) {
 void RegisterMaterials() {
     for (const char* name : {"BlockEdge", "GridDoorLine", "LockOutline", "BadgeRing", "TrayCard"})
         Engine::Materials::Register({.name = name, .lit = false, .castsShadows = false});
-    for (const char* name : {"Floor", "DoorLeaf", "InsideFloor", "Planks", "PartitionLeaf", "GridBase", "Socket",
+    for (const char* name : {"Floor", "DoorLeaf", "InsideFloor", "Planks", "PartitionGlassBody", "GridBase", "Socket",
                              "LockShade", "Badge", "BoxBody", "BombBody", "Burst", "LabelCard", "Pin"})
         Engine::Materials::Register({.name = name, .castsShadows = false});
     Engine::Materials::Register(
@@ -303,9 +304,9 @@ void Register() {
     });
     Engine::Templates::Register(a.BlockBombPrefab, [](GameObject& root) {
         GameObject& body = root.Scene().CreateObject("Bomb", &root.Transform());
-        Renderer(body, M::BombBody(), "BombBody", Ink, {0, 0.3f, 0});
+        Renderer(body, M::BombBody(), "BombBody", Ink(), {0, 0.3f, 0});
         GameObject& explosion = root.Scene().CreateObject("Explosion", &root.Transform());
-        Renderer(explosion, M::Burst(), "Burst", Warn, {0, 0.3f, 0});
+        Renderer(explosion, M::Burst(), "Burst", ParameterManager::Colors().WarningColor, {0, 0.3f, 0});
         Renderer(explosion, M::Burst(), "Burst", Coin, {0, 0.36f, 0}, 18).Transform().SetLocalScale(glm::vec3(0.6f));
         auto& bomb = root.AddComponent<BlockBomb>();
         root.AddComponent<TrayLegibility>();
@@ -336,7 +337,7 @@ void Register() {
     });
     Engine::Templates::Register(a.BlockNamePrefab, [](GameObject& root) {
         auto& name = root.AddComponent<BlockName>();
-        Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink, {0, 0.3f, 0});
+        Engine::Label& label = WorldText(root, {2.0f, 0.5f}, 34, Ink(), {0, 0.3f, 0});
         Engine::Ref<Engine::Label> text(label);
         name.SetTextView([text](const std::string& shown) {
             if (text)

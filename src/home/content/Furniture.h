@@ -1,9 +1,9 @@
 #pragma once
 // Furniture: the catalogue of furniture models, read from Assets/_Game/MyHouse/Furniture.json on first use.
 // A model is a few parts, each a shared primitive scaled to size and painted with one colour slot of the look
-// (0, 1, 2) or a fixed colour. Models stand on y = 0, centred on their footprint, front towards -z. A look family
-// is a list of colour patterns that several models share; pattern n of a prop is entry n - 1 of its family,
-// turned by the house's shift so the five houses do not open on the same colours.
+// (0, 1, 2) or a fixed colour. Models stand on y = 0 (the top of the room's floor), centred on their footprint,
+// front towards -z. A look family is a list of colour patterns that several models share; pattern n of a prop is
+// entry n - 1 of its family, turned by the house's shift so the five houses do not open on the same colours.
 // Misuse: asking before the asset root is set; the catalogue would come back empty (and say so in the log).
 #include <array>
 #include <glm/glm.hpp>

@@ -55,12 +55,14 @@ glm::vec4 ColourOf(const FurniturePart& part, const LookColours& colours) {
                                                                           : part.Fixed;
 }
 
+// A model's y = 0 is the top of the room's floor, so what lies flat (a rug) lies on it, not in it.
 void BuildFurnitureLook(GameObject& root, const FurnitureModel& model, const LookColours& colours) {
+    const glm::vec3 onFloor{0, FloorHeight, 0};
     for (const FurniturePart& part : model.Parts)
-        Piece(root, PartMesh(part.Shape), FurnitureMaterial, PartOrigin(part.Shape, part.Base, part.Size), part.Size,
-              ColourOf(part, colours));
+        Piece(root, PartMesh(part.Shape), FurnitureMaterial, PartOrigin(part.Shape, part.Base + onFloor, part.Size),
+              part.Size, ColourOf(part, colours));
     Engine::BoxCollider& collider = root.AddComponent<Engine::BoxCollider>();
-    collider.SetCenter((model.Min + model.Max) * 0.5f);
+    collider.SetCenter((model.Min + model.Max) * 0.5f + onFloor);
     collider.SetSize(model.Max - model.Min);
     root.SetLayer(Engine::Layers::NameToLayer(PropLayer));
 }

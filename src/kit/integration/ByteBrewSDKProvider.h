@@ -1,7 +1,7 @@
 #pragma once
 // ByteBrewSDKProvider: the analytics provider. Events wait in memory until the analytics service has started, then
-// go out in order (custom events first, then ad events); it also holds the remote configuration, with built-in
-// defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks the
+// go out in the order they came, custom and ad events interleaved; it also holds the remote configuration, with
+// built-in defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks the
 // service again. In the editor it only logs.
 #include "engine/async/Task.h"
 #include "platform/EventParameters.h"
@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace VerdiloxTeamQuil::Integration {
@@ -71,8 +72,6 @@ public:
     int GetInterstitialRvTimer() const { return GetRemoteValueInt(RemoteConfigKey::iRvTimer); }
     int GetInterstitialTimer() const { return GetRemoteValueInt(RemoteConfigKey::iTimer); }
 
-    bool IsEventReady() const { return _isEventReady; }
-
     // Raised once the remote configuration has been updated; assigned, not added to.
     std::function<void()> OnInitializedLazy;
 
@@ -90,13 +89,14 @@ private:
         double Revenue;
     };
     static Engine::Task<> InitializeLazy(ByteBrewSDKProvider* self);
+    static void SendAdEvent(const PendingAdEvent& event);
     void RaiseInitializedLazy();
 
     std::map<RemoteConfigKey, std::string> _remoteConfigParameters;
     std::vector<std::pair<RemoteConfigKey, std::map<RemoteConfigKey, std::string>>> _remoteConfigPresets;
     std::map<RemoteConfigKey, std::string> _debugValueMap;
-    std::deque<PendingEvent> _pendingEvents;
-    std::deque<PendingAdEvent> _pendingAdEvents;
+    // One queue for both kinds, so a report's place in time survives the wait.
+    std::deque<std::variant<PendingEvent, PendingAdEvent>> _pendingEvents;
     bool _isEventReady = false;
 };
 
