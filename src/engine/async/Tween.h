@@ -3,8 +3,10 @@
 // Contract: handles are cheap copies of one tween; an empty handle, or one whose tween has ended, ignores every
 // call, so "kill it if it runs" is just Kill(). A tween plays from the next Engine::Tweens::Update on. It ends by
 // completing (OnComplete, then OnKill) or by being killed (OnKill only); Kill(true) first jumps to the end and
-// completes. A tween linked to an owner is killed, without any callback, once the owner is destroyed. A tween put
-// into a sequence is driven by it and ignores Kill, Complete and pausing of its own.
+// completes. A tween linked to an owner is killed, without any callback, once the owner is destroyed, paused or
+// not, and so is all a linked sequence drives. A tween put into a sequence is driven by it and ignores Kill,
+// Complete and pausing of its own; it ends when the sequence does (see Sequence.h). A getter, setter or callback
+// that throws is logged, and its tween ends there without further callbacks; the other tweens play on.
 // Misuse: setting options after the first update (they are read while playing, but the delay and the start value
 // are taken at the start); capturing a raw owner pointer in a callback of an unlinked tween.
 #include "engine/async/TweenCore.h"

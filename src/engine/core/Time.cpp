@@ -6,7 +6,6 @@ namespace Engine::Time {
 namespace {
 
 struct State {
-    double start = 0;
     double last = 0;
     double now = 0;
     double realNow = 0;
@@ -46,17 +45,14 @@ void BeginFrame(double clockSeconds) {
     s.last = clockSeconds;
     s.unscaledDelta = static_cast<float>(elapsed);
     s.delta = s.unscaledDelta * s.scale;
-    s.realNow = clockSeconds - s.start;
+    s.realNow += elapsed;
     s.now += s.delta;
     ++s.frame;
 }
 
 void Reset(double clockSeconds) {
     const State kept = Get();
-    Get() = State{.start = clockSeconds,
-                  .last = clockSeconds,
-                  .targetFrameRate = kept.targetFrameRate,
-                  .vSyncCount = kept.vSyncCount};
+    Get() = State{.last = clockSeconds, .targetFrameRate = kept.targetFrameRate, .vSyncCount = kept.vSyncCount};
 }
 
 } // namespace Engine::Time

@@ -4,11 +4,13 @@ namespace Engine::Time {
 
 // Seconds of game time the last frame took: real time times the time scale.
 float DeltaTime();
-// Seconds of real time the last frame took.
+// Seconds of real time the last frame took. A frame counts at most a third of a second: after a stall (a breakpoint,
+// a suspended laptop) the game goes on where it was instead of jumping past it.
 float UnscaledDeltaTime();
 // Game seconds since start.
 double Now();
-// Real seconds since start.
+// Real seconds since start: the sum of the unscaled frame times, so real-time delays and tweens that ignore the time
+// scale agree, also after a stall.
 double RealNow();
 int FrameCount();
 

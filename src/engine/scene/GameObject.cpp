@@ -67,8 +67,8 @@ void GameObject::Destroy() {
     if (_destroyed)
         return;
     // Marked first, so a callback below that destroys this object, or one of its components, again does nothing.
+    // Refs to it read empty once the OnDisable callbacks have run, as they always have.
     _destroyed = true;
-    MarkDestroyed();
     const std::vector<Ref<Component>> components = ComponentsSnapshot();
     // Children first, so the end of the frame frees leaves before their parents.
     for (Engine::Transform* child : std::vector<Engine::Transform*>(_transform.Children()))
@@ -77,6 +77,7 @@ void GameObject::Destroy() {
         if (Component* component = ref.Get())
             _scene->QueueDestroy(*component);
     RefreshActive();
+    MarkDestroyed();
     _scene->QueueDestroy(*this);
 }
 

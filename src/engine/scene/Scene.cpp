@@ -207,11 +207,11 @@ void Scene::QueueDestroy(GameObject& object) { _doomedObjects.push_back(&object)
 void Scene::QueueDestroy(Component& component) {
     if (component._destroyed)
         return;
-    // Marked and queued first, so an OnDisable that destroys it again does nothing.
+    // Marked and queued first, so an OnDisable that destroys it again does nothing; its Refs read empty after.
     component._destroyed = true;
-    component.MarkDestroyed();
     _doomedComponents.push_back(&component);
     DeactivateComponent(component);
+    component.MarkDestroyed();
     if (component._destroySource)
         component._destroySource->Cancel();
 }

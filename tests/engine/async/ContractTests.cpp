@@ -267,3 +267,40 @@ TEST_F(Contracts, WhenAnyLogsALosersRealErrorButNotItsCancellation) {
 }
 
 } // namespace
+
+namespace {
+
+Task<> RealDelay(double seconds, bool* done) {
+    co_await Engine::Delay(seconds, {}, Engine::DelayType::Realtime);
+    *done = true;
+}
+
+// After a stall, a real-time delay and a tween on real time have seen the same time go by.
+TEST_F(Contracts, ARealTimeDelayAndATweenThatIgnoresTheTimeScaleAgreeAfterAStall) {
+    bool delayDone = false;
+    Task<> delay = RealDelay(0.5, &delayDone);
+    Tween tween = Tweens::Value<float>(0, 1, 0.5f, [](float) {}).SetIgnoreTimeScale();
+    Frame();
+    Frame(5.0);
+    EXPECT_EQ(delayDone, !tween.IsActive());
+    Frames(2);
+    EXPECT_TRUE(delayDone);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+} // namespace
+
+namespace {
+
+// A tween callback that empties the tween system (a restart from a button's animation) mid-update.
+TEST_F(Contracts, ATweenCallbackThatShutsTheTweensDownEndsTheUpdateSafely) {
+    Owner target;
+    Tweens::DelayedCall(0.05f, [] { Tweens::Shutdown(); });
+    Tween after = target.Move(1, 1);
+    Tweens::DelayedCall(0.05f, [] { Tweens::Shutdown(); });
+    EXPECT_NO_THROW(Frame());
+    EXPECT_FALSE(after.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+} // namespace

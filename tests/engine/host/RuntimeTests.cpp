@@ -1,4 +1,5 @@
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/async/Yield.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -206,6 +207,45 @@ TEST_F(RuntimeTest, StartingAndStoppingManyTimesLeavesNothingBehind) {
     }
     EXPECT_EQ(registrations, 50);
     EXPECT_EQ(std::ranges::count(Trace(), "stale"), 50) << "only what was posted while running ran";
+}
+
+// A one-shot result kept outside the engine, like the HTTP client's table of requests.
+TaskCompletionSource<int>& Pending() {
+    static TaskCompletionSource<int> pending;
+    return pending;
+}
+
+// Awaits the kept result; what runs after the await touches the component, which a stop has freed.
+struct Asker : Component {
+    static inline int answered = 0;
+    static inline int ended = 0;
+    int asked = 1;
+    void Start() override { Ask(this).Forget(); }
+    static Task<> Ask(Asker* self) {
+        try {
+            self->asked += co_await Pending().Task();
+            ++answered;
+        } catch (const OperationCanceledError&) {
+            ++ended;
+            throw;
+        }
+    }
+};
+
+TEST_F(RuntimeTest, AWaitForAResultKeptOutsideTheEngineEndsAtStopAndNothingResumesInTheNextStart) {
+    Asker::answered = Asker::ended = 0;
+    SceneManager::Register("Asking", [](Scene& scene) { scene.CreateObject("asker").AddComponent<Asker>(); });
+    _runtime.Start("Asking");
+    _runtime.RunFrames(2);
+    _runtime.Stop();
+    EXPECT_EQ(Asker::ended, 1) << "the wait outlived the engine's stop";
+    EXPECT_EQ(Scheduler::WaitingCount(), 0);
+    RegisterScene();
+    _runtime.Start("Test");
+    Pending().SetResult(5); // the late answer, in the next start
+    _runtime.RunFrames(2);
+    EXPECT_EQ(Asker::answered, 0) << "a frame of the last start resumed on its freed owner";
+    Pending() = TaskCompletionSource<int>();
 }
 
 } // namespace

@@ -95,10 +95,12 @@ TEST_F(Reentrancy, OnEnableThatAddsComponentsOrChildrenLeavesEveryOneEnabled) {
     GameObject& root = scene.CreateObject("root");
     root.SetActive(false);
     root.AddComponent<Grows>();
+    root.AddComponent<Counted>(); // walked after the list has moved
     scene.CreateObject("spawner", &root.Transform()).AddComponent<Spawns>();
+    scene.CreateObject("last", &root.Transform()).AddComponent<Counted>();
     root.SetActive(true);
-    EXPECT_EQ(root.Components().size(), 5u);
-    EXPECT_EQ(root.Transform().Children().size(), 5u);
+    EXPECT_EQ(root.Components().size(), 6u);
+    EXPECT_EQ(root.Transform().Children().size(), 6u);
     for (auto* component : root.GetComponentsInChildren<Counted>())
         EXPECT_TRUE(component->IsActiveAndEnabled());
 }
