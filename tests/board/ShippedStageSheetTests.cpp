@@ -1,9 +1,10 @@
-// Contact sheets of every shipped stage, solved, drawn through the real renderer from above as the game camera
-// sees the board, sixteen to a sheet, for looking at the homes as a whole. Run on demand:
+// Contact sheets of the shipped stages, solved, drawn through the real renderer from above as the game camera
+// sees the board, sixteen to a sheet, for looking at the homes as a whole. Every run draws the first sheet into a
+// temporary folder; to draw them all into a folder of your own:
 //
 //     PLIMVOKE_LEVEL_SHEETS=/tmp/sheets build/release/tests/board_tests --gtest_filter='ShippedStageSheet.*'
 //
-// Without the variable the test is skipped; docs/levels.md says what to look for.
+// docs/levels.md says what to look for.
 #include "BoardFixture.h"
 #include "board/StageBuilder.h"
 #include "data/master/LevelListMasterJson.h"
@@ -50,10 +51,15 @@ class ShippedStageSheet : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        const char* folder = std::getenv("PLIMVOKE_LEVEL_SHEETS");
-        if (!folder)
-            GTEST_SKIP() << "set PLIMVOKE_LEVEL_SHEETS to a folder to draw the sheets";
-        _folder = folder;
+        if (const char* folder = std::getenv("PLIMVOKE_LEVEL_SHEETS")) {
+            _folder = folder;
+            _everySheet = true;
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / "stage-sheets-XXXXXX").string();
+            ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+            _folder = pattern;
+            _scratch = true;
+        }
         std::filesystem::create_directories(_folder);
         Engine::Assets::SetRoot(Assets);
         std::string error;
@@ -65,6 +71,8 @@ protected:
     void TearDown() override {
         _renderer.reset();
         _context.reset();
+        if (_scratch)
+            std::filesystem::remove_all(_folder);
         BoardFixture::TearDown();
     }
 
@@ -105,22 +113,26 @@ protected:
         _renderer->RenderCameras();
         _renderer->EndFrame();
         EXPECT_TRUE(_renderer->Capture((_folder / file).string()));
+        EXPECT_GT(std::filesystem::file_size(_folder / file), 0u) << file;
         Engine::SceneManager::Shutdown();
         Engine::SceneManager::Register("board", [](Engine::Scene&) {});
         Engine::SceneManager::LoadNow("board");
     }
 
     std::filesystem::path _folder;
+    bool _everySheet = false;
 
 private:
+    bool _scratch = false;
     std::unique_ptr<Engine::GlContext> _context;
     std::unique_ptr<Engine::Renderer> _renderer;
 };
 
-TEST_F(ShippedStageSheet, EveryStageSolved) {
+TEST_F(ShippedStageSheet, SolvedStagesAreDrawnSixteenToASheet) {
     const auto names = ShippedStages();
     ASSERT_FALSE(names.empty());
-    for (std::size_t first = 0; first < names.size(); first += Columns * Rows) {
+    const std::size_t end = _everySheet ? names.size() : std::min<std::size_t>(names.size(), Columns * Rows);
+    for (std::size_t first = 0; first < end; first += Columns * Rows) {
         const auto last = std::min(names.size(), first + Columns * Rows);
         const std::vector<std::string> page(names.begin() + static_cast<std::ptrdiff_t>(first),
                                             names.begin() + static_cast<std::ptrdiff_t>(last));
