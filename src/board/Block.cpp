@@ -459,7 +459,11 @@ void Block::UpdateBox(int fixedCount) {
     if (_blockNameObject)
         _blockNameObject->Show();
     const glm::vec3 boxPosition = _blockBox->Transform().Position();
-    PrefabMap::CreateIfRegistered(PrefabMap::Current().UnlockEffectGamePrefab, &Transform(), boxPosition);
+    // The puff rises from the room the box reveals, and travels with it into the tray.
+    glm::vec3 roomCentre(0);
+    for (const BlockCell* cell : _blockCells)
+        roomCentre += cell->Position() / static_cast<float>(_blockCells.size());
+    PrefabMap::CreateIfRegistered(PrefabMap::Current().UnlockEffectGamePrefab, &Transform(), roomCentre);
     _blockBox->GameObject().Destroy();
     PopFromBox(boxPosition);
 }
