@@ -76,14 +76,13 @@ TemplateNames NamesOf(const std::vector<MyHouseHelper::BlockDataList>& lists) {
     return names;
 }
 
-// The room's upgrade row; a room without one has no furniture to buy.
-MyHouseBlock::MasterRow UpgradeRowOf(int blockId) {
+} // namespace
+
+MyHouseBlock::MasterRow MyHouseBuilder::UpgradeRowOf(int blockId) {
     if (const MyHouseHelper::UpgradeRow* row = MyHouseHelper::Instance().GetUpgradeBlockMasterByBlockId(blockId))
         return *row;
     return {.BlockId = blockId, .Contents = {}};
 }
-
-} // namespace
 
 void MyHouseBuilder::SubsystemRegistration() { LoadersSlot().reset(); }
 
