@@ -44,7 +44,7 @@ Engine::GameObject& NewObject(const std::string& name, Engine::Transform* parent
 }
 
 template <typename T>
-T& Instantiate(const HouseTemplate& prefab, Engine::Transform* parent = nullptr) {
+T& Instantiate(const PropsTemplate& prefab, Engine::Transform* parent = nullptr) {
     Engine::Ref<Engine::GameObject> object = prefab.Instantiate(parent);
     T* component = object ? object->GetComponent<T>() : nullptr;
     if (!component)
