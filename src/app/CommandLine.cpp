@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ToolCommand.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 
@@ -46,6 +48,10 @@ std::variant<LaunchOptions, LaunchExit> ParseCommandLine(int argc, const char* c
     editor->add_option("FILE", stageFile, "The stage file to open and save")->option_text("FILE");
     editor->add_option("--assets", assets, "Folder of the game's assets")->option_text("DIR");
     editor->add_option("--size", size, "Window size in pixels, such as 1280x800")->option_text("WxH");
+    // The tools have a command line of their own (main hands them theirs); here they are named for the help.
+    for (const ToolSummary& tool : Tools)
+        app.add_subcommand(tool.name, tool.line)->allow_extras()->prefix_command();
+    app.footer("A command's own options: plimvoke editor --help, plimvoke capture --help, and so on.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -53,6 +59,11 @@ std::variant<LaunchOptions, LaunchExit> ParseCommandLine(int argc, const char* c
     } catch (const CLI::ParseError& error) {
         return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke --help)", 2};
     }
+    for (const ToolSummary& tool : Tools)
+        if (app.get_subcommand(tool.name)->parsed())
+            return LaunchExit{std::string("plimvoke: ") + tool.name + " comes before any link (see plimvoke " +
+                                  tool.name + " --help)",
+                              2};
     options.editor = editor->parsed();
     if (!stageFile.empty())
         options.stageFile = stageFile;

@@ -14,8 +14,6 @@ namespace {
 
 using VerdiloxTeamQuil::SystemLanguage;
 
-constexpr std::array<std::string_view, 3> ToolNames = {"capture", "footage", "prototype"};
-
 struct Language {
     const char* code;
     SystemLanguage language;
@@ -49,7 +47,8 @@ struct Folders {
 };
 
 void AddFolders(CLI::App& command, Folders& folders) {
-    command.add_option("--data-dir", folders.dataDir, "Folder of the tool's own data; pictures go to DIR/Capture")
+    command
+        .add_option("--data-dir", folders.dataDir, "The pictures go to DIR/Capture (default: the game's data folder)")
         ->option_text("DIR");
     command.add_option("--assets", folders.assets, "Folder of the game's assets")->option_text("DIR");
     command.add_option("--size", folders.size, "Picture size in pixels, such as 540x960")->option_text("WxH");
@@ -152,7 +151,16 @@ PrototypeCommands AddPrototype(CLI::App& prototype, ToolOptions& options, std::v
     return {&blocks, &children, &floors};
 }
 
+// The options of a folder or a size, which take a value as the next word unless written "--name=value".
+constexpr std::array<std::string_view, 3> ValueOptions = {"--data-dir", "--assets", "--size"};
+
 } // namespace
+
+const std::array<ToolSummary, 3> Tools = {{
+    {"capture", "Write pictures of the levels, their stages, the houses' rooms or the block shapes"},
+    {"footage", "Play one stage in a window for a recording, with the hand and the closing cards"},
+    {"prototype", "The art prototypes, each in its own scene"},
+}};
 
 bool RunsInWindow(const ToolOptions& options) {
     return options.kind == ToolKind::Footage ||
@@ -171,7 +179,17 @@ Dev::CreativeColors LoadPalette(const std::filesystem::path& file) {
 }
 
 bool IsToolCommand(int argc, const char* const* argv) {
-    return argc > 1 && std::ranges::find(ToolNames, std::string_view(argv[1])) != ToolNames.end();
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view word(argv[k]);
+        if (std::ranges::find(ValueOptions, word) != ValueOptions.end()) {
+            ++k;
+            continue;
+        }
+        if (word.starts_with("-"))
+            continue;
+        return std::ranges::any_of(Tools, [word](const ToolSummary& tool) { return word == tool.name; });
+    }
+    return false;
 }
 
 std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* const* argv) {
@@ -182,7 +200,10 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     options.prototype = Dev::DefaultPrototypeSettings(Dev::PrototypeKind::Blocks);
     Folders folders;
 
-    CLI::App& capture = *app.add_subcommand("capture", "Write pictures of the game's content");
+    // The folders may come before the tool's name as well as after its command.
+    AddFolders(app, folders);
+    app.fallthrough();
+    CLI::App& capture = *app.add_subcommand(Tools[0].name, Tools[0].line);
     capture.require_subcommand(1);
     CLI::App& levels = *capture.add_subcommand("levels", "One picture of each level, its stages side by side");
     CLI::App& stages = *capture.add_subcommand("stages", "One picture of each stage under the in-level header");
@@ -195,8 +216,9 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
     floors.add_option("--house", options.house, "Only the rooms of this house")->check(CLI::Range(1, 5));
     AddFolders(floors, folders);
     AddFolders(blocks, folders);
-    CLI::App& footage = *app.add_subcommand("footage", "Play one stage for a recording: Tab or Shift shows the hand, "
-                                                       "Space the end card, F the fail card, Esc hides them");
+    CLI::App& footage = *app.add_subcommand(
+        Tools[1].name, std::string(Tools[1].line) + ": Tab or Shift shows the hand, Space the end card, F the fail "
+                                                    "card, Esc hides them");
     std::string stageFile;
     std::string paletteFile;
     footage.add_option("FILE", stageFile, "The stage to play: a level record (.bytes)")
@@ -224,7 +246,7 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
         ->transform(CLI::CheckedTransformer(LanguageMap(), CLI::ignore_case))
         ->option_text("CODE");
     AddFolders(footage, folders);
-    CLI::App& prototype = *app.add_subcommand("prototype", "The art prototypes, each in its own scene");
+    CLI::App& prototype = *app.add_subcommand(Tools[2].name, Tools[2].line);
     prototype.require_subcommand(1);
     std::vector<std::string> heldColors;
     std::optional<double> picture;
@@ -248,7 +270,10 @@ std::variant<ToolOptions, LaunchExit> ParseToolCommand(int argc, const char* con
                 deepest = command;
         if (error.get_exit_code() == 0)
             return LaunchExit{deepest->help(), 0};
-        return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke " + argv[1] + " --help)", 2};
+        std::string named;
+        for (const CLI::App* command = deepest; command != &app; command = command->get_parent())
+            named = " " + command->get_name() + named;
+        return LaunchExit{std::string("plimvoke: ") + error.what() + " (see plimvoke" + named + " --help)", 2};
     }
     if (options.kind == ToolKind::Footage) {
         try {

@@ -22,8 +22,13 @@
 #include "platform/Http.h"
 #include "platform/Preferences.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fmt/format.h>
+#include <signal.h>
 
 namespace Game {
 namespace {
@@ -69,19 +74,81 @@ void UseAssets(const ToolOptions& options) {
     Engine::Assets::SetRoot(assets);
 }
 
-void UseDataFolder(const ToolOptions& options) {
+// The tool's data folder: a fresh temporary folder of its own, so nothing of an earlier run or of the player's game
+// shapes the pictures, and gone when the tool ends. Nothing the tool did not make is ever removed.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "plimvoke-tool-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw ToolError(fmt::format("Cannot make a scratch folder in {}: {}", fs::temp_directory_path().string(),
+                                        std::strerror(errno)));
+        _path = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        Engine::Log::SetFile("");
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+// The pictures go to "Capture" in the base folder: the one given with --data-dir, else the game's data folder.
+void UseCaptureFolder(const ToolOptions& options) {
     const std::optional<fs::path> base = options.dataDir ? options.dataDir : DataFolder::DefaultPath();
     if (!base)
         throw ToolError("No data folder: set HOME or XDG_DATA_HOME, or give one with --data-dir DIR");
-    const fs::path folder = ToolDataFolder(*base);
+    Dev::CaptureFolder::Use(ToolCaptureFolder(*base));
+}
+
+void UseDataFolder(const ScratchFolder& scratch) {
     try {
-        // A fresh folder at each run, so nothing of an earlier run or of the player's game shapes the pictures.
-        fs::remove_all(folder);
-        DataFolder::Prepare(folder);
+        DataFolder::Prepare(scratch.Path());
     } catch (const fs::filesystem_error& error) {
-        throw ToolError(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.code().message()));
+        throw ToolError(
+            fmt::format("Cannot use the data folder {}: {}", scratch.Path().string(), error.code().message()));
     }
-    Platform::DataFolder::Set(folder);
+    Platform::DataFolder::Set(scratch.Path());
+}
+
+// Ctrl-C or SIGTERM ends the run at the next frame, as a failure with the signal's name.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void RequestStop(int signal) { stopSignal = signal; }
+
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action = {};
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &_previousInt);
+        ::sigaction(SIGTERM, &action, &_previousTerm);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        ::sigaction(SIGINT, &_previousInt, nullptr);
+        ::sigaction(SIGTERM, &_previousTerm, nullptr);
+    }
+
+private:
+    struct sigaction _previousInt = {};
+    struct sigaction _previousTerm = {};
+};
+
+bool StopRequested() {
+    if (const int signal = stopSignal; signal != 0) {
+        Dev::ToolRun::Fail(fmt::format("Stopped by {}", signal == SIGINT ? "Ctrl-C" : "SIGTERM"));
+        return true;
+    }
+    return false;
 }
 
 // Each frame lays out the canvases; the frame the tool asked a picture of is drawn and written.
@@ -111,7 +178,7 @@ void RunFrames(const ToolOptions& options) {
     Scenes::Register();
     ToolScenes::Register(options);
     runtime.Start(ToolScenes::Name);
-    while (!Dev::ToolRun::Done() && runtime.IsRunning())
+    while (!Dev::ToolRun::Done() && runtime.IsRunning() && !StopRequested())
         runtime.RunFrames(1);
     runtime.Stop();
 }
@@ -126,7 +193,7 @@ void RunWindow(const ToolOptions& options) {
     Scenes::Register();
     ToolScenes::Register(options);
     runtime.Start(ToolScenes::Name);
-    while (runtime.IsRunning() && !Engine::Application::IsQuitting() && !Dev::ToolRun::Failure())
+    while (runtime.IsRunning() && !Engine::Application::IsQuitting() && !Dev::ToolRun::Failure() && !StopRequested())
         runtime.RunFrames(1);
     runtime.Stop();
     Engine::Audio::Close();
@@ -134,17 +201,20 @@ void RunWindow(const ToolOptions& options) {
 
 } // namespace
 
-fs::path ToolDataFolder(const fs::path& base) { return base / "tool"; }
+fs::path ToolCaptureFolder(const fs::path& base) { return base / "Capture"; }
 
 int RunTool(const ToolOptions& options) {
     Dev::ToolRun::Reset();
     // The tools run in development mode; a game started after them in the same process must not.
     const bool development = VerdiloxTeamQuil::BuildFlags::IsDevelopment();
     std::string captureFolder;
+    const StopSignals signals;
     try {
         UseAssets(options);
-        UseDataFolder(options);
+        UseCaptureFolder(options);
         captureFolder = Dev::CaptureFolder::Path().string();
+        const ScratchFolder scratch;
+        UseDataFolder(scratch);
         if (const std::optional<std::string> missing = Engine::Fonts::FirstMissing())
             throw ToolError(fmt::format("The font {} is not installed", *missing));
         VerdiloxTeamQuil::BuildFlags::SetDevelopment(true);
@@ -153,16 +223,17 @@ int RunTool(const ToolOptions& options) {
         RunsInWindow(options) ? RunWindow(options) : RunFrames(options);
         Platform::Preferences::Close();
         Platform::Http::Shutdown();
-    } catch (const ToolError& error) {
-        Dev::ToolRun::Fail(error.what());
+        Platform::DataFolder::Set(std::nullopt);
     } catch (const std::exception& error) {
         Dev::ToolRun::Fail(error.what());
     }
     Platform::DataFolder::Set(std::nullopt);
+    Dev::CaptureFolder::Use(std::nullopt);
     VerdiloxTeamQuil::BuildFlags::SetDevelopment(development);
     if (const std::optional<std::string>& failure = Dev::ToolRun::Failure()) {
         std::fprintf(stderr, "plimvoke: %s\n", failure->c_str());
-        return 1;
+        // A stop by a signal ends as the shell expects of one: 128 and the signal's number.
+        return stopSignal != 0 ? 128 + stopSignal : 1;
     }
     if (RunsInWindow(options))
         return 0;

@@ -47,6 +47,13 @@ GameLayout& BuildBoardScene(Engine::Scene& scene, bool screens) {
     return layout;
 }
 
+// The level's name over a row of its stages, where the game's header would stand.
+Engine::Label& LevelCaption(Engine::Scene& scene) {
+    Engine::GameObject& canvas = UI::Layout::Fill(UI::Layout::Screen(scene, "LevelCaption", 0), "Canvas");
+    return UI::Layout::Text(canvas, "LevelText",
+                            {.place = UI::Layout::Top({1000, 130}, {0, -40}), .size = UI::Theme::Type::Title});
+}
+
 // Straight down on the grid, four squares across, over paper.
 constexpr float BlockCameraHeight = 10;
 constexpr float BlockViewHalfHeight = 2.4f;
@@ -115,7 +122,7 @@ void Register(const ToolOptions& options) {
             GameLayout& layout = BuildBoardScene(scene, false);
             scene.CreateObject("DebugCaptureLevels")
                 .AddComponent<Dev::DebugCaptureLevels>()
-                .Setup(options.levels, layout);
+                .Setup(options.levels, layout, LevelCaption(scene));
             break;
         }
         case ToolKind::CaptureStages: {

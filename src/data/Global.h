@@ -29,6 +29,8 @@ inline const std::array<SaveData::MyHouseBlockData, 1> InitialBlockDataList = {
     SaveData::MyHouseBlockData{.BlockId = 1, .I = 4, .J = 0}};
 
 namespace DailyBonus {
+// The player level from which a due bonus is shown.
+inline constexpr int UnlockLevel = 3;
 inline constexpr int DailyBonusCoinMin = 25;
 inline constexpr int DailyBonusCoinMax = 35;
 inline constexpr int DailyBonusRewardFactor = 3;

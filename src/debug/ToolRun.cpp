@@ -48,4 +48,15 @@ bool Done() { return Current().done; }
 
 const std::optional<std::string>& Failure() { return Current().failure; }
 
+Engine::Task<> RunToEnd(Engine::Task<> run) {
+    try {
+        co_await std::move(run);
+        Finish();
+    } catch (const Engine::OperationCanceledError&) {
+        Fail("The tool was stopped");
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
 } // namespace Game::Dev::ToolRun

@@ -2,6 +2,8 @@
 // ToolRun: what a development tool asks of the program that hosts it: a picture of the frame being made, written
 // after it is drawn; lines of progress; and the end of the run, done or failed with its reason. One run at a time;
 // Reset begins the next. Misuse: asking for two pictures in one frame (the second replaces the first).
+#include "engine/async/Task.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,5 +28,9 @@ void Finish();
 void Fail(std::string reason);
 bool Done();
 const std::optional<std::string>& Failure();
+
+// Awaits a tool's run and ends the tool with it: done when the run returns, failed with the reason when it throws
+// or is stopped, so no run can end without telling the host.
+Engine::Task<> RunToEnd(Engine::Task<> run);
 
 } // namespace Game::Dev::ToolRun

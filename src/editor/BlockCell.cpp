@@ -1,6 +1,7 @@
 #include "editor/BlockCell.h"
 
 #include "board/BlockControlHelper.h"
+#include "editor/generate/CellSides.h"
 
 namespace StageEdit {
 namespace {
@@ -28,19 +29,6 @@ Game::SideType SideCode(const BlockCell& cell, Direction dir) {
     return Game::SideType::None;
 }
 
-int& SideField(Game::Master::BlockCellMaster& cell, Direction dir) {
-    switch (dir) {
-    case Direction::Up:
-        return cell.Up;
-    case Direction::Right:
-        return cell.Right;
-    case Direction::Down:
-        return cell.Down;
-    default:
-        return cell.Left;
-    }
-}
-
 } // namespace
 
 void BlockCell::Awake() {
@@ -63,25 +51,15 @@ void BlockCell::SetSideOff(Direction dir) {
         Set(*side, dir, false);
 }
 
-void BlockCell::SetWall(Direction dir, bool flg) {
+void BlockCell::SetAlone(const Side& side, Direction dir, bool flg) {
     SetSideOff(dir);
-    Set(_pieces.walls, dir, flg);
+    Set(side, dir, flg);
 }
 
-void BlockCell::SetDoorOutside(Direction dir, bool flg) {
-    SetSideOff(dir);
-    Set(_pieces.doorOutsides, dir, flg);
-}
-
-void BlockCell::SetDoorInside(Direction dir, bool flg) {
-    SetSideOff(dir);
-    Set(_pieces.doorInsides, dir, flg);
-}
-
-void BlockCell::SetDoorPartition(Direction dir, bool flg) {
-    SetSideOff(dir);
-    Set(_pieces.doorPartitions, dir, flg);
-}
+void BlockCell::SetWall(Direction dir, bool flg) { SetAlone(_pieces.walls, dir, flg); }
+void BlockCell::SetDoorOutside(Direction dir, bool flg) { SetAlone(_pieces.doorOutsides, dir, flg); }
+void BlockCell::SetDoorInside(Direction dir, bool flg) { SetAlone(_pieces.doorInsides, dir, flg); }
+void BlockCell::SetDoorPartition(Direction dir, bool flg) { SetAlone(_pieces.doorPartitions, dir, flg); }
 
 void BlockCell::SetEntrance(Direction dir) { Set(_pieces.entrances, dir, true); }
 void BlockCell::SetEntranceInsideLs(Direction dir) { Set(_pieces.entranceInsideLs, dir, true); }
@@ -128,7 +106,7 @@ Game::Round BlockCell::GetRound() const {
 Game::Master::BlockCellMaster BlockCell::Serialize(Game::Coordinate offset) const {
     Game::Master::BlockCellMaster record{.I = _coordinate.I() - offset.I(), .J = _coordinate.J() - offset.J()};
     for (Direction dir : Directions)
-        SideField(record, dir) = static_cast<int>(SideCode(*this, dir));
+        CellSides::Side(record, dir) = static_cast<int>(SideCode(*this, dir));
     record.Diagonal = static_cast<int>(GetDiagonal());
     record.Round = static_cast<int>(GetRound());
     return record;
@@ -138,7 +116,7 @@ void BlockCell::Deserialize(const Game::Master::BlockCellMaster& record) {
     SetCoordinate({record.I, record.J});
     Game::Master::BlockCellMaster copy = record;
     for (Direction dir : Directions) {
-        const auto code = static_cast<Game::SideType>(SideField(copy, dir));
+        const auto code = static_cast<Game::SideType>(CellSides::Side(copy, dir));
         Set(_pieces.doorOutsides, dir, code == Game::SideType::DoorOutside);
         Set(_pieces.doorInsides, dir, code == Game::SideType::DoorInside);
         Set(_pieces.doorPartitions, dir, code == Game::SideType::DoorPartition);

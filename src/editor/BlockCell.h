@@ -68,6 +68,8 @@ protected:
 private:
     static bool On(const Side& side, Game::Direction dir);
     static void Set(const Side& side, Game::Direction dir, bool flg);
+    // Clears the side, then shows the one piece.
+    void SetAlone(const Side& side, Game::Direction dir, bool flg);
     void SetShape(Game::Diagonal diagonal, Game::Round round);
 
     Pieces _pieces;

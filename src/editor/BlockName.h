@@ -14,6 +14,9 @@ namespace StageEdit {
 
 class BlockName : public Engine::Component {
 public:
+    // What a new label says until it is renamed: a key of the room-name table, so it shows in every language.
+    static constexpr const char* NewName = "Living Room";
+
     // The label and the rectangle it is laid out in, in world units.
     BlockName(Engine::Label& text, Engine::RectTransform& rect) : _text(text), _rect(rect) {}
 

@@ -23,7 +23,6 @@ public:
     void ConvertFromMaster(const std::optional<Game::Master::LevelMaster>& levelMaster);
 
     const CellList& BlockCells() const { return _blockCells; }
-    const LockCellList& GridLockCells() const { return _gridLockCells; }
     const Prefabs& Templates() const { return _prefabs; }
 
 protected:

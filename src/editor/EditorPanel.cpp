@@ -2,11 +2,13 @@
 
 #include "editor/EditorCamera.h"
 #include "editor/MyHouseLevelConverter.h"
+#include "editor/PanelLook.h"
 #include "editor/StageFile.h"
 #include "editor/generate/GeneratorRandom.h"
 #include "editor/generate/LevelOrigin.h"
 #include "editor/generate/StageGenerator.h"
 #include "editor/generate/StageGeneratorV2.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/devui/DevUiLook.h"
@@ -22,50 +24,28 @@ namespace {
 namespace fs = std::filesystem;
 namespace M = Game::Master;
 
+// A name that stays in its folder: no separator, not empty, not "." or "..".
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
 namespace Palette = Game::UI::Theme::Palette;
 
-// Shades of the palette for the editor's pressed, hovered and message states.
-constexpr const char* GoLight = "#5CC792";
+// The deeper shades of the message line.
 constexpr const char* GoDeep = "#3A9A6A";
-constexpr const char* PlotDeep = "#C9BDA8";
 constexpr const char* WarnDeep = "#D04A3C";
 
 glm::vec4 Colour(const char* hex) { return Game::UI::Theme::Color(hex); }
 ImVec4 ImColour(const char* hex) { return Engine::ImGuiColor(Colour(hex)); }
 
-// The game's palette on ImGui's parts: cream paper and cards, ink text, green actions.
+// The panels' palette; the editor's panel is borderless, with a little more room within.
 Engine::DevUiLook Look() {
-    Engine::DevUiLook look;
-    look.frameRounding = 8;
-    look.grabRounding = 8;
+    Engine::DevUiLook look = PanelLook();
+    look.windowRounding = 0;
     look.windowPadding = {16, 14};
     look.framePadding = {10, 6};
     look.itemSpacing = {8, 8};
     look.windowBorder = 0;
-    Engine::DevUiColors& c = look.colors;
-    c.text = Colour(Palette::Ink);
-    c.textDisabled = Colour(Palette::InkSoft);
-    c.window = Colour(Palette::Card);
-    c.border = Colour(Palette::Edge);
-    c.frame = Colour(Palette::Well);
-    c.frameHovered = Colour(Palette::Plot);
-    c.frameActive = Colour(Palette::Plot);
-    c.button = Colour(Palette::Go);
-    c.buttonHovered = Colour(GoLight);
-    c.buttonActive = Colour(GoDeep);
-    c.header = Colour(Palette::Paper);
-    c.headerHovered = Colour(Palette::Plot);
-    c.headerActive = Colour(Palette::Plot);
-    c.checkMark = Colour(Palette::Ink);
-    c.sliderGrab = Colour(Palette::Info);
-    c.separator = Colour(Palette::Edge);
-    c.tableBorder = Colour(Palette::Edge);
-    c.tableRowAlt = Colour(Palette::Paper);
-    c.textSelected = Colour(Palette::Preview);
-    c.scrollbar = Colour(Palette::Card);
-    c.scrollbarGrab = Colour(Palette::Plot);
-    c.scrollbarGrabHovered = Colour(PlotDeep);
-    c.scrollbarGrabActive = Colour(PlotDeep);
     return look;
 }
 
@@ -206,6 +186,10 @@ bool EditorPanel::Generate(int iSize, int jSize, int blockSizeMin, int blockSize
     return true;
 }
 
+fs::path EditorPanel::HouseRoomFile(const std::string& id) {
+    return Engine::Assets::Root() / "MyHouse" / "Rooms" / (id + ".bytes");
+}
+
 bool EditorPanel::SaveHouseRoom(int blockIndex, const std::string& id) {
     const std::optional<M::LevelMaster> level = _modes->ConvertToMaster();
     if (!level) {
@@ -219,7 +203,13 @@ bool EditorPanel::SaveHouseRoom(int blockIndex, const std::string& id) {
         Report(fmt::format("There is no room {}", blockIndex), true);
         return false;
     }
-    const fs::path file = _roomFile.empty() ? fs::path(_file).replace_filename(id + ".bytes") : fs::path(_roomFile);
+    if (_roomFile.empty() && !IsPlainFileName(id)) {
+        Report(fmt::format("The id \"{}\" cannot name a file", id), true);
+        return false;
+    }
+    const fs::path file = _roomFile.empty() ? HouseRoomFile(id) : fs::path(_roomFile);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
     if (const auto problem = StageFile::Write(file, room)) {
         Report(*problem, true);
         return false;

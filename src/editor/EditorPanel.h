@@ -36,6 +36,7 @@ public:
     void Clear();
     bool GenerateV2(int blockCount, int seed);
     bool Generate(int iSize, int jSize, int blockSizeMin, int blockSizeMax, int seed);
+    // Writes the room to the house room file named in the panel, else to HouseRoomFile; never among the stages.
     bool SaveHouseRoom(int blockIndex, const std::string& id);
     bool OpenHouseRoom(const std::filesystem::path& file);
 
@@ -44,6 +45,9 @@ public:
     // scripted runs and tests press what a developer would.
     std::optional<glm::vec2> ControlAt(const std::string& label) const { return _controls.At(label); }
     const std::filesystem::path& File() const { return _file; }
+    // A house room's file by default: with the houses' content, "MyHouse/Rooms/ID.bytes" in the assets, never
+    // among the stages.
+    static std::filesystem::path HouseRoomFile(const std::string& id);
     void SetFile(std::filesystem::path file);
 
 protected:

@@ -178,12 +178,24 @@ void BuildGridLockCell(GameObject& root) {
     root.AddComponent<GridLockCell>(std::move(corners));
 }
 
-// A counting marker: a body, and its count on it in ink or card.
+// A counting marker: a body no wider than a cell, so it leaves its neighbours in view, and its count just above the
+// body's top, where nothing covers it.
+struct CounterLook {
+    const SharedMesh& body;
+    const char* material;
+    glm::vec4 color;
+    glm::vec4 text;
+    float lift;        // the body's base
+    float footprint;   // the body's scale across the drawing
+    float labelHeight; // over the body's top
+};
+
 template <typename Marker>
-void BuildCounter(GameObject& root, const SharedMesh& body, const char* material, glm::vec4 color, glm::vec4 text,
-                  float lift) {
-    Draw(root, body, material, color, {0, lift, 0});
-    root.AddComponent<Marker>().SetLabel(FlatText(root, {0.5f, 0.34f}, 30, text, {0, lift + 0.2f, -0.02f}));
+void BuildCounter(GameObject& root, const CounterLook& look) {
+    GameObject& body = Child(root, "Body");
+    body.Transform().SetLocalScale({look.footprint, 1, look.footprint});
+    Draw(body, look.body, look.material, look.color, {0, look.lift, 0});
+    root.AddComponent<Marker>().SetLabel(FlatText(root, {0.5f, 0.34f}, 30, look.text, {0, look.labelHeight, -0.02f}));
 }
 
 void BuildPadlock(GameObject& root, glm::vec4 body, auto& marker) {
@@ -197,7 +209,7 @@ void BuildBlockName(GameObject& root) {
     auto& box = root.AddComponent<Engine::BoxCollider>();
     box.SetSize({2, 1, 0.5f});
     Engine::Label& label = FlatText(root, {2, 0.5f}, 34, Colour(Palette::Ink), {0, 0.4f, 0});
-    label.SetText("Room");
+    label.SetText(BlockName::NewName);
     root.AddComponent<BlockName>(label,
                                  *label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
 }
@@ -215,14 +227,18 @@ void Register() {
     Engine::Templates::Register(p.gridLock, [](GameObject& root) {
         BuildPadlock(root, Colour(Palette::Preview), root.AddComponent<GridLock>());
     });
+    // The box's slab is as wide as a room on the board; here it is one marker among others.
     Engine::Templates::Register(p.blockBox, [](GameObject& root) {
-        BuildCounter<BlockBox>(root, M::BoxBody(), "BoxBody", Colour(Palette::Coin), Colour(Palette::Ink), 0.3f);
+        BuildCounter<BlockBox>(
+            root, {M::BoxBody(), "BoxBody", Colour(Palette::Coin), Colour(Palette::Ink), 0.3f, 0.36f, 0.7f});
     });
     Engine::Templates::Register(p.blockBomb, [](GameObject& root) {
-        BuildCounter<BlockBomb>(root, M::BombBody(), "BombBody", Colour(Palette::Ink), Colour(Palette::Card), 0.3f);
+        BuildCounter<BlockBomb>(
+            root, {M::BombBody(), "BombBody", Colour(Palette::Ink), Colour(Palette::Card), 0.3f, 1.0f, 0.7f});
     });
     Engine::Templates::Register(p.blockRotationAxis, [](GameObject& root) {
-        BuildCounter<BlockRotationAxis>(root, M::Pin(), "Pin", Colour(Palette::Special), Colour(Palette::Card), 0.2f);
+        BuildCounter<BlockRotationAxis>(
+            root, {M::Pin(), "Pin", Colour(Palette::Special), Colour(Palette::Card), 0.2f, 1.0f, 0.4f});
     });
     Engine::Templates::Register(p.blockSecretName, [](GameObject& root) {
         root.AddComponent<BlockSecretName>();

@@ -1,6 +1,7 @@
 #include "editor/LevelTurn.h"
 
 #include "editor/Serializer.h"
+#include "editor/generate/CellSides.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -42,13 +43,7 @@ void TurnSides(T& up, T& right, T& down, T& left) {
 int TurnShape(int code) { return code == 0 ? 0 : code % 4 + 1; }
 
 Coordinate SmallestCell(const M::BlockMaster& block) {
-    const std::vector<M::BlockCellMaster>& cells = M::OrEmpty(block.Cells);
-    if (cells.empty())
-        return {0, 0};
-    Coordinate least{cells.front().I, cells.front().J};
-    for (const M::BlockCellMaster& c : cells)
-        least = {std::min(least.I(), c.I), std::min(least.J(), c.J)};
-    return least;
+    return CellSides::LeastCorner(M::OrEmpty(block.Cells)).value_or(Coordinate{0, 0});
 }
 
 // The middle of the decoy's 8 by 8 quadrant, which a quarter turn maps onto itself. Turned about the quadrant's

@@ -59,6 +59,7 @@ void NameEdit::Update() {
         }
     if (GetKey(Key::Shift) && GetMouseButtonDown(0)) {
         _selected = Spawn<BlockName>(_prefabs.blockName, Transform(), PointerDrag(Grid).Snap({w.x, 0, w.z}));
+        _selected->SetText(BlockName::NewName);
         return;
     }
     if (BlockName* pressed = _drag.Step(_lastBlockName, [this] { return RaycastByMouse(); }))

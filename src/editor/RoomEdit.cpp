@@ -12,11 +12,6 @@
 
 namespace StageEdit {
 
-void RoomEdit::Clear() {
-    DrawingRoot::Clear();
-    _props.clear();
-}
-
 std::size_t RoomEdit::PropCount() const {
     return static_cast<std::size_t>(std::count_if(_props.begin(), _props.end(), [](const auto& p) { return !!p; }));
 }

@@ -24,8 +24,7 @@ public:
 
     using DrawingRoot::DrawingRoot;
 
-    // The drawing and the props taken so far go.
-    void Clear();
+    // The props taken so far and still there; clearing the drawing destroys them with it.
     std::size_t PropCount() const;
 
 protected:

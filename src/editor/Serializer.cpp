@@ -1,6 +1,7 @@
 #include "editor/Serializer.h"
 
 #include "editor/Spawn.h"
+#include "editor/generate/CellSides.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -8,8 +9,6 @@
 #include <cmath>
 #include <deque>
 #include <fmt/format.h>
-#include <limits>
-#include <map>
 
 namespace StageEdit {
 namespace {
@@ -97,10 +96,10 @@ bool Claims(const Engine::Component& cell, const Engine::Component& marker) {
 bool IsDecoyCell(Coordinate c) { return c.I() >= Serializer::FakeBorderI || c.J() >= Serializer::FakeBorderJ; }
 
 Coordinate SmallestOf(const Group& group) {
-    Coordinate smallest{group.front()->Coordinate()};
+    std::optional<Coordinate> smallest;
     for (const BlockCell* cell : group)
-        smallest = {std::min(smallest.I(), cell->Coordinate().I()), std::min(smallest.J(), cell->Coordinate().J())};
-    return smallest;
+        CellSides::Widen(smallest, cell->Coordinate());
+    return smallest.value_or(Coordinate{});
 }
 
 bool IsDecoyGroup(const Group& group) { return IsDecoyCell(SmallestOf(group)); }
@@ -109,14 +108,11 @@ bool IsDecoyGroup(const Group& group) { return IsDecoyCell(SmallestOf(group)); }
 // there are only decoys.
 Coordinate CalculateOffset(const std::vector<Group>& groups) {
     std::optional<Coordinate> real, all;
-    auto widen = [](std::optional<Coordinate>& least, Coordinate c) {
-        least = least ? Coordinate{std::min(least->I(), c.I()), std::min(least->J(), c.J())} : c;
-    };
     for (const Group& group : groups)
         for (const BlockCell* cell : group) {
-            widen(all, cell->Coordinate());
+            CellSides::Widen(all, cell->Coordinate());
             if (!IsDecoyGroup(group))
-                widen(real, cell->Coordinate());
+                CellSides::Widen(real, cell->Coordinate());
         }
     return real.value_or(all.value_or(Coordinate{}));
 }
@@ -130,7 +126,7 @@ Coordinate CalculateFakeOffset(const std::vector<Group>& groups) {
         for (const BlockCell* cell : group) {
             const Coordinate c = cell->Coordinate();
             if (decoySide)
-                fakeMin = fakeMin ? Coordinate{std::min(fakeMin->I(), c.I()), std::min(fakeMin->J(), c.J())} : c;
+                CellSides::Widen(fakeMin, c);
             else {
                 reachesColumn7 |= c.I() >= Serializer::FakeBorderI - 1;
                 reachesRow7 |= c.J() >= Serializer::FakeBorderJ - 1;
@@ -182,47 +178,11 @@ bool IsFull(const BlockCell& cell) {
     return cell.GetDiagonal() == Game::Diagonal::None && cell.GetRound() == Game::Round::None;
 }
 
-// Each marker belongs to one room: of the rooms whose full cells it overlaps, the one with the cell nearest to it,
-// the earlier room on a tie. Written into every room that overlaps it, a lock on a shared corner would lock two
-// rooms and a name near a wall would rename the room beyond it.
-using Owners = std::map<const Engine::Component*, std::size_t>;
-
+// The first marker of the list that the cell claims takes the room's slot. Markers are not used up: one on the edge
+// or corner of two rooms' full cells is written into both.
 template <typename Marker>
-void FindOwners(const std::vector<Group>& groups, const std::vector<Marker*>& markers, Owners& owners) {
-    for (const Marker* marker : markers) {
-        float nearest = std::numeric_limits<float>::infinity();
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            for (const BlockCell* cell : groups[g])
-                if (IsFull(*cell) && Claims(*cell, *marker)) {
-                    const glm::vec3 d = marker->Transform().Position() - cell->Transform().Position();
-                    const float distance = glm::length(glm::vec2(d.x, d.z));
-                    if (distance < nearest) {
-                        nearest = distance;
-                        owners[marker] = g;
-                    }
-                }
-    }
-}
-
-Owners FindOwners(const std::vector<Group>& groups, const MarkerLists& markers) {
-    Owners owners;
-    FindOwners(groups, markers.names, owners);
-    FindOwners(groups, markers.rotationAxes, owners);
-    FindOwners(groups, markers.locks, owners);
-    FindOwners(groups, markers.secretNames, owners);
-    FindOwners(groups, markers.bombs, owners);
-    FindOwners(groups, markers.boxes, owners);
-    return owners;
-}
-
-// The first marker of the list that the cell claims and that belongs to the cell's room takes the room's slot.
-template <typename Marker>
-void Claim(const BlockCell& cell, const std::vector<Marker*>& markers, const Owners& owners, std::size_t group,
-           Marker*& slot) {
-    const auto found = std::find_if(markers.begin(), markers.end(), [&](const Marker* m) {
-        const auto owner = owners.find(m);
-        return owner != owners.end() && owner->second == group && Claims(cell, *m);
-    });
+void Claim(const BlockCell& cell, const std::vector<Marker*>& markers, Marker*& slot) {
+    const auto found = std::find_if(markers.begin(), markers.end(), [&](const Marker* m) { return Claims(cell, *m); });
     if (found != markers.end())
         slot = *found;
 }
@@ -231,8 +191,7 @@ struct Entrances {
     std::vector<Game::CoordinateD> outside, insideL, insideR;
 };
 
-M::BlockMaster SerializeGroup(const Group& group, std::size_t index, const MarkerLists& markers, const Owners& owners,
-                              Coordinate offset, Entrances& entrances) {
+M::BlockMaster SerializeGroup(const Group& group, const MarkerLists& markers, Coordinate offset, Entrances& entrances) {
     Slots slots;
     M::BlockMaster block;
     for (const BlockCell* cell : group) {
@@ -246,12 +205,12 @@ M::BlockMaster SerializeGroup(const Group& group, std::size_t index, const Marke
                 entrances.insideR.push_back(side);
         }
         if (IsFull(*cell)) {
-            Claim(*cell, markers.names, owners, index, slots.name);
-            Claim(*cell, markers.rotationAxes, owners, index, slots.rotationAxis);
-            Claim(*cell, markers.locks, owners, index, slots.lock);
-            Claim(*cell, markers.secretNames, owners, index, slots.secretName);
-            Claim(*cell, markers.bombs, owners, index, slots.bomb);
-            Claim(*cell, markers.boxes, owners, index, slots.box);
+            Claim(*cell, markers.names, slots.name);
+            Claim(*cell, markers.rotationAxes, slots.rotationAxis);
+            Claim(*cell, markers.locks, slots.lock);
+            Claim(*cell, markers.secretNames, slots.secretName);
+            Claim(*cell, markers.bombs, slots.bomb);
+            Claim(*cell, markers.boxes, slots.box);
         }
         M::Filled(block.Cells).push_back(cell->Serialize(offset));
     }
@@ -394,11 +353,9 @@ std::optional<M::LevelMaster> Serializer::ConvertToMaster(CellList& blockCells, 
     const Coordinate fakeOffset = CalculateFakeOffset(groups);
     M::LevelMaster level;
     Entrances entrances;
-    const Owners owners = FindOwners(groups, markers);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const Group& group = groups[g];
+    for (const Group& group : groups) {
         const bool decoy = IsDecoyGroup(group);
-        M::BlockMaster block = SerializeGroup(group, g, markers, owners, decoy ? fakeOffset : offset, entrances);
+        M::BlockMaster block = SerializeGroup(group, markers, decoy ? fakeOffset : offset, entrances);
         M::Filled(decoy ? level.FakeBlocks : level.Blocks).push_back(std::move(block));
     }
     level.Entrances = SerializeEntranceList(entrances.outside, offset, fakeOffset);

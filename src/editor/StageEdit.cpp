@@ -1,6 +1,7 @@
 #include "editor/StageEdit.h"
 
 #include "board/BlockControlHelper.h"
+#include "editor/PointerDrag.h"
 #include "editor/Spawn.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -20,12 +21,6 @@ using Game::Coordinate;
 using Game::Direction;
 using Game::DirectionUtils::Directions;
 using Game::DirectionUtils::GetOppositeDirection;
-
-bool MouseInsideScreen() {
-    const glm::vec2 mouse = Engine::Input::MousePosition();
-    const glm::vec2 screen(Engine::Input::ScreenSize());
-    return mouse.x >= 0 && mouse.x <= screen.x && mouse.y >= 0 && mouse.y <= screen.y;
-}
 
 std::optional<Direction> HeldDirection() {
     if (GetKey(Key::W) || GetKey(Key::Up))
@@ -182,7 +177,7 @@ void StageEdit::Update() {
     case Command::EntranceInside:
         break;
     case Command::Diagonal:
-        if (Engine::Input::GetMouseButton(0) && MouseInsideScreen())
+        if (Engine::Input::GetMouseButton(0) && PointerDrag::PointerOnScreen())
             Shape(square);
         break;
     case Command::RotationAxis:
@@ -269,7 +264,7 @@ void StageEdit::Put(Coordinate square, BlockCell* clicked) {
         _lastBlockCell = nullptr;
         return;
     }
-    if (!Engine::Input::GetMouseButton(0) || !MouseInsideScreen())
+    if (!Engine::Input::GetMouseButton(0) || !PointerDrag::PointerOnScreen())
         return;
     for (Direction d : Directions)
         for (const BlockCell* neighbour : CellsAt(square.GetNeighbor(d)))
@@ -439,7 +434,7 @@ void StageEdit::PutLockArea(Coordinate square, BlockCell* clicked) {
         _lastGridBlockCell = nullptr;
         return;
     }
-    if (!Engine::Input::GetMouseButton(0) || !MouseInsideScreen() || !clicked)
+    if (!Engine::Input::GetMouseButton(0) || !PointerDrag::PointerOnScreen() || !clicked)
         return;
     GridLockCell* cell = LockCellAt(square);
     if (!cell) {

@@ -3,7 +3,7 @@
 #include "data/Global.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
+#include "flow/ScreenWait.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/economy/CoinUtils.h"
@@ -129,7 +129,7 @@ Engine::Task<GameController::State> GameController::BoosterShopAsync(IconType ki
     if (!shop)
         co_return State::Game;
     using Result = UI::UIBoosterShop::ResultType;
-    const int cost = Global::Booster::CostHint;
+    const int cost = UI::UIBoosterShop::Cost(kind);
     bool bBought = false;
     shop->Show(kind);
     while (!ct.IsCancellationRequested() && shop) {
@@ -137,7 +137,7 @@ Engine::Task<GameController::State> GameController::BoosterShopAsync(IconType ki
         shop->RefreshGemText();
         RedrawHintBadge();
         kind == IconType::TimeBooster ? RedrawTimeBoosterBadge() : RedrawPaintBadge();
-        co_await Engine::WaitUntil([shop] { return !shop || shop->Result() != Result::None; }, ct);
+        co_await ScreenWait::Answer(shop, ct);
         if (!shop || shop->Result() == Result::Close)
             break;
         if (shop->Result() == Result::Buy && GemUtils::GetGem() >= cost) {

@@ -2,8 +2,8 @@
 
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/core/Log.h"
+#include "flow/ScreenWait.h"
 #include "services/analytics/Analytics.h"
 #include "ui/tutorial/UIHintTutorial.h"
 #include "ui/tutorial/UITimeBoosterTutorial.h"
@@ -38,8 +38,7 @@ Engine::Task<GameController::State> GameController::HintTutorialAsync(Token ct) 
         co_return State::Game;
     using Result = UI::UIHintTutorial::ResultType;
     WithHeader([&tutorial](auto& header) { tutorial->ShowHintButton(header.HintButton()); });
-    co_await Engine::WaitUntil([tutorial] { return !tutorial || tutorial->Result() != Result::None; }, ct);
-    const Result result = tutorial ? tutorial->Result() : Result::None;
+    const Result result = co_await ScreenWait::Answer(tutorial, ct);
     if (tutorial)
         tutorial->Hide();
     if (result == Result::Hint) {
@@ -62,8 +61,7 @@ Engine::Task<GameController::State> GameController::PaintTutorialAsync(Token ct)
     co_await Engine::Delay(LiftDelay, ct);
     using Result = UI::UIHintTutorial::ResultType;
     tutorial->ShowPaintButton(header->PaintButton());
-    co_await Engine::WaitUntil([tutorial] { return !tutorial || tutorial->Result() != Result::None; }, ct);
-    const Result result = tutorial ? tutorial->Result() : Result::None;
+    const Result result = co_await ScreenWait::Answer(tutorial, ct);
     if (tutorial)
         tutorial->Hide();
     if (result == Result::Paint) {
@@ -86,9 +84,8 @@ Engine::Task<GameController::State> GameController::TimeBoosterTutorialAsync(Tok
     header->SetInteractableTimeBooster(true);
     header->SetupTimeBoosterBadge(0, UI::UITimeBoosterButton::BadgeType::Free);
     co_await Engine::Delay(LiftDelay, ct);
-    using Result = UI::UITimeBoosterTutorial::ResultType;
     tutorial->ShowTapButton(header->TimeBoosterButton());
-    co_await Engine::WaitUntil([tutorial] { return !tutorial || tutorial->Result() != Result::None; }, ct);
+    co_await ScreenWait::Answer(tutorial, ct);
     if (tutorial)
         tutorial->Hide();
     Analytics::UseTimeBooster("tutorial");

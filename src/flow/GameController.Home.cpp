@@ -24,7 +24,6 @@
 #include "ui/widgets/UIGlobalToast.h"
 #include "ui/widgets/UILoading.h"
 
-#include <fmt/format.h>
 #include <utility>
 
 namespace Game {
@@ -83,7 +82,7 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
     if (CameraSystem* cameras = CameraSystem::Instance())
         cameras->SwitchVirtualCamera(CameraSystem::VcType::Home);
     // After a daily-challenge level the home reopens the challenge at once.
-    State choice = _bOpenDailyChallenge && HasFlow(State::DailyChallenge) ? State::DailyChallenge : State::None;
+    State choice = _bOpenDailyChallenge ? State::DailyChallenge : State::None;
     if (choice == State::None) {
         co_await DailyBonusAsync(ct);
         ShowHomeTutorial(*home);
@@ -91,16 +90,9 @@ Engine::Task<GameController::State> GameController::HomeAsync(Token ct) {
     // Scripts that time the start wait for this line (tools/measure).
     if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
         Engine::Log::Info("Home: ready for input");
-    // A press that asks for a flow this build lacks leaves the player at home, and is logged once.
-    State unavailable = State::None;
     while (choice == State::None && !ct.IsCancellationRequested()) {
         co_await Engine::NextFrame(ct);
         choice = HomeChoice(*home);
-        if (choice != State::None && !HasFlow(choice)) {
-            if (choice != unavailable)
-                Engine::Log::Info(fmt::format("Home: the state {} is not in this build", StateName(choice)));
-            unavailable = std::exchange(choice, State::None);
-        }
     }
     HideHomeTutorial();
     home->Hide();

@@ -3,7 +3,7 @@
 #include "data/Global.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
+#include "flow/ScreenWait.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
 #include "services/economy/CoinUtils.h"
@@ -27,12 +27,6 @@ namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 constexpr double BadgeClearPause = 0.5;
 constexpr double ChestPause = 0.5;
 
-// Waits until the screen's result leaves None, or the screen is gone.
-template <typename Screen>
-Engine::Task<> WaitForResult(Engine::Ref<Screen> screen, Engine::CancellationToken ct) {
-    co_await Engine::WaitUntil([screen] { return !screen || screen->Result() != Screen::ResultType::None; }, ct);
-}
-
 bool OutOfLives() { return RemoteConfig::Int(Key::timelimit) == 1 && LivesUtils::IsEmpty(); }
 
 } // namespace
@@ -46,13 +40,13 @@ Engine::Task<> GameController::DailyBonusAsync(Token ct) {
         co_return;
     }
     const Engine::Ref<UI::UIDailyBonus> bonus = UI::UIDailyBonus::Instance();
-    if (SaveData::PlayerDataSaver::Instance().Data().Level < Global::StepReward::UnlockLevel || !bonus)
+    if (SaveData::PlayerDataSaver::Instance().Data().Level < Global::DailyBonus::UnlockLevel || !bonus)
         co_return;
     LocalNotificationManager::ClearAllBadges();
     co_await Engine::Delay(BadgeClearPause, ct);
     const int oldCoin = CoinUtils::GetCoin();
     bonus->Show(oldCoin);
-    co_await WaitForResult(bonus, ct);
+    co_await ScreenWait::Answer(bonus, ct);
     if (!bonus)
         co_return;
     bonus->Hide();
@@ -71,7 +65,7 @@ Engine::Task<GameController::State> GameController::StepRewardAsync(Token ct) {
     dialog->Show(saver.Data().LastStep, saver.Data().LastReceivedFreeTicks, saver.Data().LastReceivedStepTicks);
     while (!ct.IsCancellationRequested() && dialog) {
         dialog->ClearResult();
-        co_await WaitForResult(dialog, ct);
+        co_await ScreenWait::Answer(dialog, ct);
         if (!dialog)
             break;
         const int coin = CoinUtils::GetCoin();
@@ -108,7 +102,7 @@ Engine::Task<GameController::State> GameController::DailyChallengeAsync(Token ct
     using Result = UI::UIDailyChallenge::ResultType;
     while (!ct.IsCancellationRequested() && calendar) {
         calendar->ClearResult();
-        co_await WaitForResult(calendar, ct);
+        co_await ScreenWait::Answer(calendar, ct);
         if (!calendar)
             break;
         const Result result = calendar->Result();
@@ -143,7 +137,7 @@ Engine::Task<> GameController::PayDailyChallengeChestAsync(int oldProgress, int 
         co_await Engine::Delay(ChestPause, ct);
         const int oldCoin = CoinUtils::GetCoin();
         chest->Show(oldCoin, chestCoin, newProgress != 7);
-        co_await WaitForResult(chest, ct);
+        co_await ScreenWait::Answer(chest, ct);
         if (!chest)
             co_return;
         chest->Hide();

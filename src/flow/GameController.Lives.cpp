@@ -2,7 +2,7 @@
 
 #include "data/Global.h"
 #include "data/save/Savers.h"
-#include "engine/async/WaitUntil.h"
+#include "flow/ScreenWait.h"
 #include "services/analytics/Analytics.h"
 #include "services/economy/CoinUtils.h"
 #include "services/economy/LivesUtils.h"
@@ -33,7 +33,7 @@ Engine::Task<GameController::State> GameController::LifeRefillAsync(Token ct) {
         dialog->RefreshGemText();
         if (LivesUtils::IsFull())
             break;
-        co_await Engine::WaitUntil([dialog] { return !dialog || dialog->Result() != Result::None; }, ct);
+        co_await ScreenWait::Answer(dialog, ct);
         if (!dialog)
             co_return State::TransitToHome;
         const Result result = dialog->Result();

@@ -4,7 +4,7 @@
 #include "data/Global.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
+#include "flow/ScreenWait.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
@@ -44,14 +44,14 @@ void PlaySound(std::string_view name) {
         sound->PlayOneShot(name);
 }
 
-// Shows a result screen and waits for the coins it pays; the screen decides how many.
+// Shows a result screen and waits for the coins it pays; the screen decides how many, and one gone pays none.
 template <typename Screen>
 Engine::Task<int> ShowResultAsync(int balance, int clearReward, std::optional<GiftProgressInfo> gift,
                                   Engine::CancellationToken ct) {
-    Engine::Ref<Screen> screen = Screen::Instance();
+    const Engine::Ref<Screen> screen = Screen::Instance();
     screen->Show(balance, clearReward, gift);
-    co_await Engine::WaitUntil([screen] { return screen->Result() != Screen::ResultType::None; }, ct);
-    co_return screen->AcquiredCoin();
+    co_await ScreenWait::Answer(screen, ct);
+    co_return screen ? screen->AcquiredCoin() : 0;
 }
 
 } // namespace
@@ -105,10 +105,12 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
     co_await Engine::Delay(AfterResult, ct);
     if (!bInterstitialFirst)
         co_await AdManager::Instance().ShowInterstitialAsync(ct);
-    if (bResultV2)
-        UI::UIResultV2::Instance()->Hide();
-    else
-        UI::UIResult::Instance()->Hide();
+    if (bResultV2) {
+        if (UI::UIResultV2* result = UI::UIResultV2::Instance())
+            result->Hide();
+    } else if (UI::UIResult* result = UI::UIResult::Instance()) {
+        result->Hide();
+    }
     if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
         confetti->Stop();
     if (RemoteConfig::Int(Key::lvptn) == 17 && mode == GameMode::Level && level <= 2)
@@ -151,23 +153,26 @@ Engine::Task<> GameController::ShowReviewAsync(Token ct) {
     if (!review)
         co_return;
     review->Show();
-    co_await Engine::WaitUntil([review] { return review->Result() != UI::UIReviewDialog::ResultType::None; }, ct);
-    const bool bRated = review->Result() == UI::UIReviewDialog::ResultType::Rated;
+    const bool bRated = co_await ScreenWait::Answer(review, ct) == UI::UIReviewDialog::ResultType::Rated;
+    if (!review)
+        co_return;
     if (bRated && review->StarCount() >= StoreReviewStars) {
         if (AppRating* rating = AppRating::Instance())
             rating->RateAndReview();
         Analytics::ProductReview();
         co_await Engine::Delay(AfterStoreReview, ct);
     }
-    review->Hide();
+    if (review)
+        review->Hide();
     if (!bRated)
         co_return;
     const Engine::Ref<UI::UIThanks> thanks = UI::UIThanks::Instance();
     if (!thanks)
         co_return;
     thanks->Show();
-    co_await Engine::WaitUntil([thanks] { return thanks->Result() != UI::UIThanks::ResultType::None; }, ct);
-    thanks->Hide();
+    co_await ScreenWait::Answer(thanks, ct);
+    if (thanks)
+        thanks->Hide();
 }
 
 } // namespace Game

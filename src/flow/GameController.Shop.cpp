@@ -1,6 +1,6 @@
 #include "flow/GameController.h"
 
-#include "engine/async/WaitUntil.h"
+#include "flow/ScreenWait.h"
 #include "ui/shop/UINoAds.h"
 #include "ui/shop/UIShop.h"
 
@@ -12,7 +12,7 @@ Engine::Task<> GameController::ShopAsync(Token ct) {
     if (!shop)
         co_return;
     shop->Show();
-    co_await Engine::WaitUntil([shop] { return !shop || shop->Result() != UI::UIShop::ResultType::None; }, ct);
+    co_await ScreenWait::Answer(shop, ct);
     if (shop)
         shop->Hide();
 }
@@ -26,7 +26,7 @@ Engine::Task<> GameController::ShowNoAdsDialogAsync(Token ct) {
     offer->Show();
     while (!ct.IsCancellationRequested() && offer) {
         offer->ClearResult();
-        co_await Engine::WaitUntil([offer] { return !offer || offer->Result() != Result::None; }, ct);
+        co_await ScreenWait::Answer(offer, ct);
         if (!offer || offer->Result() != Result::PurchaseFailed)
             break;
     }

@@ -5,9 +5,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/async/WhenAll.h"
 #include "engine/scene/Templates.h"
+#include "flow/ScreenWait.h"
 #include "flow/TodoListData.h"
 #include "home/MyHouseBuilder.h"
 #include "home/MyHouseHelper.h"
@@ -73,15 +73,8 @@ Engine::Task<GameController::State> GameController::UpgradeAsync(Token ct) {
     State next = State::None;
     while (next == State::None && !ct.IsCancellationRequested()) {
         list->ClearResult();
-        co_await Engine::WaitUntil([list] { return !list || list->Result() != TodoResult::None; }, ct);
+        co_await ScreenWait::Answer(list, ct);
         next = co_await HandleTodoResultAsync(*list, ct);
-        // Until that state's flow is in the build, the list stays open, showing what the press changed.
-        if (!HasFlow(next)) {
-            next = State::None;
-            ShowTodoList(*list);
-            if (UI::UIHomeTutorial* shown = UI::UIHomeTutorial::Instance(); shown && !houses.IsFirstUpgrade())
-                shown->Hide();
-        }
     }
     if (UI::UIHomeTutorial* shown = UI::UIHomeTutorial::Instance())
         shown->Hide();

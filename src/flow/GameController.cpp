@@ -112,13 +112,11 @@ Engine::Task<> GameController::MainLoop(GameController* self, State first, Token
             // A development build tells each state, so that scripts driving the window can follow the game.
             if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
                 Engine::Log::Info(fmt::format("GameController: state {}", StateName(state)));
-            const State next = co_await self->ExecState(state, ct);
-            if (next == State::None)
+            const std::optional<State> next = Transition(state, co_await self->ExecState(state, ct));
+            if (!next)
                 break;
-            if (next == self->_state)
-                throw std::logic_error("State is not changed");
             self->_preState = self->_state;
-            state = next;
+            state = *next;
         }
     } catch (...) {
         // The controller may be gone with its scene; only a live one records that the loop stopped.
@@ -130,8 +128,16 @@ Engine::Task<> GameController::MainLoop(GameController* self, State first, Token
         self->_running = false;
 }
 
-// Each state's flow; a state missing here has no flow in this build yet.
-std::optional<GameController::Flow> GameController::FlowOf(State state) {
+std::optional<GameController::State> GameController::Transition(State current, State next) {
+    if (next == State::None)
+        return std::nullopt;
+    if (next == current)
+        throw std::logic_error("State is not changed");
+    return next;
+}
+
+// Each state's flow.
+GameController::Flow GameController::FlowOf(State state) {
     switch (state) {
     case State::LoadLevel:
         return &GameController::LoadLevelAsync;
@@ -199,22 +205,16 @@ std::optional<GameController::Flow> GameController::FlowOf(State state) {
         return &GameController::UpgradeAsync;
     case State::UnlockHouseAnimation:
         return &GameController::UnlockHouseAnimationAsync;
-    default:
-        return std::nullopt;
+    case State::None:
+        break;
     }
+    throw std::out_of_range("state");
 }
-
-bool GameController::HasFlow(State state) { return state == State::None || FlowOf(state).has_value(); }
 
 Engine::Task<GameController::State> GameController::ExecState(State state, Token ct) {
     if (state == State::None)
         co_return State::None;
-    const std::optional<Flow> flow = FlowOf(state);
-    if (!flow) {
-        Engine::Log::Error(fmt::format("GameController: the state {} has no flow in this build", StateName(state)));
-        co_return State::None;
-    }
-    co_return co_await (this->**flow)(ct);
+    co_return co_await (this->*FlowOf(state))(ct);
 }
 
 GameController::State GameController::GetStateForRetry() const {

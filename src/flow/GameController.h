@@ -84,8 +84,9 @@ public:
         PaintBoosterShop = 33,
     };
     static std::string_view StateName(State state);
-    // Whether this build has the state's flow; the loop ends with an error on one it has not.
-    static bool HasFlow(State state);
+    // The state the loop runs after `current` when its flow returned `next`: none when `next` is None, which ends
+    // the loop. Throws std::logic_error "State is not changed" when a flow returned the state it ran in.
+    static std::optional<State> Transition(State current, State next);
 
     // Seconds of the camera's way back to the home view.
     static constexpr float HomeCameraDuration = 0.7f;
@@ -138,7 +139,8 @@ private:
     using Token = Engine::CancellationToken;
 
     using Flow = Engine::Task<State> (GameController::*)(Token);
-    static std::optional<Flow> FlowOf(State state);
+    // Throws std::out_of_range "state" for None and for a value outside the enumeration.
+    static Flow FlowOf(State state);
 
     static Engine::Task<> MainLoop(GameController* self, State first, Token ct);
     Engine::Task<State> ExecState(State state, Token ct);

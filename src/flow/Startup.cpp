@@ -4,6 +4,7 @@
 #include "data/save/Savers.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/async/Yield.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/PlayerPrefsWrapper.h"
@@ -13,12 +14,24 @@
 #include "services/notification/LocalNotificationManager.h"
 #include "services/purchases/IAPManager.h"
 
+#include <exception>
+#include <string>
+
 namespace Game::Startup {
 namespace {
 
 using VerdiloxTeamQuil::Integration::SDKProvider;
 
 bool NoAds() { return SaveData::PlayerDataSaver::Instance().Data().NoAds; }
+
+// The game runs on without a store: a missing product table is told and the start goes on.
+void StartStore() {
+    try {
+        IAPManager::Instance().Initialize();
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("The store is unavailable: ") + error.what());
+    }
+}
 
 } // namespace
 
@@ -46,7 +59,7 @@ Engine::Task<> Startup::LoadAsync(Engine::Ref<Startup> self, Engine::Cancellatio
     self->SetProgress("Initializing sdks...");
     co_await SDKProvider::Instance().Initialize(NoAds(), ct);
     self->SetProgress("Initializing IAP...");
-    IAPManager::Instance().Initialize();
+    StartStore();
     co_await Engine::NextFrame(ct);
     AdManager::Instance().Initialize(NoAds());
     LocalNotificationManager::Initialize();

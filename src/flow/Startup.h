@@ -2,7 +2,8 @@
 // Startup: the boot scene's controller. It sets 30 frames a second and runs the start of the game's services in
 // their fixed order, telling each step on the loading view, then loads the scene "Game", which replaces the boot
 // scene. That load destroys this component, whose token ends the sequence as a cancellation, not an error.
-// An error in a service's start ends the sequence with the boot scene on screen and the error logged.
+// An error in a service's start ends the sequence with the boot scene on screen and the error logged; the store is
+// the exception, since the game runs on without one.
 // Misuse: a boot scene without its Loading view (SetLoading before the first frame).
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"

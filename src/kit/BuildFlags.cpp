@@ -10,5 +10,6 @@ bool IsDevelopment() { return s_development; }
 void SetDevelopment(bool development) { s_development = development; }
 bool IsEditor() { return s_editor; }
 void SetEditor(bool editor) { s_editor = editor; }
+const char* Version() { return PLIMVOKE_VERSION; }
 
 } // namespace VerdiloxTeamQuil::BuildFlags

@@ -7,5 +7,7 @@ bool IsDevelopment();
 void SetDevelopment(bool development);
 bool IsEditor();
 void SetEditor(bool editor);
+// The project's version, as the build names it.
+const char* Version();
 
 } // namespace VerdiloxTeamQuil::BuildFlags

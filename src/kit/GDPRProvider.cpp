@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "kit/ConsentDialog.h"
+#include "kit/IUIGdpr.h"
 #include "kit/integration/SDKProvider.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -49,7 +50,7 @@ Engine::Task<> GDPRProvider::Show(GDPRProvider* self, int prompt) {
     bool bannerWasShowing = self->_bBannerShowing;
     self->HideGdprBanner();
     IUIGdpr::GDPRStatus answer =
-        co_await self->_uiGdpr->ShowDialogAsync(prompt, AdConsentGranted(), AnalyticsConsentGranted());
+        co_await self->Ui()->ShowDialogAsync(prompt, AdConsentGranted(), AnalyticsConsentGranted());
     SetIsCompleted(true);
     SetAdConsentGranted(answer.AdConsentGranted);
     SetAnalyticsConsentGranted(answer.AnalyticsConsentGranted);
@@ -64,29 +65,35 @@ void GDPRProvider::ShowGdprBannerIfNeed() {
     if (AdConsentGranted() && AnalyticsConsentGranted())
         return;
     CreateUiIfNeed();
-    _uiGdpr->ShowGdprBanner();
+    Ui()->ShowGdprBanner();
     _bBannerShowing = true;
 }
 
 void GDPRProvider::HideGdprBanner() {
-    if (_uiGdpr)
-        _uiGdpr->HideGdprBanner();
+    if (IUIGdpr* ui = Ui())
+        ui->HideGdprBanner();
     _bBannerShowing = false;
 }
 
 void GDPRProvider::SetConsent() { Integration::SDKProvider::Instance().Max().SetHasUserConsent(AdConsentGranted()); }
 
 void GDPRProvider::CreateUiIfNeed() {
-    if (_uiGdpr)
+    if (Ui())
         return;
     Engine::Ref<Engine::GameObject> object = Engine::Templates::Instantiate(ConsentDialog::TemplateAddress);
     if (!object)
         throw std::runtime_error("The consent template UI/UI_GDPR is missing");
-    auto* ui = object->GetComponent<ConsentDialog>();
-    if (!ui)
-        throw std::runtime_error("The consent template UI/UI_GDPR has no consent dialog");
+    // Whatever component of the template implements the consent UI serves.
+    for (const auto& component : object->Components()) {
+        if (auto* ui = dynamic_cast<IUIGdpr*>(component.get())) {
+            _uiComponent = Engine::Ref<Engine::Component>(component.get());
+            _uiGdpr = ui;
+            break;
+        }
+    }
+    if (!Ui())
+        throw std::runtime_error("The consent template UI/UI_GDPR has no consent UI");
     object->DontDestroyOnLoad();
-    _uiGdpr = Engine::Ref<ConsentDialog>(ui);
     _uiGdpr->OnGdprBannerClick() = [this] { ShowAsync(3).Forget(); };
 }
 

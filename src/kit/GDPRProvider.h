@@ -3,10 +3,11 @@
 // consent dialog. Nothing in the game starts the flow; it is offered for builds that want it.
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace VerdiloxTeamQuil {
 
-class ConsentDialog;
+class IUIGdpr;
 
 class GDPRProvider {
 public:
@@ -25,11 +26,15 @@ public:
     void HideGdprBanner();
     void SetConsent();
     void CreateUiIfNeed();
-    bool HasUi() const { return static_cast<bool>(_uiGdpr); }
+    bool HasUi() const { return Ui() != nullptr; }
 
 private:
     static Engine::Task<> Show(GDPRProvider* self, int prompt);
-    Engine::Ref<ConsentDialog> _uiGdpr; // a component of a persistent object, owned by its scene
+    // The consent UI while its component lives.
+    IUIGdpr* Ui() const { return _uiComponent ? _uiGdpr : nullptr; }
+    // A component of a persistent object, owned by its scene; the interface is read through it.
+    Engine::Ref<Engine::Component> _uiComponent;
+    IUIGdpr* _uiGdpr = nullptr;
     bool _bBannerShowing = false;
 };
 

@@ -1,16 +1,15 @@
 #include "kit/TeamQuilNativeAndroid.h"
 
-#include "platform/EventLog.h"
 #include "platform/Services.h"
 
 namespace VerdiloxTeamQuil {
 
 int TeamQuilNativeAndroid::ApiLevel() { return Platform::Services::Device().ApiLevel(); }
 
-void TeamQuilNativeAndroid::OpenNotificationSettings() {
-    Platform::EventLog::Append("system", "notification_settings");
-}
+void TeamQuilNativeAndroid::OpenNotificationSettings() { Platform::Services::Notifications().OpenSettings(); }
 
-bool TeamQuilNativeAndroid::IsNotificationEnabled() { return true; }
+bool TeamQuilNativeAndroid::IsNotificationEnabled() {
+    return Platform::Services::Notifications().Permission() == Platform::NotificationPermission::Allowed;
+}
 
 } // namespace VerdiloxTeamQuil

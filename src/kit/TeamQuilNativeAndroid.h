@@ -1,6 +1,6 @@
 #pragma once
-// TeamQuilNativeAndroid: the few system calls of the phone's side, answered by the device service here: the API
-// level, and the app's notification settings and switch.
+// TeamQuilNativeAndroid: the few system calls of the phone's side: the API level from the device service, and the
+// app's notification settings and switch from the notifications service.
 namespace VerdiloxTeamQuil {
 
 class TeamQuilNativeAndroid {

@@ -26,8 +26,24 @@ struct AdInfo {
     double Revenue = 0;
 };
 
+// The mediation SDK's error codes; a code it adds later may come without a name here.
+enum class AdErrorCode {
+    Unspecified = -1,
+    NoFill = 204,
+    AdLoadFailed = -5001,
+    AdDisplayFailed = -4205,
+    NetworkError = -1000,
+    NetworkTimeout = -1001,
+    NoNetwork = -1009,
+    FullscreenAdAlreadyShowing = -23,
+    FullscreenAdNotReady = -24,
+};
+
+// The code's name, or its number when it has none.
+std::string Name(AdErrorCode code);
+
 struct AdErrorInfo {
-    int Code = 0;
+    AdErrorCode Code = AdErrorCode::Unspecified;
     std::string Message;
     int MediatedNetworkErrorCode = 0;
     std::string MediatedNetworkErrorMessage;

@@ -12,6 +12,16 @@ namespace Platform {
 
 enum class DependencyStatus { Available, UnavailableOther };
 
+constexpr const char* Name(DependencyStatus status) {
+    switch (status) {
+    case DependencyStatus::Available:
+        return "Available";
+    case DependencyStatus::UnavailableOther:
+        return "UnavailableOther";
+    }
+    return "";
+}
+
 struct EventParameter {
     std::string Name;
     std::variant<std::int64_t, double, std::string> Value;

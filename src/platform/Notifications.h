@@ -12,11 +12,24 @@ namespace Platform {
 
 enum class NotificationPermission { NotRequested, Allowed, Denied, DeniedAndDontAskAgain, RequestPending, Blocked };
 
+enum class NotificationImportance { Low, Default, High };
+enum class LockScreenVisibility { Public, Private, Secret };
+
 struct NotificationChannel {
     std::string Id;
     std::string Name;
     std::string Description;
+    NotificationImportance Importance = NotificationImportance::Default;
+    bool ShowBadge = false;
+    bool EnableVibration = false;
+    bool EnableLights = false;
+    bool CanBypassDnd = false;
+    std::string Group; // empty: none
+    LockScreenVisibility LockScreen = LockScreenVisibility::Private;
 };
+
+const char* Name(NotificationImportance importance);
+const char* Name(LockScreenVisibility visibility);
 
 struct LocalNotificationContent {
     std::string Title;

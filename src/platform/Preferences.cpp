@@ -17,19 +17,17 @@ Engine::Subscription s_pauseSubscription;
 
 void Load() {
     s_store = nlohmann::ordered_json::object();
-    auto path = DataFolder::File("prefs.json");
-    if (!path)
+    auto file = DataFolder::Read("prefs.json");
+    if (!file)
         return;
-    auto text = AtomicFile::Read(*path);
-    if (!text)
-        return;
-    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+    auto parsed = nlohmann::ordered_json::parse(file->text, nullptr, false);
     if (parsed.is_object()) {
         s_store = std::move(parsed);
         return;
     }
-    Engine::Log::Warning(fmt::format("{} is damaged; it is set aside and preferences start afresh", path->string()));
-    AtomicFile::SetAside(*path);
+    Engine::Log::Warning(
+        fmt::format("{} is damaged; it is set aside and preferences start afresh", file->path.string()));
+    AtomicFile::SetAside(file->path);
 }
 
 template <typename T>

@@ -116,4 +116,16 @@ std::shared_ptr<const Engine::AnimatorController> Spin() {
     return controller;
 }
 
+std::shared_ptr<const Engine::AnimatorController> GaugeStage() {
+    static const auto controller = [] {
+        Engine::AnimatorLayer layer;
+        layer.defaultState = "Hide";
+        layer.states = {State("Hide", 0, false, {Curve("", AnimatedProperty::Scale, {Key(0, 0)})}),
+                        State("Active", 0.3f, false,
+                              {Curve("", AnimatedProperty::Scale, {Key(0, 0), Key(0.2f, 1.2f), Key(0.3f, 1)})})};
+        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+    }();
+    return controller;
+}
+
 } // namespace Game::UI::Animations

@@ -61,6 +61,9 @@ TEST(CommandLine, HelpListsTheOptionsAndSucceeds) {
     EXPECT_EQ(exit.code, 0);
     for (const char* option : {"--data-dir", "--assets", "--size", "--dev", "LINK"})
         EXPECT_NE(exit.text.find(option), std::string::npos) << option;
+    // Each command on a line of its own, with what it does.
+    for (const char* command : {"editor ", "capture ", "footage ", "prototype "})
+        EXPECT_NE(exit.text.find(std::string("\n  ") + command), std::string::npos) << command;
 }
 
 } // namespace

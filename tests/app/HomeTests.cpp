@@ -97,22 +97,21 @@ TEST_F(Hub, TheUpgradeButtonShowsABadgeExactlyWhileTheCoinsBuySomething) {
     }
 }
 
-TEST_F(Hub, APressWhoseFlowIsNotInThisBuildLeavesThePlayerAtHome) {
+TEST_F(Hub, TheListsPlanPressOpensTheFloorPlanAndPlayLeavesHome) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
     runtime->RunFrames(20);
-    // The floor plan of the to-do list has no flow yet: the list stays open, and closes back home.
     TapWhenShown(Home, "Upgrade");
-    if (Game::GameController::HasFlow(State::TransitToFloorPlan))
-        GTEST_SKIP() << "every press at home leads somewhere";
     TapWhenShown("UITodoList", "FloorPlan1");
-    runtime->RunFrames(10);
-    EXPECT_EQ(Controller()->CurrentState(), State::Upgrade);
-    TapWhenShown("UITodoList", "Close");
+    EXPECT_TRUE(RunUntilState(State::FloorPlan));
+    Stop();
+    Start();
     ASSERT_TRUE(RunUntilState(State::Home));
+    runtime->RunFrames(20);
     TapWhenShown(Home, Play);
     EXPECT_TRUE(RunUntil([] { return Controller()->CurrentState() != State::Home; }));
     EXPECT_EQ(Controller()->PreviousState(), State::Home);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

@@ -288,12 +288,29 @@ TEST_F(DailyChallenge, TheSeventhDayPaysThirtyCoinsWithoutAChestOnce) {
     EXPECT_FALSE(Game::UI::UIDailyChallengeChest::Instance()->IsShow()) << "paid once";
     EXPECT_EQ(Coins(), 130);
     host->PressKey(Engine::Key::Back);
-    ASSERT_TRUE(RunUntilState(State::Home)) << "Back closes the calendar";
+    runtime->RunFrames(5);
+    EXPECT_EQ(Controller()->CurrentState(), State::DailyChallenge) << "Back is the system's, not the calendar's";
+    TapWhenShown("UIDailyChallenge", "Close");
+    ASSERT_TRUE(RunUntilState(State::Home));
     ExpectNoErrors();
 
     Restart(today + Engine::TicksPerMinute);
     EXPECT_EQ(Coins(), 130);
     EXPECT_EQ(DailyChallengeDataSaver::Instance().Data().CheckedGaugeProgress, 7);
+}
+
+TEST_F(DailyChallenge, ARetryFromThePauseReplaysTheSameDayAsADailyChallenge) {
+    StartAt(FromDate(2026, 1, 3, 10), 11);
+    PlaySelectedDay();
+    TapWhenShown("UIHeader", "SettingButton");
+    ASSERT_TRUE(RunUntilState(State::Setting));
+    TapWhenShown("UISetting", "Retry");
+    ASSERT_TRUE(RunUntilState(State::LoadDailyChallenge));
+    ASSERT_TRUE(RunUntilState(State::Game));
+    EXPECT_EQ(Controller()->LevelInfo()->GameMode, Game::GameMode::DailyChallenge);
+    EXPECT_EQ(Controller()->LevelInfo()->DisplayLevel, 3);
+    EXPECT_EQ(Controller()->LevelInfo()->LoadedLevel, 34);
+    ExpectNoErrors();
 }
 
 TEST_F(DailyChallenge, AnEarlierDayIsPlayedAfterAnAdAndARefusedAdKeepsTheCalendar) {

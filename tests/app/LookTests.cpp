@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Engine::FrameDrawer> _drawer;
 };
 
-TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
+TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChangeArePictured) {
     Start("", State::LoadLevel, [] { Player().Level = 2; });
     ASSERT_TRUE(RunUntil([] { return Engine::SceneManager::FindObjectOfType<Game::Startup::Loading>() != nullptr; }));
     runtime->RunFrames(3);
@@ -79,7 +79,7 @@ TEST_F(Look, TheBootScreenTheLoadingBlockerAndAStageChange) {
     EXPECT_TRUE(Capture("second-stage-540x960.png"));
 }
 
-TEST_F(Look, TheHomeTheFirstTutorialAndTheResult) {
+TEST_F(Look, TheHomeTheFirstTutorialAndTheResultArePictured) {
     Start();
     ASSERT_TRUE(RunUntilState(State::Home));
     runtime->RunFrames(40); // the loading screen's fade and the home screen's entrance
@@ -103,7 +103,7 @@ TEST_F(Look, TheHomeTheFirstTutorialAndTheResult) {
 // The hub's rewards on a January evening at level 11: the daily bonus's chest shut and open, the calendar's month
 // chest at the fourteenth day played, and the calendar under it; then, under the step-reward switch, the ladder
 // with its first rung taken.
-TEST_F(Look, TheHubRewards) {
+TEST_F(Look, TheHubRewardsArePicturedShutOpenAndClaimedWithoutAnError) {
     const Engine::Ticks evening = Game::LocalDate::FromDate(2026, 1, 15, 18);
     Start("", State::LoadHome, [evening] {
         Player().Level = 11;
@@ -151,7 +151,7 @@ TEST_F(Look, TheHubRewards) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(Look, TheFloorPlanWithItsTrayAndTheRoomShop) {
+TEST_F(Look, TheFloorPlanWithItsTrayAndTheRoomShopArePictured) {
     Start("", State::TransitToFloorPlan, [] {
         Game::SaveData::CoinDataSaver::Instance().Data().Coin = 1000;
         Game::SaveData::MyHouseDataSaver::Instance().Data().UnlockBlockIDs = {2, 3};

@@ -7,7 +7,11 @@
 #include "kit/web2app/VantrelManager.h"
 #include "platform/Services.h"
 #include "services/economy/DailyRules.h"
+#include "services/purchases/IAPManager.h"
 #include "services/sound/SoundEffectManager.h"
+
+#include <algorithm>
+#include <fstream>
 
 namespace Testing {
 namespace {
@@ -31,6 +35,41 @@ TEST_F(GameRun, BootTellsItsLastStepAndHandsOverToTheGameScene) {
     EXPECT_EQ(Controller()->PreviousState(), State::LoadHome);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);
     EXPECT_EQ(Engine::Time::VSyncCount(), 0) << "the loop paces itself at 30, not the display";
+}
+
+// The game runs on without a store: a product table that is missing or does not parse is told as a warning, the
+// home comes, and a purchase fails at once.
+TEST_F(GameRun, WithoutAUsableProductTableTheHomeComesAndAPurchaseFails) {
+    const fs::path table = assets / "Settings" / "TeamQuilKit.IAPMaster.json";
+    const struct {
+        const char* name;
+        const char* content; // none: no file
+        const char* warning;
+    } cases[] = {
+        {"missing", nullptr, "The store is unavailable: IAPMaster not found"},
+        {"damaged", "{\"Products\": [", "The product table is missing or damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(table);
+        if (c.content)
+            std::ofstream(table) << c.content;
+        std::vector<std::string> warnings;
+        Engine::Log::SetTap([&](Engine::Log::Level level, std::string_view line) {
+            (level == Engine::Log::Level::Error ? errors : warnings).emplace_back(line);
+        });
+        Start();
+        ASSERT_TRUE(RunUntilState(State::Home));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
+            return line.find(c.warning) != std::string::npos;
+        })) << c.warning;
+        int failed = 0;
+        const Engine::Subscription counted = Game::IAPManager::Instance().PurchaseFailed.Subscribe([&] { ++failed; });
+        Game::IAPManager::Instance().Purchase(Game::IAPProduct::Gem1000);
+        EXPECT_EQ(failed, 1);
+        Stop();
+    }
 }
 
 // The first picture is the loading view alone: the run's services and the boot sequence are built after it.
@@ -125,7 +164,7 @@ TEST_F(GameRun, ALevelOfTwoStagesSlidesTheSecondInToRestAtZero) {
     EXPECT_EQ(Controller()->CurrentStageIndex(), 1);
     PlayStage();
     ASSERT_TRUE(RunUntilState(State::Result));
-    EXPECT_TRUE(errors.empty() || errors.front().find("Result") != std::string::npos) << errors.front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GameRun, AMissingOrBrokenStageOrListEndsTheLoopNamingTheFileAndKeepsTheSaves) {

@@ -54,8 +54,6 @@ protected:
         ASSERT_TRUE(RunUntilState(State::Upgrade));
         runtime->RunFrames(20);
     }
-    // The state a press leads to; the list itself while that state's flow is not in the build.
-    static State LeadsTo(State state) { return Game::GameController::HasFlow(state) ? state : State::Upgrade; }
     static Game::UI::UITodoList& List() { return *Game::UI::UITodoList::Instance(); }
     static void SaveCoins(int coins) {
         auto& saver = Game::SaveData::CoinDataSaver::Instance();
@@ -94,7 +92,7 @@ TEST_F(Todo, The600CoinsOfTheNextHouseAreRefusedAt599AndPaidAt600ForGood) {
     OpenTodoList();
     TapIn("UnlockHouse", "Do");
     runtime->RunFrames(30);
-    EXPECT_EQ(Controller()->CurrentState(), LeadsTo(State::NotEnoughCoin));
+    EXPECT_EQ(Controller()->CurrentState(), State::NotEnoughCoin);
     EXPECT_EQ(Coins(), 599);
     EXPECT_EQ(Game::MyHouseHelper::Instance().GetUnlockHouseCount(), 1);
     Stop();
@@ -131,7 +129,7 @@ TEST_F(Todo, ThePressOnAFirstPropBuysItWithItsFirstPatternAndGoesOnToTheChooser)
     ASSERT_NE(button, nullptr);
     Tap(*button);
     runtime->RunFrames(30);
-    EXPECT_EQ(Controller()->CurrentState(), LeadsTo(State::ColorMode));
+    EXPECT_EQ(Controller()->CurrentState(), State::ColorMode);
     EXPECT_EQ(Coins(), 1000 - entry.Cost);
     EXPECT_TRUE(Game::MyHouseHelper::Instance().IsUpgraded(entry.UpgradeId));
     EXPECT_EQ(Game::MyHouseHelper::Instance().GetSelectedPattern(entry.UpgradeId), 1);

@@ -3,8 +3,10 @@
 #include "app/ToolCommand.h"
 #include "app/ToolRunner.h"
 #include "app/ToolScenes.h"
+#include "debug/capture/CaptureFolder.h"
 #include "debug/prototype/BlockMover.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Runtime.h"
@@ -14,9 +16,13 @@
 #include "kit/BuildFlags.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +88,25 @@ TEST_F(ToolFixture, CapturesATwoStageLevelByStageAndByLevel) {
     EXPECT_EQ(Engine::Camera::ScreenSize(), glm::ivec2(540, 960));
 }
 
+TEST_F(ToolFixture, ALevelsPictureCarriesItsCaption) {
+    ToolOptions options = Parse({"capture", "levels", "--first", "3", "--last", "3"});
+    Engine::Assets::SetRoot(*options.assets);
+    Dev::CaptureFolder::Use(Capture());
+    Engine::HeadlessHost host({1620, 960});
+    Engine::Runtime runtime(host, Engine::FrameSteps{});
+    Scenes::Register();
+    ToolScenes::Register(options);
+    runtime.Start(ToolScenes::Name);
+    runtime.RunFrames(3);
+    const auto labels = Engine::SceneManager::FindObjectsOfType<Engine::Label>();
+    const auto caption =
+        std::ranges::find_if(labels, [](const Engine::Label* l) { return l->GameObject().Name() == "LevelText"; });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_EQ((*caption)->Text(), "Level 3");
+    runtime.Stop();
+    Dev::CaptureFolder::Use(std::nullopt);
+}
+
 TEST_F(ToolFixture, WritesTheThirteenBlockShapes) {
     EXPECT_EQ(RunTool(Parse({"capture", "blocks"})), 0);
     std::vector<std::string> expected;
@@ -97,6 +122,48 @@ TEST_F(ToolFixture, FailsOnAStageThatCannotBeReadOrAPictureThatCannotBeWritten) 
     fs::create_directories(Capture() / "1.png");
     EXPECT_EQ(RunTool(Parse({"capture", "blocks"})), 1);
     EXPECT_FALSE(fs::exists(Capture() / "2.png"));
+}
+
+TEST_F(ToolFixture, EveryCaptureEndsWithAnErrorWhenItsFolderCannotBeMade) {
+    // A file where the capture folder would be.
+    fs::create_directories(_root / "data");
+    std::ofstream(Capture()) << "a player's own file";
+    const std::vector<std::vector<const char*>> runs = {{"capture", "blocks"},
+                                                        {"capture", "levels", "--first", "1", "--last", "1"},
+                                                        {"capture", "stages", "--first", "1", "--last", "1"},
+                                                        {"capture", "floors", "--house", "1"},
+                                                        {"prototype", "floors", "--picture", "0.1"}};
+    for (const std::vector<const char*>& run : runs)
+        EXPECT_EQ(RunTool(Parse(run)), 1) << run[0] << " " << run[1];
+    EXPECT_TRUE(fs::is_regular_file(Capture()));
+}
+
+TEST_F(ToolFixture, KeepsEveryFolderItDidNotMake) {
+    const fs::path own = _root / "data" / "tool" / "mine.txt";
+    fs::create_directories(own.parent_path());
+    std::ofstream(own) << "kept";
+    EXPECT_EQ(RunTool(Parse({"capture", "blocks"})), 0);
+    EXPECT_TRUE(fs::exists(own));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_root / "data"))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Capture", "tool"}));
+}
+
+TEST_F(ToolFixture, StopsCleanlyOnSigterm) {
+    // A picture far off on the virtual clock: the run is still making frames when the signal comes.
+    const ToolOptions options = Parse({"prototype", "floors", "--picture", "1000000"});
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(::getpid(), SIGTERM);
+    });
+    const auto began = std::chrono::steady_clock::now();
+    const int status = RunTool(options);
+    stopper.join();
+    EXPECT_EQ(status, 128 + SIGTERM);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    EXPECT_TRUE(Pictures().empty());
 }
 
 TEST_F(ToolFixture, CapturesEachRoomOfAHouseAlone) {
@@ -128,6 +195,26 @@ TEST(ToolCommand, RefusesAFirstLevelBelowOneAndExplainsItsOptions) {
     EXPECT_NE(std::get<LaunchExit>(shown).text.find("--first"), std::string::npos);
     const char* bare[] = {"plimvoke", "capture"};
     EXPECT_NE(std::get<LaunchExit>(ParseToolCommand(2, bare)).code, 0);
+}
+
+TEST(ToolCommand, TakesTheFoldersOnEitherSideOfTheCommand) {
+    using Args = std::vector<const char*>;
+    for (const Args& args : {Args{"plimvoke", "--data-dir", "/d", "--size", "64x48", "capture", "blocks"},
+                             Args{"plimvoke", "capture", "blocks", "--data-dir", "/d", "--size", "64x48"},
+                             Args{"plimvoke", "--data-dir=/d", "capture", "blocks", "--size", "64x48"}}) {
+        const int argc = static_cast<int>(args.size());
+        ASSERT_TRUE(IsToolCommand(argc, args.data())) << args[1];
+        const auto parsed = ParseToolCommand(argc, args.data());
+        ASSERT_TRUE(std::holds_alternative<ToolOptions>(parsed)) << std::get<LaunchExit>(parsed).text;
+        const ToolOptions& options = std::get<ToolOptions>(parsed);
+        EXPECT_EQ(options.kind, ToolKind::CaptureBlocks);
+        EXPECT_EQ(options.dataDir, fs::path("/d"));
+        EXPECT_EQ(options.size, glm::ivec2(64, 48));
+    }
+    // A folder named like a tool is a folder, and the game's own words are no tool.
+    for (const Args& args : {Args{"plimvoke", "--data-dir", "capture"}, Args{"plimvoke", "--dev", "x://y"},
+                             Args{"plimvoke", "editor", "capture"}})
+        EXPECT_FALSE(IsToolCommand(static_cast<int>(args.size()), args.data())) << args.back();
 }
 
 TEST(ToolCommand, RefusesAnEmptyOrBadPaletteForTheHeldBlock) {

@@ -127,9 +127,9 @@ TEST_F(PointerInput, PressesOnLocksAndBoxesExplainThemselvesAndLiftNothing) {
         glm::vec3 at;
         std::string toast;
     } cases[] = {
-        {CellOf(BlockOf(stage, 1)), "Place 3 more rooms to unlock this one."},
-        {CellOf(BlockOf(stage, 2)), "Place 2 more rooms to open the box."},
-        {stage.Grid().ConvertToWorldPosition({0, 0}), "Place 1 more rooms to unlock this one."},
+        {CellOf(BlockOf(stage, 1)), "Rooms to place before this one unlocks: 3"},
+        {CellOf(BlockOf(stage, 2)), "Rooms to place before the box opens: 2"},
+        {stage.Grid().ConvertToWorldPosition({0, 0}), "Rooms to place before this one unlocks: 1"},
     };
     for (const auto& c : cases) {
         toasts.clear();

@@ -88,14 +88,14 @@ private:
     std::unique_ptr<Engine::Renderer> _renderer;
 };
 
-TEST_F(GeneratedStageSheet, TwelveStagesWithDoorsAndHalfCells) {
+TEST_F(GeneratedStageSheet, TwelveStagesWithDoorsAndHalfCellsArePicturedOnOneSheet) {
     Shoot("generated-stages", [](std::uint32_t seed) {
         StageEdit::GeneratorRandom random(seed);
         return StageEdit::StageGeneratorV2(random).Generate(6 + static_cast<int>(seed % 7));
     });
 }
 
-TEST_F(GeneratedStageSheet, TwelveStagesOfTheFirstGenerator) {
+TEST_F(GeneratedStageSheet, TwelveStagesOfTheFirstGeneratorArePicturedOnOneSheet) {
     Shoot("generated-stages-first", [](std::uint32_t seed) -> std::optional<LevelMaster> {
         StageEdit::GeneratorRandom random(seed);
         return StageEdit::StageGenerator(random).Generate(8, 8, 3, 7);

@@ -1,7 +1,9 @@
 // A room of a level as a house room, and the room numbers over the drawing.
 #include "editor/EditorFixture.h"
+#include "editor/EditorPanel.h"
 #include "editor/MyHouseFileLoader.h"
 #include "editor/MyHouseLevelConverter.h"
+#include "editor/StageFile.h"
 
 namespace Testing {
 namespace {
@@ -67,6 +69,41 @@ TEST_F(RoomNumbers, EachRoomShowsItsIndexUntilARoomWithoutCellsStopsTheCount) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Block has not cell."), std::string::npos);
     errors.clear();
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class SavingARoom : public EditorFixture {};
+
+TEST_F(SavingARoom, GoesWithTheHousesContentAndNeverAmongTheStages) {
+    const fs::path stages = folder / "Levels" / "Stages";
+    fs::create_directories(stages);
+    Start("Levels/Stages/stage.bytes");
+    Engine::Assets::SetRoot(folder);
+    Modes().ConvertFromMaster(TwoRooms());
+    ASSERT_TRUE(Panel().SaveHouseRoom(1, "study")) << Panel().Message();
+    const fs::path saved = folder / "MyHouse" / "Rooms" / "study.bytes";
+    EXPECT_TRUE(fs::is_regular_file(saved));
+    EXPECT_TRUE(fs::is_empty(stages));
+    const auto room = std::get<M::MyHouseBlockMaster>(StageEdit::StageFile::ReadRoom(saved));
+    EXPECT_EQ(room.ID, "study");
+    EXPECT_EQ(room.Cells->size(), 1u);
+}
+
+TEST_F(SavingARoom, RefusesAnIdThatWouldLeaveItsFolder) {
+    Start("Levels/Stages/stage.bytes");
+    Engine::Assets::SetRoot(folder);
+    Modes().ConvertFromMaster(TwoRooms());
+    for (const char* id : {"", "..", "../stage", "a/b"}) {
+        EXPECT_FALSE(Panel().SaveHouseRoom(0, id)) << id;
+        EXPECT_NE(Panel().Message().find("cannot name a file"), std::string::npos) << id;
+    }
+    EXPECT_FALSE(fs::exists(folder / "MyHouse" / "stage.bytes"));
+    EXPECT_FALSE(fs::exists(folder / "MyHouse" / "Rooms"));
 }
 
 } // namespace

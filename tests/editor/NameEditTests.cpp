@@ -50,5 +50,21 @@ TEST_F(NameEditing, ShiftClickMakesALabelOnTheQuarterGridAndThePanelDeletesIt) {
     EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<StageEdit::BlockName>().size(), 1u);
 }
 
+TEST_F(NameEditing, ANewLabelNamesARoomOfTheTableAndKeepsItThroughARebuild) {
+    ClickWith({Key::Shift}, Screen({2.0f, 0, 0}));
+    StageEdit::BlockName* made = Modes().Names().Selected();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetText(), "Living Room");
+    EXPECT_EQ(made->Text()->Text(), "Living Room");
+    // A mode switch rebuilds the drawing from its record; the room of the new label is named by it.
+    Press("Stage Edit");
+    Press("Name Edit");
+    const auto level = *Modes().ConvertToMaster();
+    EXPECT_EQ((*level.Blocks)[0].BlockName->Name, "Living Room");
+    for (const StageEdit::BlockName* label : Engine::SceneManager::FindObjectsOfType<StageEdit::BlockName>())
+        EXPECT_EQ(label->Text()->Text(), "Living Room");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Testing

@@ -100,7 +100,7 @@ TEST_F(SerializerTests, DecoysOfOneQuadrantMoveToItsCornerAndAStepFurtherBesideA
     }
 }
 
-TEST_F(SerializerTests, AMarkerOnASharedCornerLocksTheNearerRoomOnlyAndHalfCellsClaimNothing) {
+TEST_F(SerializerTests, AMarkerOnTheEdgeOfTwoRoomsIsWrittenIntoBothAndHalfCellsClaimNothing) {
     M::LevelMaster level;
     M::BlockMaster left = Rect(0, 0, 1, 1);
     left.Gimmicks->push_back({.Type = 1, .Param = 2, .Position = {0.5f, 0, 0.4f}});
@@ -110,8 +110,13 @@ TEST_F(SerializerTests, AMarkerOnASharedCornerLocksTheNearerRoomOnlyAndHalfCells
     level.Blocks->push_back(half);
     const M::LevelMaster saved = RoundTrip(level);
     ASSERT_EQ(saved.Blocks->size(), 3u);
-    EXPECT_EQ((*saved.Blocks)[0].Gimmicks->size(), 1u);
-    EXPECT_TRUE((*saved.Blocks)[1].Gimmicks->empty());
+    for (std::size_t room : {0u, 1u}) {
+        ASSERT_EQ((*saved.Blocks)[room].Gimmicks->size(), 1u) << room;
+        const M::GimmickMaster& lock = (*saved.Blocks)[room].Gimmicks->front();
+        EXPECT_EQ(lock.Type, 1);
+        EXPECT_EQ(lock.Param, 2);
+        EXPECT_FLOAT_EQ(lock.Position.x, 0.5f);
+    }
     EXPECT_TRUE((*saved.Blocks)[2].Gimmicks->empty());
 }
 

@@ -100,7 +100,7 @@ TEST_F(StageGeneratorV2Tests, RoomsArePlacedSideBySideWithWallsOutsideAndNoneWit
     }
 }
 
-TEST_F(StageGeneratorV2Tests, TheRoomCountsAtTheEdges) {
+TEST_F(StageGeneratorV2Tests, NoRoomsGiveAnEmptyStageOneGivesOneAndTooManyStopWithTheReason) {
     GeneratorRandom random(5);
     StageGeneratorV2 generator(random);
     for (int count : {0, -3}) {

@@ -75,6 +75,25 @@ TEST_F(BootTests, EveryServiceThatFailsOrStaysSilentIsGivenUpAndBootCompletes) {
     }
 }
 
+TEST_F(BootTests, AnEmptyAttributionIsAskedForTenTimesAtAnyFrameRateAndASilentOneOnce) {
+    struct Case {
+        Answer answer;
+        double frame;
+        int queries;
+    };
+    for (const Case c :
+         {Case{Answer::Fails, 1.0 / 30, 10}, Case{Answer::Fails, 1.0 / 10, 10}, Case{Answer::Silent, 1.0 / 30, 1}}) {
+        SCOPED_TRACE(testing::Message() << (c.answer == Answer::Fails ? "empty" : "silent") << " at " << 1 / c.frame
+                                        << " fps");
+        Restart();
+        Desk().Attribution.AttributionAnswer = c.answer;
+        task.emplace(Sdk().Initialize(false, {}));
+        ASSERT_GE(FramesUntil([this] { return task->IsCompleted(); }, 2000, c.frame), 0);
+        EXPECT_EQ(Desk().Attribution.QueryCount, c.queries);
+        task.reset();
+    }
+}
+
 TEST_F(BootTests, CancellingTheBootEndsItCancelledAndUninitialized) {
     Engine::CancellationSource source;
     task.emplace(Sdk().Initialize(false, source.Token()));

@@ -58,4 +58,37 @@ TEST_F(ConsentTests, OutsideTheRegionTheFlowChangesNothing) {
     EXPECT_EQ(Desk().Ads.Consent(), std::nullopt);
 }
 
+// A build may bring its own consent UI: any component of the template that implements the interface serves.
+class OwnConsentUi final : public Engine::Component, public VerdiloxTeamQuil::IUIGdpr {
+public:
+    Engine::Task<GDPRStatus> ShowDialogAsync(int prompt, bool, bool) override {
+        prompts.push_back(prompt);
+        return Engine::FromResult(GDPRStatus{true, false});
+    }
+    void ShowGdprBanner() override { banner = true; }
+    void HideGdprBanner() override { banner = false; }
+    std::function<void()>& OnGdprBannerClick() override { return click; }
+    Engine::GameObject& gameObject() override { return GameObject(); }
+    std::vector<int> prompts;
+    bool banner = false;
+    std::function<void()> click;
+};
+
+TEST_F(ConsentTests, AnyComponentThatImplementsTheConsentUiServes) {
+    Engine::Templates::Clear();
+    Engine::Templates::Register(ConsentDialog::TemplateAddress,
+                                [](Engine::GameObject& root) { root.AddComponent<OwnConsentUi>(); });
+    Engine::Task<> flow = Sdk().GDPR().InitializeAsync();
+    Frame();
+    EXPECT_TRUE(flow.IsCompleted());
+    auto* ui = Engine::SceneManager::FindObjectOfType<OwnConsentUi>(true);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->prompts, std::vector<int>{1});
+    EXPECT_EQ(Platform::Preferences::GetInt("GDPR_AnalyticsConsentGranted"), 0);
+    Sdk().GDPR().ShowGdprBannerIfNeed();
+    EXPECT_TRUE(ui->banner);
+    ui->click();
+    EXPECT_EQ(ui->prompts, (std::vector<int>{1, 3}));
+}
+
 } // namespace

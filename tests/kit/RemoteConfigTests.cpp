@@ -71,7 +71,7 @@ TEST_F(RemoteConfigTests, TheFileInTheDataFolderArrivesWithTheUpdateAndADamagedO
     EXPECT_TRUE(named);
 }
 
-TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutCustomFirst) {
+TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutCustomFirstThenAdsEachInOrder) {
     Config().LogEvent("a");
     Config().TrackAdEvent(VerdiloxTeamQuil::Integration::ByteBrewAdTypes::Reward, "Max", "unit", "place", 0.5);
     Config().LogEvent("b", Platform::EventParameters{{"k", "v"}});
@@ -86,6 +86,24 @@ TEST_F(RemoteConfigTests, EventsWaitForTheServiceAndGoOutCustomFirst) {
             names.push_back(json["event"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "ad"}));
+}
+
+// Lines the providers write themselves go to the log as they are, without the kit's filter.
+TEST_F(RemoteConfigTests, TheProvidersOwnLinesCarryNoFilterAndAFailedCheckNamesItsStatus) {
+    VerdiloxTeamQuil::BuildFlags::SetEditor(true);
+    Config().LogEvent("a");
+    Config().TrackAdEvent(VerdiloxTeamQuil::Integration::ByteBrewAdTypes::Banner, "Max", "unit", "place", 0.5);
+    VerdiloxTeamQuil::BuildFlags::SetEditor(false);
+    Desk().Crash.CheckAnswer = Platform::Desktop::Answer::Fails;
+    Engine::Task<> start = Sdk().Firebase().Initialize(true, {});
+    FramesUntil([&] { return start.IsCompleted(); });
+    const std::vector<std::string> expected = {
+        "[ByteBrew] LogEvent 'a' (params: 0)",
+        "[ByteBrew] TrackAdEvent 'Banner' (provider: Max, unit: unit, location: place, revenue: 0.5)",
+        "Initializing FirebaseSDKProvider (analyticsEnabled: true)"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + std::min<std::size_t>(lines.size(), 3)),
+              expected);
+    EXPECT_EQ(errors, std::vector<std::string>{"Could not resolve all Firebase dependencies: UnavailableOther"});
 }
 
 } // namespace

@@ -110,6 +110,9 @@ TEST_F(Web2AppTests, TheFirstStartRegistersTheDeviceRetriesOn500AndTheRequestSur
           "screenWidth", "system", "timestamp", "timezone", "touchSupported", "userAgent"})
         EXPECT_TRUE(json["deviceFingerprint"].contains(member)) << member;
     EXPECT_EQ(json["deviceFingerprint"].size(), 13u);
+    EXPECT_EQ(json["deviceFingerprint"]["userAgent"], std::string("Plimvoke ") +
+                                                          VerdiloxTeamQuil::BuildFlags::Version() + " (" +
+                                                          json["deviceFingerprint"]["system"].get<std::string>() + ")");
     EXPECT_EQ(body.find("\"collectData\""), 1u) << "members go in ascending order";
 
     // Quit while the stored request still waits, then start again against a service that answers.
@@ -147,20 +150,24 @@ TEST_F(Web2AppTests, ADeferredLinkBecomesOneInstallRegistrationAndTrackingFollow
         escaped.replace(at, 1, "%3D");
     service.Answer(200, nlohmann::json{{"hasMatchedToWeb", true},
                                        {"handleMatchAsDeferredDeeplink", true},
-                                       {"deeplinkUrl", "/start?web2App=" + escaped + "&a=1&b&c=2=3"}}
+                                       {"deeplinkUrl", "/start?web2App=" + escaped + "&a=1&b&c=2=3&source=web"}}
                             .dump());
     Platform::Preferences::SetInt("VantrelRegisterDevice", 0);
     VantrelManager* before = VantrelManager::Instance();
     EXPECT_EQ(before, nullptr);
     StartManager();
     // Tracking before any install registration sends and stores nothing; the registration makes it flow.
+    VantrelManager::Instance()->IAP("Gem1000", 0.99, "USD", "t-0").Forget();
+    VantrelManager::Instance()->Banner(0.01, "Max", "banner-0001").Forget();
+    EXPECT_EQ(VantrelManager::Instance()->Pending().size(), 1u) << "only the device registration";
     for (int i = 0; i < 5; ++i)
         Step();
     auto received = service.Received();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[1].first, "/web2App/register-install");
     auto metadata = nlohmann::json::parse(nlohmann::json::parse(received[1].second)["metadata"].get<std::string>());
-    EXPECT_EQ(metadata, (nlohmann::json{{"source", "deeplink"}, {"web2App", value}, {"a", "1"}}));
+    EXPECT_EQ(metadata, (nlohmann::json{{"source", "deeplink"}, {"web2App", value}, {"a", "1"}}))
+        << "the link's own source does not rewrite the install's";
     EXPECT_EQ(Platform::Preferences::GetInt("VantrelWeb2AppUser"), 1);
 
     VantrelManager::Instance()->RegisterInstall("deeplink", std::nullopt).Forget();
@@ -180,6 +187,26 @@ TEST_F(Web2AppTests, AStoredEndpointCanNeverLeaveTheBaseAddress) {
     for (const char* endpoint :
          {"//evil.example/x", "/abs", "../up", "http://evil.example/", "a?b=1", "a@evil", "a#f", "a\\b", ""})
         EXPECT_EQ(Vantrel::VantrelMobileSDK::Resolve(base, endpoint), std::nullopt) << endpoint;
+}
+
+TEST_F(Web2AppTests, ABaseAddressNeitherHttpsNorLoopbackIsRefusedOnceAndTheRequestWaits) {
+    for (const char* address : {"http://service.example/", "ftp://127.0.0.1/", "not an address"}) {
+        SCOPED_TRACE(address);
+        Engine::SceneManager::Shutdown();
+        Restart();
+        lines.clear();
+        std::ofstream(assets / "Settings" / "Web2App.json")
+            << nlohmann::json{{"BaseAddress", address}, {"GameId", "plimvoke"}}.dump();
+        StartManager();
+        for (int i = 0; i < 40; ++i)
+            Step();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.find("BaseAddress") != std::string::npos; }),
+                  1);
+        EXPECT_EQ(lines.size(), 1u) << "the refused request adds no warnings of its own";
+        EXPECT_EQ(VantrelManager::Instance()->Pending().size(), 1u) << "the registration waits for a usable address";
+    }
+    EXPECT_TRUE(service.Received().empty());
 }
 
 TEST_F(Web2AppTests, ADamagedStoredQueueIsNamedAndStartsEmpty) {

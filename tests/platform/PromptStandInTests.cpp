@@ -116,4 +116,23 @@ TEST_F(PromptStandInTests, AFailedReviewRequestAnswersWithoutAToken) {
     EXPECT_FALSE(token);
 }
 
+TEST_F(PromptStandInTests, TheChannelsSettingsAreRecorded) {
+    Platform::Desktop::DesktopNotifications notifications;
+    notifications.RegisterChannel({.Id = "id",
+                                   .Name = "Game",
+                                   .Description = "About",
+                                   .Importance = Platform::NotificationImportance::High,
+                                   .ShowBadge = true,
+                                   .EnableVibration = true,
+                                   .EnableLights = false,
+                                   .CanBypassDnd = false,
+                                   .Group = "",
+                                   .LockScreen = Platform::LockScreenVisibility::Private});
+    EXPECT_NE(
+        Log().find(R"("fields":{"id":"id","name":"Game","description":"About","importance":"high","badge":"true",)"
+                   R"("vibration":"true","lights":"false","bypass_dnd":"false","group":"","lock_screen":"private"})"),
+        std::string::npos)
+        << Log();
+}
+
 } // namespace

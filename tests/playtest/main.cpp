@@ -7,8 +7,9 @@
 //                [--level N]     the save's coins (default 30000) and player level (default 10)
 //   playtest monkey --seed S --minutes M [--config default|preset1|preset2|preset3|all] [--save new|mid|finished]
 //                                plays M minutes of game time, real moves mixed with chaos, and restarts
-// Common options: --data-dir DIR (a fresh folder, removed afterwards, when not given), --assets DIR, --size WxH,
-// --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command line.
+// Common options, before or after the command: --data-dir DIR (a fresh folder, removed afterwards, when not given),
+// --assets DIR, --size WxH, --language CODE. Exits 0 when all went well, 1 naming each problem, 2 for a bad command
+// line.
 #include "app/CommandLine.h"
 #include "engine/host/DriverLeakSuppression.h"
 #include "playtest/driver/Commands.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "Folder of the game's assets")->option_text("DIR");
     app.add_option("--size", size, "Screen size in pixels")->option_text("WxH");
     app.add_option("--language", language, "Language code of the device, such as ja")->option_text("CODE");
+    // The common options may stand on either side of the command: a command passes on what it does not know.
+    app.fallthrough();
     int count = 1;
     CLI::App* levels = app.add_subcommand("levels", "Clear the next levels by dragging and tapping");
     levels->add_option("--count", count, "How many levels")->check(CLI::PositiveNumber);

@@ -80,6 +80,14 @@ TEST_F(FacadeTest, AdErrorsAndMessagesAreSentAsAgreed) {
     EXPECT_EQ(Analytics::FormatMessageToCustomEvent("No fill. code: 3;  x"), "No_fill__code__3___x");
     Analytics::UseHint(std::nullopt);
     EXPECT_EQ(channels->sent[1].parameters.size(), 3u);
+    // The code goes by its name; one the game has no name for, by its number.
+    for (const auto& [code, text] : std::vector<std::pair<Platform::AdErrorCode, std::string>>{
+             {Platform::AdErrorCode::NoFill, "NoFill"},
+             {Platform::AdErrorCode::NetworkTimeout, "NetworkTimeout"},
+             {static_cast<Platform::AdErrorCode>(-5603), "-5603"}}) {
+        Analytics::AdRewardDisplayFailed("unit", AdErrorInfo{code, "No fill.", 2, "", "", "w", 10});
+        EXPECT_EQ(channels->sent.back().parameters[1], (std::pair<std::string, std::string>{"code", text}));
+    }
     Analytics::DailyBonusRewardFirstInSession();
     EXPECT_TRUE(channels->sent.back().parameters.empty());
 }

@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "engine/assets/AssetStore.h"
 #include "services/notification/LocalNotificationManager.h"
 
 namespace {
@@ -8,8 +9,12 @@ using namespace Game;
 struct FakePlatform final : Platform::Notifications {
     Platform::NotificationPermission permission = Platform::NotificationPermission::NotRequested;
     int channels = 0;
+    Platform::NotificationChannel channel;
     std::vector<Platform::LocalNotificationContent> posted;
-    void RegisterChannel(const Platform::NotificationChannel&) override { ++channels; }
+    void RegisterChannel(const Platform::NotificationChannel& c) override {
+        ++channels;
+        channel = c;
+    }
     void Post(const std::string&, const Platform::LocalNotificationContent& n) override { posted.push_back(n); }
     void CancelAll() override { posted.clear(); }
     void ClearShown() override {}
@@ -56,6 +61,21 @@ TEST_F(NotificationTest, WithoutPermissionNothingIsPostedOrLogged) {
     LocalNotificationManager::Initialize();
     LocalNotificationManager::Initialize();
     EXPECT_EQ(platform->channels, 1);
+}
+
+TEST_F(NotificationTest, TheChannelIsRegisteredWithTheGamesNameAndItsSettings) {
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    LocalNotificationManager::Initialize();
+    const Platform::NotificationChannel& c = platform->channel;
+    EXPECT_EQ(c.Name, "Plimvoke");
+    EXPECT_EQ(c.Description, "Plimvoke");
+    EXPECT_EQ(c.Importance, Platform::NotificationImportance::High);
+    EXPECT_TRUE(c.ShowBadge);
+    EXPECT_TRUE(c.EnableVibration);
+    EXPECT_FALSE(c.EnableLights);
+    EXPECT_FALSE(c.CanBypassDnd);
+    EXPECT_EQ(c.Group, "");
+    EXPECT_EQ(c.LockScreen, Platform::LockScreenVisibility::Private);
 }
 
 } // namespace

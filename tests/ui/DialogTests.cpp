@@ -1,8 +1,15 @@
+#include "services/economy/LocalDate.h"
 #include "ui/Layout.h"
 #include "ui/ScreenFixture.h"
+#include "ui/Screens.h"
 #include "ui/SortingOrder.h"
+#include "ui/house/UIStorage.h"
+#include "ui/hub/UIDailyChallenge.h"
+#include "ui/hub/UIStepReward.h"
 #include "ui/widgets/UIAppButton.h"
 #include "ui/widgets/UISimpleDialog.h"
+
+#include <functional>
 
 namespace UiTest {
 namespace {
@@ -111,6 +118,44 @@ TEST_F(DialogTest, TheBackKeyReachesSubscribersOnlyWhileShown) {
     dialog->Hide();
     back();
     EXPECT_EQ(backs, 1);
+}
+
+// The back key is the system's: the game's own dialogs keep their answer to their buttons, and stay open.
+class BackKey : public ScreenFixture {};
+
+TEST_F(BackKey, NoDialogOfTheGameAnswersIt) {
+    UIStorage& storage = AddScreen<UIStorage>(Scene());
+    UIDailyChallenge& calendar = AddScreen<UIDailyChallenge>(Scene());
+    UIStepReward& ladder = AddScreen<UIStepReward>(Scene());
+    Frame();
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        std::function<bool()> answered;
+        UISimpleDialog& dialog;
+    } cases[] = {
+        {"storage", [&] { storage.Show({}); }, [&] { return storage.Result() != UIStorage::ResultType::None; },
+         *storage.GameObject().GetComponentInChildren<UISimpleDialog>()},
+        {"calendar", [&] { calendar.Show(Game::LocalDate::FromDate(2026, 3, 10, 12), 0, 0, {}, 10); },
+         [&] { return calendar.Result() != UIDailyChallenge::ResultType::None; },
+         *calendar.GameObject().GetComponentInChildren<UISimpleDialog>()},
+        {"step reward", [&] { ladder.Show(1, 0, 0); },
+         [&] { return ladder.Result() != UIStepReward::ResultType::None; },
+         *ladder.GameObject().GetComponentInChildren<UISimpleDialog>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        Frames(10);
+        Engine::Input::QueueKeyDown(Engine::Key::Back);
+        Frame();
+        Engine::Input::QueueKeyUp(Engine::Key::Back);
+        Frames(2);
+        EXPECT_FALSE(c.answered());
+        EXPECT_TRUE(c.dialog.IsShow());
+        c.dialog.HideImmediately();
+        Frame();
+    }
 }
 
 TEST_F(DialogTest, ReportsTheSortingOrderOfItsCanvas) { EXPECT_EQ(dialog->SortingOrder(), SortingOrder::Dialog); }

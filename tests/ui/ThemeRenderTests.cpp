@@ -141,7 +141,8 @@ TEST_F(ThemeRender, TheWidgetsAtPhoneSizes) {
     Layout::Fill(hud, "Paper").AddComponent<Engine::Image>().SetColor(Theme::Color(Palette::Paper));
     Layout::Gems(hud, Layout::TopLeft({300, 104}, {40, -40})).Show(true);
     Layout::Lives(hud, Layout::TopRight({340, 104}, {-40, -40})).Show(true);
-    AddScreen<UIGlobalToast>(Scene()).Show("Place 2 more rooms to open the box.", UIGlobalToast::Position::Header, 5);
+    AddScreen<UIGlobalToast>(Scene()).Show("Rooms to place before the box opens: 2", UIGlobalToast::Position::Header,
+                                           5);
 
     Engine::GameObject& column = Layout::Column(hud, "Widgets", Layout::Center({960, 1200}, {0, -150}), 48);
     Layout::Play(column, Layout::Center({640, 200})).Setup("Level 14", false);

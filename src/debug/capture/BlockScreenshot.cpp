@@ -25,7 +25,7 @@ BlockScreenshot::CreateBlock(const std::vector<Coordinate>& coordinates) {
     return cells;
 }
 
-void BlockScreenshot::Start() { MainLoop(DestroyToken()).Forget(); }
+void BlockScreenshot::Start() { ToolRun::RunToEnd(MainLoop(DestroyToken())).Forget(); }
 
 void BlockScreenshot::DestroyCells() {
     for (const Engine::Ref<BlockScreenshotBlockCell>& cell : _blockCells)
@@ -48,7 +48,6 @@ Engine::Task<> BlockScreenshot::MainLoop(Engine::CancellationToken ct) {
         ToolRun::Shoot(CaptureFolder::File(shape.Name + ".png"));
         co_await Engine::DelayFrames(2, ct);
     }
-    ToolRun::Finish();
 }
 
 } // namespace Game::Dev

@@ -2,7 +2,8 @@
 // BlockScreenshot: draws the built-in block shapes one after another as outlines on the grid and writes a picture
 // of each, "{name}.png", into the capture folder. The camera is moved over each shape's centre, keeping its height;
 // the picture is taken at the end of the frame the shape was made in, and the next shape comes two frames later.
-// The run ends the tool when the last picture is written; the last shape stays on screen.
+// The run ends the tool when the last picture is written (the last shape stays on screen), or fails it with the
+// reason when the capture folder cannot be made or the run is stopped.
 #include "debug/capture/BlockScreenshotBlockCell.h"
 #include "debug/capture/BlockShapes.h"
 #include "engine/async/Task.h"

@@ -69,9 +69,4 @@ void BlockScreenshotBlockCell::SetLine(Direction dir, bool bOn) {
         _lines[side]->SetActive(bOn);
 }
 
-bool BlockScreenshotBlockCell::LineShown(Direction dir) const {
-    const auto side = static_cast<std::size_t>(dir);
-    return side < _lines.size() && _lines[side]->ActiveSelf();
-}
-
 } // namespace Game::Dev

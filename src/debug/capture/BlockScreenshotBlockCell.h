@@ -20,7 +20,6 @@ public:
 
     // Shows or hides the line of one side; a value outside the four does nothing.
     void SetLine(Direction dir, bool bOn);
-    bool LineShown(Direction dir) const;
 
 private:
     std::array<Engine::Ref<Engine::GameObject>, 4> _lines; // Up, Right, Down, Left

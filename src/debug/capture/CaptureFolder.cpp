@@ -4,12 +4,26 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include <utility>
 
 namespace Game::Dev::CaptureFolder {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::optional<fs::path>& Chosen() {
+    static std::optional<fs::path> folder;
+    return folder;
+}
+
+} // namespace
+
+void Use(std::optional<fs::path> folder) { Chosen() = std::move(folder); }
+
 fs::path Path() {
+    if (const std::optional<fs::path>& chosen = Chosen())
+        return chosen->lexically_normal();
     const std::optional<fs::path>& data = Platform::DataFolder::Get();
     if (!data)
         throw std::logic_error("The capture folder needs a data folder");

@@ -1,16 +1,19 @@
 #pragma once
-// CaptureFolder: where the capture tools write their pictures: "Capture" beside the data folder, and the file names
-// of levels, stages and floors within it. A name is only ever a file name: separators and dots that would climb out
-// of the folder are replaced, so no object's name can put a picture elsewhere.
-// Misuse: asking for a path before the data folder is set (throws std::logic_error).
+// CaptureFolder: where the capture tools write their pictures: the folder the tool host chose, else "Capture" beside
+// the data folder; and the file names of levels, stages and floors within it. A name is only ever a file name:
+// separators and dots that would climb out of the folder are replaced, so no object's name can put a picture elsewhere.
+// Misuse: asking for a path with neither a folder in use nor a data folder (throws std::logic_error).
 #include "data/GameMode.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Game::Dev::CaptureFolder {
 
+// The folder the pictures go to from now on; none goes back to "Capture" beside the data folder.
+void Use(std::optional<std::filesystem::path> folder);
 std::filesystem::path Path();
 // Path() joined with the name made safe; throws std::logic_error without a data folder.
 std::filesystem::path File(std::string_view name);

@@ -35,34 +35,27 @@ void DebugCaptureLevelByStage::SetupHeader(const Master::LevelListMasterJson::Le
     header->GaugeView().SetSliderValue(stageIndex);
 }
 
-void DebugCaptureLevelByStage::Start() { CaptureLevels(DestroyToken()).Forget(); }
+void DebugCaptureLevelByStage::Start() { ToolRun::RunToEnd(CaptureLevels(DestroyToken())).Forget(); }
 
 Engine::Task<> DebugCaptureLevelByStage::CaptureLevels(Engine::CancellationToken ct) {
-    try {
-        DebugCaptureLevelHelper::Begin(_settings);
-        const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
-        const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
-        for (int level = _settings.LevelBegin; level <= last; ++level) {
-            ToolRun::Progress(fmt::format("{} ({}/{})", CaptureFolder::LevelText(_settings.Mode, level),
-                                          level - _settings.LevelBegin + 1, last - _settings.LevelBegin + 1));
-            const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
-            for (int i = 0; i < static_cast<int>(row.Stages.size()); ++i) {
-                SetupHeader(row, _settings.Mode, level, i, i == HardStageIndex);
-                Stage& stage =
-                    DebugCaptureLevelHelper::BuildStage(row.Stages[static_cast<std::size_t>(i)], *_gameLayout, level);
-                const Engine::Ref<Stage> built = stage;
-                co_await Engine::Delay(SettleSeconds, ct);
-                ToolRun::Shoot(CaptureFolder::File(CaptureFolder::StageFileName(_settings.Mode, level, i + 1)));
-                co_await Engine::NextFrame(ct);
-                if (built)
-                    built->GameObject().Destroy();
-            }
+    DebugCaptureLevelHelper::Begin(_settings);
+    const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
+    const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
+    for (int level = _settings.LevelBegin; level <= last; ++level) {
+        // The header shows the caption itself.
+        DebugCaptureLevelHelper::Announce(_settings, level, last);
+        const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
+        for (int i = 0; i < static_cast<int>(row.Stages.size()); ++i) {
+            SetupHeader(row, _settings.Mode, level, i, i == HardStageIndex);
+            Stage& stage =
+                DebugCaptureLevelHelper::BuildStage(row.Stages[static_cast<std::size_t>(i)], *_gameLayout, level);
+            const Engine::Ref<Stage> built = stage;
+            co_await Engine::Delay(SettleSeconds, ct);
+            ToolRun::Shoot(CaptureFolder::File(CaptureFolder::StageFileName(_settings.Mode, level, i + 1)));
+            co_await Engine::NextFrame(ct);
+            if (built)
+                built->GameObject().Destroy();
         }
-        ToolRun::Finish();
-    } catch (const Engine::OperationCanceledError&) {
-        ToolRun::Fail("The capture was stopped");
-    } catch (const std::exception& error) {
-        ToolRun::Fail(error.what());
     }
 }
 

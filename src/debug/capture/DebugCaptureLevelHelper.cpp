@@ -2,11 +2,13 @@
 
 #include "board/StageBuilder.h"
 #include "control/CameraSystem.h"
+#include "debug/ToolRun.h"
 #include "debug/capture/CaptureFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/LevelListLoader.h"
 #include "kit/integration/SDKProvider.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Game::Dev::DebugCaptureLevelHelper {
@@ -49,6 +51,13 @@ void Begin(const LevelCaptureSettings& settings) {
     VerdiloxTeamQuil::LocalizationManager::Instance().SetDebugLanguage(settings.Language);
     ApplyLevelPattern(settings.Mode, settings.LevelPtn);
     CaptureFolder::Create();
+}
+
+std::string Announce(const LevelCaptureSettings& settings, int level, int last) {
+    std::string caption = CaptureFolder::LevelText(settings.Mode, level);
+    ToolRun::Progress(
+        fmt::format("{} ({}/{})", caption, level - settings.LevelBegin + 1, last - settings.LevelBegin + 1));
+    return caption;
 }
 
 } // namespace Game::Dev::DebugCaptureLevelHelper

@@ -26,4 +26,7 @@ Stage& BuildStage(const std::string& name, GameLayout& layout, int level);
 // Starts a run; throws std::invalid_argument when the first level is below 1.
 void Begin(const LevelCaptureSettings& settings);
 
+// The level's caption ("Level 3"), after a progress line with it: "Level 3 (1/5)" for the levels up to last.
+std::string Announce(const LevelCaptureSettings& settings, int level, int last);
+
 } // namespace Game::Dev::DebugCaptureLevelHelper

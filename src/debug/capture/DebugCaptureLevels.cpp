@@ -38,49 +38,42 @@ void AddTrayCard(Stage& stage) {
 
 } // namespace
 
-void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout) {
+void DebugCaptureLevels::Setup(LevelCaptureSettings settings, GameLayout& layout, Engine::Label& levelText) {
     _settings = settings;
     _gameLayout = &layout;
+    _levelText = levelText;
 }
 
 void DebugCaptureLevels::Start() {
     if (Engine::Transform* card = _gameLayout ? _gameLayout->Transform().Find("BlockArea/TrayCard") : nullptr)
         NarrowTrayCard(*card);
-    CaptureLevels(DestroyToken()).Forget();
+    ToolRun::RunToEnd(CaptureLevels(DestroyToken())).Forget();
 }
 
 Engine::Task<> DebugCaptureLevels::CaptureLevels(Engine::CancellationToken ct) {
-    try {
-        DebugCaptureLevelHelper::Begin(_settings);
-        const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
-        const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
-        for (int level = _settings.LevelBegin; level <= last; ++level) {
-            ToolRun::Progress(fmt::format("{} ({}/{})", CaptureFolder::LevelText(_settings.Mode, level),
-                                          level - _settings.LevelBegin + 1, last - _settings.LevelBegin + 1));
-            const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
-            std::vector<Engine::Ref<Stage>> stages;
-            for (std::size_t i = 0; i < row.Stages.size(); ++i) {
-                Stage& stage = DebugCaptureLevelHelper::BuildStage(row.Stages[i], *_gameLayout, level);
-                if (i > 0)
-                    AddTrayCard(stage);
-                stage.Transform().SetPosition({StageSpacing * static_cast<float>(i), 0, 0});
-                stages.emplace_back(stage);
-            }
-            // The board camera looks over the middle of the row of stages; the picture is as wide as they are.
-            Engine::Transform& view = CameraSystem::Instance()->VcGame().Transform();
-            const glm::vec3 at = view.Position();
-            view.SetPosition({StageSpacing * static_cast<float>(row.Stages.size() - 1) / 2, at.y, at.z});
-            ToolRun::Shoot(CaptureFolder::File(CaptureFolder::LevelFileName(_settings.Mode, level)));
-            co_await Engine::NextFrame(ct);
-            for (const Engine::Ref<Stage>& stage : stages)
-                if (stage)
-                    stage->GameObject().Destroy();
+    DebugCaptureLevelHelper::Begin(_settings);
+    const Master::LevelListMasterJson list = co_await DebugCaptureLevelHelper::LoadLevelList(_settings.Mode, ct);
+    const int last = DebugCaptureLevelHelper::LastLevel(_settings, list);
+    for (int level = _settings.LevelBegin; level <= last; ++level) {
+        _levelText->SetText(DebugCaptureLevelHelper::Announce(_settings, level, last));
+        const auto& row = list.Levels[static_cast<std::size_t>(level - 1)];
+        std::vector<Engine::Ref<Stage>> stages;
+        for (std::size_t i = 0; i < row.Stages.size(); ++i) {
+            Stage& stage = DebugCaptureLevelHelper::BuildStage(row.Stages[i], *_gameLayout, level);
+            if (i > 0)
+                AddTrayCard(stage);
+            stage.Transform().SetPosition({StageSpacing * static_cast<float>(i), 0, 0});
+            stages.emplace_back(stage);
         }
-        ToolRun::Finish();
-    } catch (const Engine::OperationCanceledError&) {
-        ToolRun::Fail("The capture was stopped");
-    } catch (const std::exception& error) {
-        ToolRun::Fail(error.what());
+        // The board camera looks over the middle of the row of stages; the picture is as wide as they are.
+        Engine::Transform& view = CameraSystem::Instance()->VcGame().Transform();
+        const glm::vec3 at = view.Position();
+        view.SetPosition({StageSpacing * static_cast<float>(row.Stages.size() - 1) / 2, at.y, at.z});
+        ToolRun::Shoot(CaptureFolder::File(CaptureFolder::LevelFileName(_settings.Mode, level)));
+        co_await Engine::NextFrame(ct);
+        for (const Engine::Ref<Stage>& stage : stages)
+            if (stage)
+                stage->GameObject().Destroy();
     }
 }
 

@@ -16,34 +16,27 @@ std::string ParentName(const Engine::GameObject& floor) {
 
 } // namespace
 
-void DebugQuilWallFloor::Start() { MainLoop(DestroyToken()).Forget(); }
+void DebugQuilWallFloor::Start() { ToolRun::RunToEnd(MainLoop(DestroyToken())).Forget(); }
 
 Engine::Task<> DebugQuilWallFloor::MainLoop(Engine::CancellationToken ct) {
-    try {
-        CaptureFolder::Create();
-        for (const Engine::Ref<Engine::GameObject>& floor : _floors)
-            if (floor)
-                floor->SetActive(false);
-        int done = 0;
-        for (const Engine::Ref<Engine::GameObject>& floor : _floors) {
-            ++done;
-            if (!floor)
-                continue;
-            const std::string name = CaptureFolder::FloorFileName(ParentName(*floor), floor->Name());
-            ToolRun::Progress(fmt::format("{} ({}/{})", name, done, _floors.size()));
-            floor->SetActive(true);
-            floor->Transform().SetPosition(ShowPosition);
-            co_await Engine::NextFrame(ct);
-            ToolRun::Shoot(CaptureFolder::File(name));
-            co_await Engine::NextFrame(ct);
-            if (floor)
-                floor->SetActive(false);
-        }
-        ToolRun::Finish();
-    } catch (const Engine::OperationCanceledError&) {
-        ToolRun::Fail("The capture was stopped");
-    } catch (const std::exception& error) {
-        ToolRun::Fail(error.what());
+    CaptureFolder::Create();
+    for (const Engine::Ref<Engine::GameObject>& floor : _floors)
+        if (floor)
+            floor->SetActive(false);
+    int done = 0;
+    for (const Engine::Ref<Engine::GameObject>& floor : _floors) {
+        ++done;
+        if (!floor)
+            continue;
+        const std::string name = CaptureFolder::FloorFileName(ParentName(*floor), floor->Name());
+        ToolRun::Progress(fmt::format("{} ({}/{})", name, done, _floors.size()));
+        floor->SetActive(true);
+        floor->Transform().SetPosition(ShowPosition);
+        co_await Engine::NextFrame(ct);
+        ToolRun::Shoot(CaptureFolder::File(name));
+        co_await Engine::NextFrame(ct);
+        if (floor)
+            floor->SetActive(false);
     }
 }
 

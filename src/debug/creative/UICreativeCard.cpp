@@ -3,14 +3,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "kit/integration/SDKParameter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Game::Dev {
-
-constexpr const char* ProductName = "Plimvoke";
 
 bool UICreativeCard::Differs(float a, float b) {
     const float tolerance =
@@ -46,7 +45,7 @@ void UICreativeCard::ApplyBlur() {
 // The fail card is shown as the end card is: a card whose canvas stayed off could never be seen.
 void UICreativeCard::Show() {
     if (_parts.appNameText)
-        _parts.appNameText->SetText(ProductName);
+        _parts.appNameText->SetText(VerdiloxTeamQuil::Integration::SDKParameter::ApplicationName());
     _parts.canvas->SetActive(true);
     _shown = true;
 }

@@ -25,9 +25,7 @@ public:
     static Parts Build(Engine::GameObject& screen);
     explicit UIHand(Parts parts) : _parts(std::move(parts)) {}
 
-    bool IsHold() const { return _isHold; }
     bool Shown() const { return _parts.hand->ActiveSelf(); }
-    Look CurrentLook() const { return _look; }
 
     // The hand's place on the canvas for a mouse point in screen pixels from the lower left.
     static glm::vec2 TrackingPosition(glm::vec2 canvasSize, glm::vec2 mouse, float screenWidth);

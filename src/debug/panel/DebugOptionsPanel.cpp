@@ -1,6 +1,6 @@
 #include "debug/panel/DebugOptionsPanel.h"
 
-#include "engine/devui/DevUiLook.h"
+#include "editor/PanelLook.h"
 #include "ui/Theme.h"
 
 #include <imgui.h>
@@ -11,46 +11,15 @@ namespace {
 
 namespace Palette = UI::Theme::Palette;
 
-glm::vec4 Colour(const char* hex, float alpha = 1) {
-    const glm::vec4 c = UI::Theme::Color(hex);
-    return {c.r, c.g, c.b, alpha};
-}
-
-// A cream card on the game, ink text, green actions: the game's own look on ImGui's parts.
+// The panels' palette, as a framed card over the game.
 Engine::DevUiLook Look() {
-    Engine::DevUiLook look;
-    look.windowRounding = 14;
-    look.childRounding = 10;
-    look.frameRounding = 8;
+    Engine::DevUiLook look = StageEdit::PanelLook();
     look.windowPadding = {12, 10};
     look.framePadding = {8, 6};
     look.itemSpacing = {8, 7};
-    look.windowBorder = 1;
-    look.titleAlign = {0.5f, 0.5f};
-    Engine::DevUiColors& c = look.colors;
-    c.text = Colour(Palette::Ink);
-    c.textDisabled = Colour(Palette::InkSoft);
-    c.window = Colour(Palette::Card);
-    c.child = Colour(Palette::Paper);
-    c.popup = Colour(Palette::Card);
-    c.border = Colour(Palette::Edge);
-    c.title = Colour(Palette::Well);
-    c.frame = Colour(Palette::Well);
-    c.frameHovered = Colour(Palette::Plot);
-    c.frameActive = Colour(Palette::Plot);
-    c.button = Colour(Palette::Go);
-    c.buttonHovered = Colour(Palette::Go, 0.85f);
-    c.buttonActive = Colour(Palette::Ink);
-    c.header = Colour(Palette::Info);
-    c.headerHovered = Colour(Palette::Plot);
-    c.headerActive = Colour(Palette::Info);
-    c.checkMark = Colour(Palette::Ink);
-    c.separator = Colour(Palette::Edge);
-    c.textSelected = Colour(Palette::Preview);
-    c.scrollbar = Colour(Palette::Paper);
-    c.scrollbarGrab = Colour(Palette::Plot);
-    c.scrollbarGrabHovered = Colour(Palette::InkSoft);
-    c.scrollbarGrabActive = Colour(Palette::InkSoft);
+    // The chosen category stands out in blue.
+    look.colors.header = UI::Theme::Color(Palette::Info);
+    look.colors.headerActive = UI::Theme::Color(Palette::Info);
     return look;
 }
 

@@ -21,8 +21,6 @@ public:
     // Draws the panel over the screen rectangle (pixels, y down from the top, as ImGui counts).
     void Run(glm::vec2 topLeft, glm::vec2 size);
 
-    const std::string& Category() const { return _category; }
-    void SetCategory(std::string category) { _category = std::move(category); }
     // Where a control of the last frame was, by its label: its centre in screen pixels (y up), so that tests press
     // what a developer would.
     std::optional<glm::vec2> ControlAt(const std::string& label) const { return _controls.At(label); }

@@ -34,7 +34,6 @@ public:
     void Setup(Settings settings) { _settings = std::move(settings); }
     const Settings& Config() const { return _settings; }
     bool IsDragging() const { return _isDragging; }
-    glm::vec3 DragStartPosition() const { return _dragStartPosition; }
     glm::vec3 OriginalPosition() const { return _originalPosition; }
 
     void OnMoveBegin();

@@ -31,8 +31,6 @@ public:
     };
 
     void Setup(Settings settings, Engine::GameObject* propsObject, Engine::GameObject* effectsObject);
-    const std::vector<Engine::Ref<Engine::GameObject>>& FloorObjects() const { return _floorObjects; }
-    const std::vector<Engine::Ref<Engine::GameObject>>& WallObjects() const { return _wallObjects; }
     // Times the walls routine has started.
     int WallRuns() const { return _wallRuns; }
 

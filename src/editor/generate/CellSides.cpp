@@ -1,5 +1,6 @@
 #include "editor/generate/CellSides.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,17 @@ auto& SideOf(Cell& cell, Game::Direction dir) {
 
 std::int32_t& Side(BlockCellMaster& cell, Game::Direction dir) { return SideOf(cell, dir); }
 std::int32_t Side(const BlockCellMaster& cell, Game::Direction dir) { return SideOf(cell, dir); }
+
+void Widen(std::optional<Game::Coordinate>& least, Game::Coordinate square) {
+    least = least ? Game::Coordinate{std::min(least->I(), square.I()), std::min(least->J(), square.J())} : square;
+}
+
+std::optional<Game::Coordinate> LeastCorner(const std::vector<BlockCellMaster>& cells) {
+    std::optional<Game::Coordinate> least;
+    for (const BlockCellMaster& cell : cells)
+        Widen(least, CoordinateOf(cell));
+    return least;
+}
 
 std::vector<BlockCellMaster*> AllCells(LevelMaster& level) {
     std::vector<BlockCellMaster*> cells;

@@ -1,7 +1,8 @@
 #include "editor/generate/LevelOrigin.h"
 
+#include "editor/generate/CellSides.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace StageEdit {
 namespace {
@@ -17,16 +18,11 @@ void ForEach(MasterList<T>& list, F f) {
 } // namespace
 
 Game::Coordinate LevelOrigin(const LevelMaster& level) {
-    int minI = std::numeric_limits<int>::max();
-    int minJ = minI;
-    for (const BlockMaster& block : level.Blocks.value_or(std::vector<BlockMaster>{}))
-        for (const BlockCellMaster& cell : block.Cells.value_or(std::vector<BlockCellMaster>{})) {
-            minI = std::min(minI, cell.I);
-            minJ = std::min(minJ, cell.J);
-        }
-    if (minI == std::numeric_limits<int>::max())
-        return {0, 0};
-    return {minI, minJ};
+    std::optional<Game::Coordinate> origin;
+    for (const BlockMaster& block : OrEmpty(level.Blocks))
+        if (const std::optional<Game::Coordinate> least = CellSides::LeastCorner(OrEmpty(block.Cells)))
+            CellSides::Widen(origin, *least);
+    return origin.value_or(Game::Coordinate{0, 0});
 }
 
 void ShiftToOrigin(LevelMaster& level) {

@@ -1,5 +1,7 @@
 #include "engine/async/Cancellation.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -47,18 +49,27 @@ CancellationSource CancellationSource::CreateLinked(std::initializer_list<Cancel
     return source;
 }
 
-void CancellationSource::Cancel() { CancelState(*_state); }
+void CancellationSource::Cancel() {
+    const auto keep = _state; // a reaction may drop this source
+    CancelState(*keep);
+}
 
 void CancellationSource::CancelState(detail::CancelState& state) {
     if (state.cancelled)
         return;
     state.cancelled = true;
-    // Reactions may register or unregister others while running; take them out first.
-    auto reactions = std::move(state.reactions);
-    state.reactions.clear();
     state.links.clear();
-    for (auto& [id, reaction] : reactions)
-        reaction();
+    // One at a time from the live list: a reaction may end a later one, which then does not run. Registering now
+    // runs at once, since the state is cancelled.
+    while (!state.reactions.empty()) {
+        std::function<void()> reaction = std::move(state.reactions.front().second);
+        state.reactions.erase(state.reactions.begin());
+        try {
+            reaction();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
 }
 
 } // namespace Engine

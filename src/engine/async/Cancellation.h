@@ -1,8 +1,9 @@
 #pragma once
 // CancellationSource and CancellationToken: a one-way signal from an owner to the work it started.
 // Contract: a source cancels once; its reactions run synchronously inside Cancel(), in registration order, and a
-// reaction registered on an already cancelled token runs at once. A linked source is cancelled when any token it
-// was linked to is, or by itself, which does not touch those tokens. The default token never cancels.
+// reaction registered on an already cancelled token runs at once. A registration ended while Cancel() runs, before
+// its turn, does not run; a reaction that throws is logged and the others still run. A linked source is cancelled when
+// any token it was linked to is, or by itself, which does not touch those tokens. The default token never cancels.
 // Misuse: doing heavy work in a reaction (it runs inside whoever cancelled).
 #include <cstdint>
 #include <exception>

@@ -1,50 +1,90 @@
 #include "engine/async/Scheduler.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace Engine {
-namespace {
+namespace detail {
 
-struct State {
-    std::array<std::vector<detail::FrameWait*>, 3> waiting;
-    std::vector<std::coroutine_handle<>> soon;
-    int cancelled = 0; // waits whose token fired and that still sit in a list
-    bool running = false;
-    bool stopping = false;
+// One list per timing, and one of the waits nobody polls. A wait leaves its list by having its slot emptied, so a
+// Run walking the list by index is never disturbed; the empty slots go when no Run is walking.
+struct SchedulerAccess {
+    static constexpr int Unpolled = 3;
+
+    struct State {
+        std::array<std::vector<FrameWait*>, 4> lists;
+        std::vector<FrameWait*> ready; // woken, in the order they were woken
+        bool running = false;
+        bool stopping = false;
+        bool holes = false;
+    };
+
+    static State& Get() {
+        static State state;
+        return state;
+    }
+
+    static void Leave(FrameWait& wait) {
+        State& state = Get();
+        auto& list = state.lists[wait._list];
+        const auto found = std::find(list.begin(), list.end(), &wait);
+        if (found != list.end()) {
+            *found = nullptr;
+            state.holes = true;
+        }
+    }
+
+    static void Compact() {
+        State& state = Get();
+        if (state.running || !state.holes)
+            return;
+        for (auto& list : state.lists)
+            std::erase(list, nullptr);
+        state.holes = false;
+    }
+
+    static void Resume(FrameWait& wait) { wait._handle.resume(); }
+
+    // Resumes what is woken, and what it wakes, until nothing is.
+    static void ResumeReady() {
+        State& state = Get();
+        while (!state.ready.empty()) {
+            std::vector<FrameWait*> ready;
+            ready.swap(state.ready);
+            for (FrameWait* wait : ready)
+                Leave(*wait);
+            for (FrameWait* wait : ready)
+                Resume(*wait);
+        }
+        Compact();
+    }
+
+    static void WakeAbandoned() {
+        for (auto& list : Get().lists)
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (FrameWait* wait = list[i]; wait && !wait->_woken && wait->Abandoned())
+                    wait->Wake(true);
+    }
+
+    static bool CancelAll() {
+        bool any = false;
+        for (auto& list : Get().lists)
+            for (FrameWait* wait : list)
+                if (wait) {
+                    wait->Wake(true);
+                    any = true;
+                }
+        return any;
+    }
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+using Access = SchedulerAccess;
 
-std::vector<detail::FrameWait*>& ListOf(FrameTiming timing) { return Get().waiting[static_cast<int>(timing)]; }
+FrameWait::FrameWait(FrameTiming timing, CancellationToken token)
+    : _list(static_cast<int>(timing)), _token(std::move(token)) {}
 
-// Resumes the cancelled waits of every list and what was handed to ResumeSoon, until none is left.
-void ResumeCancelledAndSoon() {
-    State& state = Get();
-    while (state.cancelled > 0 || !state.soon.empty()) {
-        std::vector<detail::FrameWait*> ready;
-        for (auto& list : state.waiting) {
-            std::vector<detail::FrameWait*> kept;
-            for (auto* wait : list)
-                (wait->Cancelled() ? ready : kept).push_back(wait);
-            list.swap(kept);
-        }
-        state.cancelled = 0;
-        std::vector<std::coroutine_handle<>> soon;
-        soon.swap(state.soon);
-        for (auto* wait : ready)
-            wait->Resume();
-        for (auto handle : soon)
-            handle.resume();
-    }
-}
-
-} // namespace
-
-namespace detail {
+FrameWait::FrameWait(CancellationToken token) : _list(Access::Unpolled), _token(std::move(token)) {}
 
 bool FrameWait::await_ready() {
     if (_token.IsCancellationRequested() || Scheduler::IsShuttingDown()) {
@@ -56,13 +96,8 @@ bool FrameWait::await_ready() {
 
 void FrameWait::await_suspend(std::coroutine_handle<> handle) {
     _handle = handle;
-    ListOf(_timing).push_back(this);
-    _registration = _token.Register([this] {
-        if (!_cancelled) {
-            _cancelled = true;
-            ++Get().cancelled;
-        }
-    });
+    Access::Get().lists[_list].push_back(this);
+    _registration = _token.Register([this] { Wake(true); });
 }
 
 void FrameWait::await_resume() {
@@ -71,65 +106,68 @@ void FrameWait::await_resume() {
         throw OperationCanceledError();
 }
 
+void FrameWait::Wake(bool cancelled) {
+    // A cancellation that comes after a result but before the resume still wins: the owner has gone.
+    _cancelled = _cancelled || cancelled;
+    if (_woken || !_handle)
+        return;
+    _woken = true;
+    Access::Get().ready.push_back(this);
+}
+
+void FrameWait::ResumeNow() {
+    if (_woken || !_handle)
+        return;
+    _woken = true;
+    Access::Leave(*this);
+    Access::Compact();
+    _handle.resume();
+}
+
 } // namespace detail
 
 namespace Scheduler {
 
 void Run(FrameTiming timing) {
-    State& state = Get();
+    auto& state = detail::Access::Get();
     if (state.running)
         return;
+    detail::Access::ResumeReady();
     state.running = true;
-    ResumeCancelledAndSoon();
-    std::vector<detail::FrameWait*> current;
-    current.swap(ListOf(timing));
-    std::vector<detail::FrameWait*> kept;
-    for (auto* wait : current) {
-        if (wait->Cancelled()) {
-            --state.cancelled;
-            wait->Resume();
-        } else if (wait->Poll()) {
-            wait->Resume();
-        } else {
-            kept.push_back(wait);
-        }
+    auto& list = state.lists[static_cast<int>(timing)];
+    // Fixed before the loop: waits begun while it runs are first looked at in the next Run.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        detail::FrameWait* wait = list[i];
+        if (!wait || wait->Woken() || !wait->Poll())
+            continue;
+        list[i] = nullptr;
+        state.holes = true;
+        detail::Access::Resume(*wait);
     }
-    auto& list = ListOf(timing);
-    list.insert(list.begin(), kept.begin(), kept.end());
     state.running = false;
+    detail::Access::Compact();
 }
 
-void ResumeCancelled() { ResumeCancelledAndSoon(); }
-
-void ResumeSoon(std::coroutine_handle<> handle) { Get().soon.push_back(handle); }
+void ResumeCancelled() {
+    detail::Access::WakeAbandoned();
+    detail::Access::ResumeReady();
+}
 
 void Shutdown() {
-    State& state = Get();
+    auto& state = detail::Access::Get();
     state.stopping = true;
-    for (;;) {
-        bool any = !state.soon.empty();
-        for (auto& list : state.waiting)
-            for (auto* wait : list) {
-                if (!wait->Cancelled()) {
-                    wait->MarkCancelled();
-                    ++state.cancelled;
-                }
-                any = true;
-            }
-        if (!any)
-            break;
-        ResumeCancelledAndSoon();
-    }
-    state.cancelled = 0;
+    while (detail::Access::CancelAll() || !state.ready.empty())
+        detail::Access::ResumeReady();
     state.stopping = false;
 }
 
-bool IsShuttingDown() { return Get().stopping; }
+bool IsShuttingDown() { return detail::Access::Get().stopping; }
 
 int WaitingCount() {
     int count = 0;
-    for (const auto& list : Get().waiting)
-        count += static_cast<int>(list.size());
+    for (const auto& list : detail::Access::Get().lists)
+        count += static_cast<int>(std::count_if(list.begin(), list.end(), [](auto* wait) { return wait != nullptr; }));
     return count;
 }
 

@@ -58,26 +58,49 @@ void SequenceCore::Apply(float eased, bool backwards) {
     _time = time;
 }
 
-void SequenceCore::OnKilled() {
-    for (auto& item : _items)
-        item.tween->MarkKilled();
+void SequenceCore::OnEnded(bool withCallbacks) {
+    for (auto& item : _items) {
+        TweenCore& child = *item.tween;
+        if (ownerGone || child.OwnerGone())
+            child.EndWithOwner();
+        else
+            child.End(withCallbacks);
+    }
 }
 
 // A child is moved only when its own time changes, so a finished child never overwrites a later one; going
 // backwards the later children go first, so the earliest child's values are what is left.
 void SequenceCore::MoveChildren(float time, bool backwards) {
-    auto move = [time](Item& item) {
-        const float local = std::clamp(time - item.start, 0.0f, item.tween->FullDuration());
-        if (!item.tween->started && local <= 0)
+    auto move = [time, backwards](Item& item) {
+        TweenCore& child = *item.tween;
+        if (child.killed)
             return;
-        if (item.tween->started && local == item.tween->position)
+        if (child.OwnerGone()) {
+            child.EndWithOwner();
             return;
-        item.tween->Goto(local);
+        }
+        const float full = child.FullDuration();
+        if (full <= 0) {
+            // No length to move through: it runs once when the timeline passes its start, again after a rewind.
+            if (backwards && time <= item.start)
+                child.completed = false;
+            else if (!backwards && time >= item.start && !child.completed)
+                child.Goto(0);
+            return;
+        }
+        const float local = std::clamp(time - item.start, 0.0f, full);
+        if (!child.started && local <= 0)
+            return;
+        if (child.started && local == child.position)
+            return;
+        child.Goto(local);
     };
+    // A snapshot: a child's callback may place more (misuse, but not a crash).
+    std::vector<Item> items = _items;
     if (backwards)
-        std::for_each(_items.rbegin(), _items.rend(), move);
+        std::for_each(items.rbegin(), items.rend(), move);
     else
-        std::for_each(_items.begin(), _items.end(), move);
+        std::for_each(items.begin(), items.end(), move);
 }
 
 } // namespace detail

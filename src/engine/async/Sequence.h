@@ -2,8 +2,11 @@
 // Sequence: tweens and intervals laid out on one timeline, played as one tween.
 // Contract: Append puts a tween after everything so far, Join starts it with the last appended one. A tween placed in a
 // sequence leaves the tween system and is driven by the sequence: it starts (and reads its start value) when the
-// timeline first reaches it. Easing and loops of the sequence apply to its whole timeline. Misuse: putting one tween in
-// two sequences, or an endless tween in any (it counts as one loop); building a sequence after it has started.
+// timeline first reaches it; a tween of no length (a delayed call, a 0 s tween) runs once the timeline reaches its
+// start. Easing and loops of the sequence apply to its whole timeline. What it drives ends with it: with their OnKill
+// when it completes or is killed, silently when its owner goes. A child whose own owner goes is dropped silently and
+// never driven again. Misuse: putting one tween in two sequences, or an endless tween in any (it counts as one
+// loop); building a sequence after it has started.
 #include "engine/async/Tween.h"
 
 #include <memory>
@@ -40,7 +43,7 @@ public:
 
 protected:
     void Apply(float eased, bool backwards) override;
-    void OnKilled() override;
+    void OnEnded(bool withCallbacks) override;
 
 private:
     void MoveChildren(float time, bool backwards);

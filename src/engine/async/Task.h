@@ -3,7 +3,8 @@
 // Contract: a task starts running at once, inside the call that makes it, and may finish without ever suspending.
 // Awaiting a finished task does not suspend; a task that finishes resumes its awaiter by symmetric transfer, so long
 // chains and loops of synchronous completions use no stack. Dropping the handle of a running task lets it run on
-// (fire and forget); its frame frees itself when it ends, and an error nobody awaited is logged. A cancellation
+// (fire and forget); its frame frees itself when it ends, or, when another task awaits it, once that awaiter has
+// taken the result; an error nobody awaited is logged. A cancellation
 // (OperationCanceledError) is an ending, not an error, and is never logged.
 // Misuse: awaiting one task from two places at once (it has one awaiter); taking arguments by reference or
 // pointer into a coroutine that outlives the caller (take them by value); a coroutine lambda with captures (the
@@ -52,6 +53,7 @@ public:
         _continuation = continuation;
     }
     void Detach() { _detached = true; }
+    bool Detached() const { return _detached; }
     bool Faulted() const { return _error != nullptr; }
     bool Canceled() const { return _canceled; }
     // Logs the error if nobody has looked at it and it is not a cancellation.
@@ -154,6 +156,14 @@ private:
         bool await_ready() const noexcept { return handle.done(); }
         void await_suspend(std::coroutine_handle<> awaiting) { handle.promise().SetContinuation(awaiting); }
         T await_resume() {
+            // The handle was dropped while this awaited it: the awaiter is the last to look at the frame.
+            struct FreeIfDropped {
+                Handle handle;
+                ~FreeIfDropped() {
+                    if (handle.promise().Detached())
+                        handle.destroy();
+                }
+            } free{handle};
             if constexpr (Move)
                 return handle.promise().Take();
             else

@@ -3,11 +3,13 @@
 // Contract: the first SetResult wins; later ones are ignored (TrySetResult says whether it won). Any number of tasks
 // may await it, before or after it is set. Waiting tasks are resumed at the scheduler's next run, never inside the
 // setter's call. Copies share the one result; when the last copy is dropped unset, the waiting tasks end with
-// OperationCanceledError, so nothing waits for a result nobody can give. Misuse: keeping a copy alive "just in case"
-// (its waiters then wait for ever).
+// OperationCanceledError, so nothing waits for a result nobody can give. A task made with its owner's token ends
+// cancelled when that fires, and every waiting task ends so at the scheduler's shutdown, set or not.
+// Misuse: keeping a copy alive "just in case" without a token (its waiters then wait until the engine stops).
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -21,21 +23,38 @@ template <typename T = void>
 class TaskCompletionSource {
     using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
 
+    class Wait;
+
     struct State {
         std::optional<Stored> value;
         std::exception_ptr error;
         bool done = false;
-        std::vector<std::coroutine_handle<>> waiting;
+        std::vector<Wait*> waiting;
 
         bool Finish() {
             if (done)
                 return false;
             done = true;
-            for (auto handle : waiting)
-                Scheduler::ResumeSoon(handle);
-            waiting.clear();
+            for (Wait* wait : std::exchange(waiting, {}))
+                wait->Wake();
             return true;
         }
+    };
+
+    // Waits for the result; woken by Finish, or cancelled by its token or the scheduler's shutdown.
+    class Wait final : public detail::FrameWait {
+    public:
+        Wait(std::shared_ptr<State> state, CancellationToken token)
+            : FrameWait(std::move(token)), _state(std::move(state)) {}
+        ~Wait() override { std::erase(_state->waiting, this); }
+        bool ReadyAtOnce() override { return _state->done; }
+        void await_suspend(std::coroutine_handle<> handle) {
+            _state->waiting.push_back(this);
+            FrameWait::await_suspend(handle);
+        }
+
+    private:
+        std::shared_ptr<State> _state;
     };
 
     // Cancels the waiters when the last source copy goes without a result.
@@ -52,15 +71,8 @@ class TaskCompletionSource {
         }
     };
 
-    struct Awaiter {
-        std::shared_ptr<State> state;
-        bool await_ready() const noexcept { return state->done; }
-        void await_suspend(std::coroutine_handle<> handle) { state->waiting.push_back(handle); }
-        void await_resume() const {}
-    };
-
-    static Engine::Task<T> Await(std::shared_ptr<State> state) {
-        co_await Awaiter{state};
+    static Engine::Task<T> Await(std::shared_ptr<State> state, CancellationToken token) {
+        co_await Wait{state, std::move(token)};
         if (state->error)
             std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>) {
@@ -73,8 +85,8 @@ class TaskCompletionSource {
 public:
     TaskCompletionSource() = default;
 
-    // A task that ends with the result; each call gives a task of its own.
-    Engine::Task<T> Task() const { return Await(_owner->state); }
+    // A task that ends with the result, or cancelled with the token; each call gives a task of its own.
+    Engine::Task<T> Task(CancellationToken token = {}) const { return Await(_owner->state, std::move(token)); }
 
     bool IsCompleted() const { return _owner->state->done; }
 

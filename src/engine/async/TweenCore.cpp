@@ -1,5 +1,7 @@
 #include "engine/async/TweenCore.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,14 +21,22 @@ int TweenCore::CompletedLoops() const {
 
 bool TweenCore::OwnerGone() const { return link && !link->alive; }
 
-void TweenCore::Step(float scaledDelta, float unscaledDelta) {
-    if (killed || paused)
-        return;
-    // Killed with its owner, silently: whatever its callbacks would touch is gone.
-    if (OwnerGone()) {
+void TweenCore::Fault(std::exception_ptr error) {
+    Log::Exception(error);
+    if (!killed)
         MarkKilled();
+}
+
+void TweenCore::Step(float scaledDelta, float unscaledDelta) {
+    if (killed)
+        return;
+    // Killed with its owner, silently, paused or not: whatever its callbacks would touch is gone.
+    if (OwnerGone()) {
+        EndWithOwner();
         return;
     }
+    if (paused)
+        return;
     for (const auto& token : killTokens)
         if (token.IsCancellationRequested()) {
             Kill(false);
@@ -54,7 +64,8 @@ void TweenCore::Goto(float newPosition) {
     newPosition = std::clamp(newPosition, 0.0f, full);
     if (!started) {
         started = true;
-        Startup();
+        if (!Guarded([this] { Startup(); }))
+            return;
     }
     const bool backwards = newPosition < position;
     const int loopCount = Endless() ? std::numeric_limits<int>::max() : std::max(loops, 1);
@@ -67,31 +78,33 @@ void TweenCore::Goto(float newPosition) {
     const int newLoop = loopOf(newPosition);
     // Finishing a loop applies its end before the next one starts.
     for (int loop = oldLoop; !backwards && loop < newLoop; ++loop)
-        ApplyLoop(loop, duration, false);
+        if (!ApplyLoop(loop, duration, false))
+            return;
     position = newPosition;
     const float local = duration <= 0 ? 1.0f : newPosition - static_cast<float>(newLoop) * duration;
-    ApplyLoop(newLoop, duration <= 0 ? 0.0f : local, backwards);
-    if (onUpdate)
-        onUpdate();
+    if (!ApplyLoop(newLoop, duration <= 0 ? 0.0f : local, backwards))
+        return;
+    if (onUpdate && !Guarded(onUpdate))
+        return;
     if (killed)
         return; // the callback ended it
     const bool reachedEnd = !Endless() && newPosition >= full;
     if (reachedEnd && !completed) {
         completed = true;
         if (onComplete)
-            onComplete();
+            Guarded(onComplete);
     } else if (!reachedEnd) {
         completed = false;
     }
 }
 
-void TweenCore::ApplyLoop(int loop, float local, bool backwards) {
+bool TweenCore::ApplyLoop(int loop, float local, bool backwards) {
     float t = duration <= 0 ? 1.0f : local / duration;
     if (loopType == LoopType::Yoyo && loop % 2 == 1) {
         t = 1.0f - t;
         backwards = !backwards;
     }
-    Apply(Evaluate(ease, t), backwards);
+    return Guarded([&] { Apply(Evaluate(ease, t), backwards); });
 }
 
 void TweenCore::Kill(bool complete) {
@@ -100,19 +113,27 @@ void TweenCore::Kill(bool complete) {
     killing = true;
     if (complete && !completed) {
         if (Endless()) {
-            ApplyLoop(CompletedLoops(), duration, false);
-            completed = true;
-            if (onComplete)
-                onComplete();
+            if (ApplyLoop(CompletedLoops(), duration, false)) {
+                completed = true;
+                if (onComplete)
+                    Guarded(onComplete);
+            }
         } else {
             Goto(FullDuration());
         }
         if (killed)
             return;
     }
-    MarkKilled();
-    if (onKill)
-        onKill();
+    End(true);
+}
+
+void TweenCore::End(bool withCallbacks) {
+    if (killed)
+        return;
+    killed = true;
+    OnEnded(withCallbacks);
+    if (withCallbacks && onKill)
+        Guarded(onKill);
 }
 
 } // namespace Engine::detail

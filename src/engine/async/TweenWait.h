@@ -3,7 +3,9 @@
 // Contract: an ended tween (or an empty handle) does not suspend. WaitForTween with a token that has fired kills
 // the tween where it stands (OnKill only) and throws OperationCanceledError; when the token fires later the tween
 // is killed at its next update and the task ends cancelled. Waiting tasks resume at the scheduler's LateUpdate
-// run, after the frame's tween update. Misuse: awaiting an endless tween without a token nobody cancels.
+// run, after the frame's tween update. A tween that ends with its owner (or its sequence's) ends the wait
+// cancelled, since the code after the await would run on what has gone; so does the owner's destruction itself,
+// before the owner's memory goes. Misuse: awaiting an endless tween without a token nobody cancels.
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 #include "engine/async/Tween.h"
@@ -15,8 +17,16 @@ class TweenEndWait final : public FrameWait {
 public:
     TweenEndWait(Tween tween, CancellationToken token)
         : FrameWait(FrameTiming::LateUpdate, std::move(token)), _tween(std::move(tween)) {}
-    bool ReadyAtOnce() override { return !_tween.IsActive(); }
-    bool Poll() override { return !_tween.IsActive(); }
+    bool ReadyAtOnce() override { return Poll(); }
+    bool Poll() override {
+        if (Abandoned())
+            MarkCancelled();
+        return !_tween.IsActive();
+    }
+    bool Abandoned() override {
+        const auto& core = _tween.Core();
+        return core && (core->ownerGone || core->OwnerGone());
+    }
 
 private:
     Tween _tween;

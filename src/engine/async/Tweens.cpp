@@ -13,9 +13,7 @@ std::vector<std::shared_ptr<detail::TweenCore>>& All() {
     return tweens;
 }
 
-bool Ended(const std::shared_ptr<detail::TweenCore>& core) {
-    return core->killed || core->nested || (core->link && !core->link->alive);
-}
+bool Ended(const std::shared_ptr<detail::TweenCore>& core) { return core->killed || core->nested || core->OwnerGone(); }
 
 // Zero-duration tween that fires its completion after the delay.
 class DelayedCallCore final : public detail::TweenCore {
@@ -59,15 +57,12 @@ int Kill(const void* target, bool complete) {
 void Update() {
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
-    auto& all = All();
-    const std::size_t count = all.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Copied: a callback may add tweens, which moves the list.
-        const std::shared_ptr<detail::TweenCore> core = all[i];
-        if (!Ended(core))
-            core->Step(scaled, unscaled);
-    }
-    std::erase_if(all, Ended);
+    // A snapshot: a callback may add tweens (they start with the next update) or shut the system down.
+    const auto snapshot = All();
+    for (const auto& core : snapshot)
+        if (!core->killed && !core->nested)
+            core->Step(scaled, unscaled); // also ends, silently, a tween whose owner has gone
+    std::erase_if(All(), [](const auto& core) { return core->killed || core->nested; });
 }
 
 void Shutdown() {

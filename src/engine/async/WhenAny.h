@@ -5,9 +5,12 @@
 // task) with the winner's slot filled and the others default; a task with a value beside one without gives
 // (whether the left one won, its value). When the first task to end failed or was cancelled, WhenAny throws that.
 // Tasks that had ended before the call are looked at in argument order, so the lowest position wins. The others
-// run on untouched; what they do later, failures included, is ignored.
+// run on untouched; what they do later is ignored, except a real failure, which is logged as for any task nobody
+// awaits. The wait for the first is the scheduler's, so it ends cancelled at the engine's stop.
 // Misuse: expecting WhenAny to stop the losers (cancel their token yourself); an empty list (an error).
+#include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/core/Log.h"
 
 #include <concepts>
 #include <coroutine>
@@ -27,22 +30,43 @@ struct AnyState {
     Result result{};
     int winner = -1;
     std::exception_ptr error;
-    std::coroutine_handle<> waiting;
+
+    // The awaiter of the whole, resumed by the first task to end.
+    class Wait final : public FrameWait {
+    public:
+        explicit Wait(AnyState& state) : FrameWait(CancellationToken{}), _state(state) {}
+        ~Wait() override {
+            if (_state.waiting == this)
+                _state.waiting = nullptr;
+        }
+        bool ReadyAtOnce() override { return _state.Decided(); }
+        void await_suspend(std::coroutine_handle<> handle) {
+            _state.waiting = this;
+            FrameWait::await_suspend(handle);
+        }
+
+    private:
+        AnyState& _state;
+    };
+    Wait* waiting = nullptr;
 
     bool Decided() const { return winner >= 0; }
     void Decide(int index) {
         winner = index;
-        if (auto handle = std::exchange(waiting, nullptr))
-            handle.resume();
+        if (Wait* wait = std::exchange(waiting, nullptr))
+            wait->ResumeNow();
     }
-
-    struct Awaiter {
-        AnyState& state;
-        bool await_ready() const noexcept { return state.Decided(); }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { state.waiting = handle; }
-        void await_resume() const noexcept {}
-    };
 };
+
+// A loser's failure has nobody to await it.
+inline void LogUnlessCancelled(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledError&) {
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
 
 // Watches one task; the first to end decides. Store writes the winner's value into the result.
 template <typename Result, typename T, typename Store>
@@ -65,13 +89,15 @@ Task<> WatchAny(Task<T> task, std::shared_ptr<AnyState<Result>> state, int index
         if (!state->Decided()) {
             state->error = std::current_exception();
             state->Decide(index);
+        } else {
+            LogUnlessCancelled(std::current_exception());
         }
     }
 }
 
 template <typename Result>
 Task<Result> AwaitAny(std::shared_ptr<AnyState<Result>> state) {
-    co_await typename AnyState<Result>::Awaiter{*state};
+    co_await typename AnyState<Result>::Wait{*state};
     if (state->error)
         std::rethrow_exception(state->error);
     co_return std::move(state->result);

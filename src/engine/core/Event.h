@@ -1,8 +1,9 @@
 #pragma once
 // Event<Args...>: a list of handlers called in the order they subscribed.
 // Contract: Invoke calls a snapshot of the handlers, so a handler may unsubscribe itself or others, or subscribe
-// new ones, which are called from the next Invoke on. A subscription made with an owner ends when the owner is
-// destroyed. Misuse: keeping a Subscription longer than the event (it then does nothing, safely).
+// new ones, which are called from the next Invoke on. A subscription made with an owner ends the moment the owner is
+// destroyed: the handler and its captures go then, and Count() no longer counts it. Misuse: keeping a Subscription
+// longer than the event (it then does nothing, safely).
 #include "engine/core/Object.h"
 
 #include <algorithm>
@@ -50,7 +51,14 @@ public:
     [[nodiscard]] Subscription Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
 
     // The handler lives as long as the owner; no Subscription to keep.
-    void Subscribe(const Object& owner, Handler handler) { Add(std::move(handler), owner.LivenessHandle()).Detach(); }
+    void Subscribe(const Object& owner, Handler handler) {
+        const std::shared_ptr<const Liveness>& liveness = owner.LivenessHandle();
+        if (!liveness->alive)
+            return;
+        // The owner's end cancels the subscription, as dropping a Subscription would.
+        auto subscription = std::make_shared<Subscription>(Add(std::move(handler), liveness));
+        liveness->WhenGone([subscription] { subscription->Cancel(); });
+    }
 
     void Invoke(Args... args) {
         const std::vector<std::shared_ptr<Entry>> snapshot = _state->entries;

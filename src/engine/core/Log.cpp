@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 #include <typeinfo>
@@ -12,6 +14,8 @@ namespace {
 
 struct State {
     std::shared_ptr<spdlog::logger> logger;
+    // Holds the file, if any; it can be swapped while spdlog's flusher thread flushes it.
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> file;
     int errors = 0;
     Tap tap;
 };
@@ -19,10 +23,15 @@ struct State {
 State& Get() {
     static State state = [] {
         State s;
-        s.logger =
-            std::make_shared<spdlog::logger>("plimvoke", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-        s.logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        s.file = std::make_shared<spdlog::sinks::dist_sink_mt>();
+        s.logger = std::make_shared<spdlog::logger>("plimvoke", spdlog::sinks_init_list{console, s.file});
         s.logger->set_level(spdlog::level::info);
+        // A warning or an error reaches the file at once, the rest within a second, not in 4 KB chunks.
+        s.logger->flush_on(spdlog::level::warn);
+        spdlog::register_logger(s.logger);
+        spdlog::flush_every(std::chrono::seconds(1));
         return s;
     }();
     return state;
@@ -81,15 +90,14 @@ void ResetErrorCount() { Get().errors = 0; }
 
 void SetFile(const std::string& path) {
     State& state = Get();
-    auto& sinks = state.logger->sinks();
-    if (sinks.size() > 1)
-        sinks.pop_back();
-    if (!path.empty()) {
+    state.logger->flush();
+    if (path.empty())
+        state.file->set_sinks({});
+    else {
         auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
         file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
-        sinks.push_back(std::move(file));
+        state.file->set_sinks({std::move(file)});
     }
-    state.logger->flush_on(spdlog::level::warn);
 }
 
 void SetTap(Tap tap) { Get().tap = std::move(tap); }

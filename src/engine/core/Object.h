@@ -1,13 +1,33 @@
 #pragma once
 // Base of everything the scene owns. Its liveness is shared with the Refs to it, which read as empty from the
 // moment it is destroyed, even though its memory lasts until the end of the frame.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
 struct Liveness {
     bool alive = true;
+
+    // Runs once, when the object is destroyed (at once if it already is); what holds game code bound to the object
+    // (event handlers) lets it go then, with its captures.
+    void WhenGone(std::function<void()> reaction) const {
+        if (!alive)
+            reaction();
+        else
+            _whenGone.push_back(std::move(reaction));
+    }
+    void End() {
+        alive = false;
+        for (auto& reaction : std::exchange(_whenGone, {}))
+            reaction();
+    }
+
+private:
+    mutable std::vector<std::function<void()>> _whenGone;
 };
 
 class Object {
@@ -15,7 +35,7 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { _liveness->alive = false; }
+    virtual ~Object() { _liveness->End(); }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -25,7 +45,7 @@ public:
 
 protected:
     // Marks the object destroyed for every Ref; the owner frees it later.
-    void MarkDestroyed() { _liveness->alive = false; }
+    void MarkDestroyed() { _liveness->End(); }
 
 private:
     std::string _name;

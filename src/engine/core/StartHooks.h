@@ -1,6 +1,7 @@
 #pragma once
 // Start hooks let classes with static state reset it, so one process can start the game many times.
-// Each hook runs at every start of the engine, in the order registered within its phase.
+// Each hook runs at every start of the engine, in the order registered within its phase; a hook added while its
+// phase runs first runs at the next start.
 #include <functional>
 #include <string>
 

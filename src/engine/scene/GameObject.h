@@ -2,7 +2,9 @@
 // GameObject: a node of the scene with a transform, components, a layer, a tag and an active flag.
 // Its own flag is ActiveSelf; it is ActiveInHierarchy when it and every ancestor are active.
 // Create objects through Scene::CreateObject; destroy them with Destroy(), which takes effect for Refs at once
-// and frees the memory at the end of the frame, children included.
+// and frees the memory at the end of the frame, children included. The object is marked destroyed before any
+// OnDisable runs, so a callback may destroy it (or a component) again, or add to it: a component added to a
+// destroyed object is born destroyed (no Awake, no OnDestroy, its token fired) and goes with the object.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -108,6 +110,8 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive();
+    std::vector<Ref<Component>> ComponentsSnapshot() const;
+    std::vector<Ref<GameObject>> ChildrenSnapshot() const;
     // Visits this object and its descendants until the visitor returns false.
     template <typename Visitor>
     bool VisitTree(bool includeInactive, Visitor&& visit) const {

@@ -22,6 +22,9 @@ void Guarded(Callback&& callback) {
 
 void Compact(std::vector<Component*>& list) { std::erase(list, nullptr); }
 
+// Rounds of Clear before it gives up on an OnDestroy that always makes another object.
+constexpr int MaxClearRounds = 16;
+
 } // namespace
 
 Scene::Scene(std::string name) : _name(std::move(name)) {}
@@ -39,12 +42,17 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Wire(const std::function<void()>& build) {
+    const std::size_t firstObject = _objects.size();
+    const std::size_t firstPending = _pendingAwake.size();
     ++_wiring;
     try {
         build();
     } catch (...) {
         --_wiring;
-        throw;
+        // A broken build is logged and taken out whole, so no later build wakes its half.
+        Log::Exception(std::current_exception());
+        Unbuild(firstObject, firstPending);
+        return;
     }
     if (--_wiring > 0)
         return;
@@ -59,6 +67,21 @@ void Scene::Wire(const std::function<void()>& build) {
     for (const Ref<Component>& ref : pending)
         if (Component* component = ref.Get(); component && component->IsActiveAndEnabled())
             ActivateComponent(*component);
+}
+
+void Scene::Unbuild(std::size_t firstObject, std::size_t firstPending) {
+    std::vector<Ref<Component>> added(_pendingAwake.begin() + static_cast<std::ptrdiff_t>(firstPending),
+                                      _pendingAwake.end());
+    _pendingAwake.resize(firstPending);
+    std::vector<Ref<GameObject>> created;
+    for (std::size_t i = firstObject; i < _objects.size(); ++i)
+        created.emplace_back(*_objects[i]);
+    for (const Ref<Component>& component : added)
+        if (component)
+            QueueDestroy(*component.Get());
+    for (const Ref<GameObject>& object : created)
+        if (object)
+            object.Get()->Destroy();
 }
 
 std::vector<GameObject*> Scene::Roots() const {
@@ -86,6 +109,13 @@ void Scene::Enlist(Component& component) {
     Guarded([&component] { component.Awake(); });
     if (component.IsAlive() && component.IsActiveAndEnabled())
         ActivateComponent(component);
+}
+
+void Scene::SyncComponent(Component& component) {
+    if (component.IsActiveAndEnabled())
+        ActivateComponent(component);
+    else
+        DeactivateComponent(component);
 }
 
 void Scene::ActivateComponent(Component& component) {
@@ -142,23 +172,31 @@ void Scene::RunUpdate() {
         Compact(_lateUpdating);
         _updatingListsDirty = false;
     }
-    // By index: an Update may enable others, which join at the end and wait for their Start.
-    for (std::size_t i = 0; i < _updating.size(); ++i)
-        if (Component* component = _updating[i]; component && component->_started) {
-            Guarded([component] { component->Update(); });
-            if (!component->_hasUpdate && _updating[i] == component) {
-                _updating[i] = nullptr;
-                _updatingListsDirty = true;
-            }
-        }
+    RunEach(_updating, [](Component& component) {
+        component.Update();
+        return component._hasUpdate;
+    });
 }
 
 void Scene::RunLateUpdate() {
-    for (std::size_t i = 0; i < _lateUpdating.size(); ++i)
-        if (Component* component = _lateUpdating[i]; component && component->_started) {
-            Guarded([component] { component->LateUpdate(); });
-            if (!component->_hasLateUpdate && _lateUpdating[i] == component) {
-                _lateUpdating[i] = nullptr;
+    RunEach(_lateUpdating, [](Component& component) {
+        component.LateUpdate();
+        return component._hasLateUpdate;
+    });
+}
+
+// Walks the list as it stood before the loop: a component enabled meanwhile (or switched off and on, which moves it
+// to the end) waits for the next frame, so each runs at most once a frame and the frame always ends. Leaving the
+// list only empties a slot, so the indices hold.
+template <typename Call>
+void Scene::RunEach(std::vector<Component*>& list, Call call) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* component = list[i]; component && component->_started) {
+            bool declared = true;
+            Guarded([&] { declared = call(*component); });
+            if (!declared && list[i] == component) {
+                list[i] = nullptr;
                 _updatingListsDirty = true;
             }
         }
@@ -169,12 +207,13 @@ void Scene::QueueDestroy(GameObject& object) { _doomedObjects.push_back(&object)
 void Scene::QueueDestroy(Component& component) {
     if (component._destroyed)
         return;
-    DeactivateComponent(component);
+    // Marked and queued first, so an OnDisable that destroys it again does nothing.
     component._destroyed = true;
     component.MarkDestroyed();
+    _doomedComponents.push_back(&component);
+    DeactivateComponent(component);
     if (component._destroySource)
         component._destroySource->Cancel();
-    _doomedComponents.push_back(&component);
 }
 
 void Scene::RunDestruction() {
@@ -222,15 +261,21 @@ void Scene::Free(GameObject& object) {
 }
 
 void Scene::Clear() {
-    for (GameObject* root : Roots())
-        root->Destroy();
-    RunDestruction();
+    // An OnDestroy may make new objects; they go in the next round.
+    for (int round = 0; round < MaxClearRounds && !_objects.empty(); ++round) {
+        for (GameObject* root : Roots())
+            root->Destroy();
+        RunDestruction();
+    }
+    if (!_objects.empty())
+        Log::Error("Scene '" + _name + "': OnDestroy keeps making objects; some were left");
     _pendingAwake.clear();
     _pendingStart.clear();
 }
 
 void Scene::Adopt(GameObject& root) {
-    if (&root.Scene() == this)
+    // A destroyed object stays where its memory goes at the end of the frame.
+    if (&root.Scene() == this || root._destroyed)
         return;
     Scene& from = root.Scene();
     root._transform.SetParent(nullptr, true);
@@ -239,6 +284,7 @@ void Scene::Adopt(GameObject& root) {
         tree.push_back(const_cast<GameObject*>(&object));
         return true;
     });
+    std::erase_if(tree, [](const GameObject* object) { return object->_destroyed; });
     for (GameObject* object : tree) {
         // Moving scenes is not disabling: no callbacks, only the per-frame lists change.
         std::vector<Component*> live;

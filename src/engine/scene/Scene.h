@@ -1,6 +1,9 @@
 #pragma once
 // Scene: owns its objects and runs their callbacks in the frame's order.
 // While a scene or template instance is being built (inside Wire), Awake waits until the whole of it is wired.
+// Re-entrancy: the scene changes its state first and then calls out, and walks snapshots (or a size fixed before
+// the loop), so any callback may create, enable, disable or destroy anything; a component runs Update and
+// LateUpdate at most once a frame. Every callback is guarded: an error is logged and the frame goes on.
 #include "engine/scene/GameObject.h"
 
 #include <functional>
@@ -21,7 +24,8 @@ public:
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 
-    // Runs build, then Awake (and OnEnable for active ones) of every component it added, in creation order.
+    // Runs build, then Awake (and OnEnable for active ones) of every component it added, in creation order. A
+    // build that throws is logged, and what it made so far is destroyed without callbacks.
     void Wire(const std::function<void()>& build);
 
     std::vector<GameObject*> Roots() const;
@@ -57,10 +61,11 @@ public:
     // Frees what was destroyed this frame, after its OnDestroy callbacks.
     void RunDestruction();
 
-    // Destroys every object now, running OnDestroy; the scene is empty afterwards.
+    // Destroys every object now, running OnDestroy, also of objects an OnDestroy made; the scene is empty afterwards.
     void Clear();
 
-    // Moves an object tree from another scene into this one (for objects that survive scene loads).
+    // Moves an object tree from another scene into this one (for objects that survive scene loads); what is already
+    // destroyed stays behind and goes at the end of the frame.
     void Adopt(GameObject& root);
 
 private:
@@ -71,6 +76,11 @@ private:
     void Enlist(Component& component);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
+    void Unbuild(std::size_t firstObject, std::size_t firstPending);
+    template <typename Call>
+    void RunEach(std::vector<Component*>& list, Call call);
+    // Enables or disables the component to match its object and its own flag.
+    void SyncComponent(Component& component);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void List(Component& component);

@@ -1,11 +1,11 @@
 #include "kit/integration/AdjustSDKProvider.h"
 
 #include "engine/async/Yield.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/BuildFlags.h"
-#include "kit/Logging.h"
 #include "kit/integration/BoundedWait.h"
 #include "platform/Services.h"
 
@@ -41,15 +41,15 @@ Engine::Task<> AdjustSDKProvider::InitializeSDK(SDKParameter::AdjustParameter pa
             [this](const Platform::AttributionRecord& record) { AttributionChanged(record); }});
     }
     co_await Engine::NextFrame(token);
-    Logging::Info(fmt::format("Adjust. Environment = {}", development ? "Sandbox" : "Production"));
+    Engine::Log::Info(fmt::format("Adjust. Environment = {}", development ? "Sandbox" : "Production"));
     _isInitialized = true;
 }
 
 void AdjustSDKProvider::AttributionChanged(const Platform::AttributionRecord& r) {
-    Logging::Info(fmt::format("Adjust Attribution Changed: TrackerToken={}, TrackerName={}, Network={}, Campaign={}, "
-                              "Adgroup={}, Creative={}, ClickLabel={}",
-                              r.TrackerToken, r.TrackerName, r.Network, r.Campaign, r.Adgroup, r.Creative,
-                              r.ClickLabel));
+    Engine::Log::Info(
+        fmt::format("Adjust Attribution Changed: TrackerToken={}, TrackerName={}, Network={}, Campaign={}, "
+                    "Adgroup={}, Creative={}, ClickLabel={}",
+                    r.TrackerToken, r.TrackerName, r.Network, r.Campaign, r.Adgroup, r.Creative, r.ClickLabel));
     if (auto action = OnAttributionChanged)
         action(r);
 }
@@ -87,7 +87,7 @@ void AdjustSDKProvider::TrackPurchase(const std::string& token, double amount, c
     if (!_isInitialized)
         return;
     Platform::Services::Attribution().TrackEvent(Platform::AttributionEvent{token, amount, currency, transactionId});
-    Logging::Info(fmt::format("TrackPurchase: {}, {}, {}, {}", token, amount, currency, transactionId));
+    Engine::Log::Info(fmt::format("TrackPurchase: {}, {}, {}, {}", token, amount, currency, transactionId));
 }
 
 } // namespace VerdiloxTeamQuil::Integration

@@ -47,28 +47,27 @@ void AmazonSDKProvider::InitializeSDK() {
     _bInitialized = _bBannerFirstLoad = _bInterVideoFirstLoad = _bRewardVideoFirstLoad = true;
 }
 
-Engine::Task<> AmazonSDKProvider::LoadBannerAsync(std::string adUnitId) {
-    if (!_bInitialized || !_bBannerFirstLoad)
+Engine::Task<> AmazonSDKProvider::FirstLoadPreBid(bool& firstLoad, Platform::BidRequest request,
+                                                  Platform::AdFormat format, std::string adUnitId) {
+    if (!_bInitialized || !firstLoad)
         return Engine::CompletedTask();
-    _bBannerFirstLoad = false;
-    return PreBid({Platform::BidKind::Banner, 320, 50, _bannerSlotId, "MAX"}, Platform::AdFormat::Banner,
-                  std::move(adUnitId));
+    firstLoad = false;
+    return PreBid(std::move(request), format, std::move(adUnitId));
+}
+
+Engine::Task<> AmazonSDKProvider::LoadBannerAsync(std::string adUnitId) {
+    return FirstLoadPreBid(_bBannerFirstLoad, {Platform::BidKind::Banner, 320, 50, _bannerSlotId, "MAX"},
+                           Platform::AdFormat::Banner, std::move(adUnitId));
 }
 
 Engine::Task<> AmazonSDKProvider::LoadInterstitialVideoAsync(std::string adUnitId) {
-    if (!_bInitialized || !_bInterVideoFirstLoad)
-        return Engine::CompletedTask();
-    _bInterVideoFirstLoad = false;
-    return PreBid({Platform::BidKind::Video, 320, 480, _interVideoSlotId, "MAX"}, Platform::AdFormat::Interstitial,
-                  std::move(adUnitId));
+    return FirstLoadPreBid(_bInterVideoFirstLoad, {Platform::BidKind::Video, 320, 480, _interVideoSlotId, "MAX"},
+                           Platform::AdFormat::Interstitial, std::move(adUnitId));
 }
 
 Engine::Task<> AmazonSDKProvider::LoadRewardVideoAsync(std::string adUnitId) {
-    if (!_bInitialized || !_bRewardVideoFirstLoad)
-        return Engine::CompletedTask();
-    _bRewardVideoFirstLoad = false;
-    return PreBid({Platform::BidKind::Video, 320, 480, _rewardVideoSlotId, "MAX"}, Platform::AdFormat::Rewarded,
-                  std::move(adUnitId));
+    return FirstLoadPreBid(_bRewardVideoFirstLoad, {Platform::BidKind::Video, 320, 480, _rewardVideoSlotId, "MAX"},
+                           Platform::AdFormat::Rewarded, std::move(adUnitId));
 }
 
 } // namespace VerdiloxTeamQuil::Integration

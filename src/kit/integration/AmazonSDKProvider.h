@@ -4,6 +4,8 @@
 // that gets no answer within ServiceTimeoutSeconds lets the load go on without a bid.
 #include "engine/async/Task.h"
 #include "kit/integration/SDKParameter.h"
+#include "platform/AdMediation.h"
+#include "platform/HeaderBidding.h"
 
 #include <string>
 
@@ -25,6 +27,9 @@ public:
     const std::string& RewardVideoSlotId() const { return _rewardVideoSlotId; }
 
 private:
+    // The format's one pre-bid, on its first load after the start; every other load goes on at once.
+    Engine::Task<> FirstLoadPreBid(bool& firstLoad, Platform::BidRequest request, Platform::AdFormat format,
+                                   std::string adUnitId);
     std::string _appId, _bannerSlotId, _interVideoSlotId, _rewardVideoSlotId;
     bool _bInitialized = false;
     bool _bBannerFirstLoad = false;

@@ -1,8 +1,8 @@
 #include "kit/integration/ByteBrewSDKProvider.h"
 
 #include "engine/async/WaitUntil.h"
+#include "engine/core/Log.h"
 #include "kit/BuildFlags.h"
-#include "kit/Logging.h"
 #include "platform/Services.h"
 
 #include <cctype>
@@ -73,6 +73,7 @@ Engine::Task<> ByteBrewSDKProvider::InitializeLazy(ByteBrewSDKProvider* self) {
         self->RaiseInitializedLazy();
         co_return;
     }
+    // No bound: nothing waits on this but the queued events, which are sent whenever the service is ready.
     co_await Engine::WaitUntil([] { return Platform::Services::Analytics().IsInitialized(); });
     self->_isEventReady = true;
     self->FlushPendingEvents();
@@ -86,7 +87,7 @@ void ByteBrewSDKProvider::RaiseInitializedLazy() {
 
 void ByteBrewSDKProvider::LogEvent(const std::string& eventName, const Parameters& eventParams) {
     if (BuildFlags::IsEditor()) {
-        Logging::Info(
+        Engine::Log::Info(
             fmt::format("[ByteBrew] LogEvent '{}' (params: {})", eventName, eventParams ? eventParams->size() : 0));
         return;
     }
@@ -106,15 +107,21 @@ void ByteBrewSDKProvider::SendEvent(const std::string& eventName, const Paramete
 void ByteBrewSDKProvider::TrackAdEvent(ByteBrewAdTypes adType, const std::string& adProvider,
                                        const std::string& adUnitName, const std::string& adLocation, double revenue) {
     if (BuildFlags::IsEditor()) {
-        Logging::Info(fmt::format("[ByteBrew] TrackAdEvent '{}' (provider: {}, unit: {}, location: {}, revenue: {})",
-                                  AdTypeName(adType), adProvider, adUnitName, adLocation, revenue));
+        Engine::Log::Info(
+            fmt::format("[ByteBrew] TrackAdEvent '{}' (provider: {}, unit: {}, location: {}, revenue: {})",
+                        AdTypeName(adType), adProvider, adUnitName, adLocation, revenue));
         return;
     }
+    PendingAdEvent event{adType, adProvider, adUnitName, adLocation, revenue};
     if (_isEventReady)
-        Platform::Services::Analytics().AdEvent(static_cast<Platform::AnalyticsAdType>(adType), adProvider, adUnitName,
-                                                adLocation, revenue);
+        SendAdEvent(event);
     else
-        _pendingAdEvents.push_back({adType, adProvider, adUnitName, adLocation, revenue});
+        _pendingAdEvents.push_back(std::move(event));
+}
+
+void ByteBrewSDKProvider::SendAdEvent(const PendingAdEvent& event) {
+    Platform::Services::Analytics().AdEvent(static_cast<Platform::AnalyticsAdType>(event.AdType), event.AdProvider,
+                                            event.AdUnitName, event.AdLocation, event.Revenue);
 }
 
 void ByteBrewSDKProvider::SetCustomUserDataAttribute(const std::string& key, const std::string& val) {
@@ -130,8 +137,7 @@ void ByteBrewSDKProvider::FlushPendingEvents() {
     while (!_pendingAdEvents.empty()) {
         PendingAdEvent event = std::move(_pendingAdEvents.front());
         _pendingAdEvents.pop_front();
-        Platform::Services::Analytics().AdEvent(static_cast<Platform::AnalyticsAdType>(event.AdType), event.AdProvider,
-                                                event.AdUnitName, event.AdLocation, event.Revenue);
+        SendAdEvent(event);
     }
 }
 

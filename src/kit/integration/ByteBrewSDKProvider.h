@@ -1,8 +1,8 @@
 #pragma once
 // ByteBrewSDKProvider: the analytics provider. Events wait in memory until the analytics service has started, then
-// go out in order (custom events first, then ad events); it also holds the remote configuration, with built-in
-// defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks the
-// service again. In the editor it only logs.
+// go out custom events first, then ad events, each kind in the order it came; it also holds the remote configuration,
+// with built-in defaults, three presets and, in development builds, local overrides. Nothing is cached: every read asks
+// the service again. In the editor it only logs.
 #include "engine/async/Task.h"
 #include "platform/EventParameters.h"
 
@@ -71,8 +71,6 @@ public:
     int GetInterstitialRvTimer() const { return GetRemoteValueInt(RemoteConfigKey::iRvTimer); }
     int GetInterstitialTimer() const { return GetRemoteValueInt(RemoteConfigKey::iTimer); }
 
-    bool IsEventReady() const { return _isEventReady; }
-
     // Raised once the remote configuration has been updated; assigned, not added to.
     std::function<void()> OnInitializedLazy;
 
@@ -90,6 +88,7 @@ private:
         double Revenue;
     };
     static Engine::Task<> InitializeLazy(ByteBrewSDKProvider* self);
+    static void SendAdEvent(const PendingAdEvent& event);
     void RaiseInitializedLazy();
 
     std::map<RemoteConfigKey, std::string> _remoteConfigParameters;

@@ -1,5 +1,6 @@
 #include "kit/integration/FirebaseSDKProvider.h"
 
+#include "engine/core/Log.h"
 #include "kit/BuildFlags.h"
 #include "kit/Logging.h"
 #include "kit/integration/BoundedWait.h"
@@ -25,7 +26,7 @@ Engine::Task<> Check(std::shared_ptr<std::optional<Platform::DependencyStatus>> 
 } // namespace
 
 Engine::Task<> FirebaseSDKProvider::Initialize(bool analyticsEnabled, Engine::CancellationToken ct) {
-    Logging::Info(fmt::format("Initializing FirebaseSDKProvider (analyticsEnabled: {})", analyticsEnabled));
+    Engine::Log::Info(fmt::format("Initializing FirebaseSDKProvider (analyticsEnabled: {})", analyticsEnabled));
     auto result = std::make_shared<std::optional<Platform::DependencyStatus>>();
     Check(result).Forget();
     if (!co_await WaitUntilOrTimeout([result] { return result->has_value(); }, ServiceTimeoutSeconds, ct)) {
@@ -33,7 +34,7 @@ Engine::Task<> FirebaseSDKProvider::Initialize(bool analyticsEnabled, Engine::Ca
         co_return;
     }
     if (*result != Platform::DependencyStatus::Available) {
-        Logging::Error(fmt::format("Could not resolve all Firebase dependencies: {}", "UnavailableOther"));
+        Logging::Error(fmt::format("Could not resolve all Firebase dependencies: {}", Platform::Name(**result)));
         co_return;
     }
     auto& crash = Platform::Services::Crash();
@@ -70,7 +71,7 @@ void FirebaseSDKProvider::FlushPendingEvents() {
 }
 
 Engine::Task<> FirebaseSDKProvider::InitializeRemoteConfig() {
-    Logging::Info("Initializing FirebaseRemoteConfig");
+    Engine::Log::Info("Initializing FirebaseRemoteConfig");
     auto& crash = Platform::Services::Crash();
     std::map<std::string, std::string> defaults;
     for (const auto& [key, value] : RemoteConfigParameters)
@@ -81,7 +82,7 @@ Engine::Task<> FirebaseSDKProvider::InitializeRemoteConfig() {
         _isRemoteConfigReady = true;
         if (BuildFlags::IsDevelopment())
             for (const auto& [key, value] : RemoteConfigParameters)
-                Logging::Info(fmt::format("RemoteConfig Default Key:{} Value:{}", KeyName(key), value));
+                Engine::Log::Info(fmt::format("RemoteConfig Default Key:{} Value:{}", KeyName(key), value));
     } else {
         Logging::Warning("Firebase Remote Config fetch failed: the fetch was refused");
     }
@@ -90,17 +91,17 @@ Engine::Task<> FirebaseSDKProvider::InitializeRemoteConfig() {
 
 std::string FirebaseSDKProvider::GetRemoteValue(RemoteConfigKey key) const {
     if (!_isRemoteConfigReady) {
-        Logging::Info(fmt::format("RemoteConfig is not ready. Key:{}", KeyName(key)));
+        Engine::Log::Info(fmt::format("RemoteConfig is not ready. Key:{}", KeyName(key)));
         auto fallback = RemoteConfigParameters.find(key);
         return fallback == RemoteConfigParameters.end() ? std::string() : fallback->second;
     }
     if (BuildFlags::IsDevelopment())
         if (auto found = _debugValueMap.find(key); found != _debugValueMap.end()) {
-            Logging::Info(fmt::format("RemoteConfig Debug Key:{} DebugValue:{}", KeyName(key), found->second));
+            Engine::Log::Info(fmt::format("RemoteConfig Debug Key:{} DebugValue:{}", KeyName(key), found->second));
             return found->second;
         }
     std::string value = Platform::Services::Crash().RemoteValue(KeyName(key));
-    Logging::Info(fmt::format("RemoteConfig Key:{} Value:{}", KeyName(key), value));
+    Engine::Log::Info(fmt::format("RemoteConfig Key:{} Value:{}", KeyName(key), value));
     return value;
 }
 

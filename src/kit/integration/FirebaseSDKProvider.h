@@ -31,7 +31,6 @@ public:
     void SetDebugValue(RemoteConfigKey key, std::string value) { _debugValueMap[key] = std::move(value); }
     Engine::Event<> OnRemoteConfigFetched;
 
-    bool IsAnalyticsReady() const { return _isAnalyticsReady; }
     bool IsAnalyticsDisabled() const { return _isAnalyticsDisabled; }
 
 private:

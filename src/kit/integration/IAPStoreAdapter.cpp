@@ -77,12 +77,17 @@ void IAPStoreAdapter::Initialize(std::shared_ptr<const IAPMaster> master, Reflec
                                  CanRestore canRestore) {
     if (_initializing || _isInitialized)
         return;
-    _initializing = true;
     _master = std::move(master);
     _reflectPurchaseCallback = std::move(reflectPurchaseCallback);
     _purchaseFailedCallback = std::move(purchaseFailedCallback);
     _purchaseSuccessCallback = std::move(purchaseSuccessCallback);
     _canRestore = std::move(canRestore);
+    if (!_master) {
+        // Without a table there is nothing to sell: the game runs on, and every purchase fails at once.
+        Logging::Warning("The product table is missing or damaged; purchases are unavailable");
+        return;
+    }
+    _initializing = true;
     if (_initCts)
         _initCts->Cancel();
     _initCts.emplace();

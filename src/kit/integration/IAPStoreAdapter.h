@@ -4,7 +4,7 @@
 // success callback: an order whose cart is empty or names no product of the table is refused (failure, left
 // unconfirmed); an error while reporting a confirmed purchase is logged and the success still reported.
 // Owned non-consumables that the game admits are restored after start-up. A store that never connects leaves
-// the adapter initializing, so purchases fail at once.
+// the adapter initializing, and a missing table leaves it uninitialized; either way purchases fail at once.
 // Misuse: keeping one adapter after a failed start (make a new one).
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"

@@ -69,7 +69,7 @@ void MaxSdkProvider::BannerAd::Load() {
         _isLoadCompleted = true;
         return;
     }
-    LoadAfterBid(this, unit, _maxSdkProvider._alive).Forget();
+    LoadAfterBid(this, unit, _alive).Forget();
 }
 
 Engine::Task<> MaxSdkProvider::BannerAd::LoadAfterBid(BannerAd* self, std::string unit,

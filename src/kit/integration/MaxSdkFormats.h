@@ -9,6 +9,9 @@ namespace VerdiloxTeamQuil::Integration {
 class MaxSdkProvider::BannerAd {
 public:
     explicit BannerAd(MaxSdkProvider& owner);
+    ~BannerAd() { *_alive = false; }
+    BannerAd(const BannerAd&) = delete;
+    BannerAd& operator=(const BannerAd&) = delete;
     void Load();
     void ForceComplete() { _isLoadCompleted = true; }
     bool IsReady(std::optional<int> level, int hours) const;
@@ -21,6 +24,8 @@ private:
     MaxSdkProvider& _maxSdkProvider;
     bool _isLoadCompleted = false;
     std::vector<Engine::Subscription> _subscriptions;
+    // Cleared when the format goes, so a load step still waiting on its pre-bid ends there.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // What interstitial and rewarded ads share: the SDK callbacks of their format, a load with retries and a show
@@ -55,6 +60,7 @@ protected:
     int _retryAttempt = 0;
     int _show = 0;
     std::vector<Engine::Subscription> _subscriptions;
+    // Cleared when the format goes, so a load step or watchdog still waiting ends there.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
 private:
@@ -62,7 +68,9 @@ private:
     static Engine::Task<> Watchdog(FullScreenAd* self, int show, std::shared_ptr<const bool> alive);
 
 public:
-    virtual ~FullScreenAd() = default;
+    virtual ~FullScreenAd() { *_alive = false; }
+    FullScreenAd(const FullScreenAd&) = delete;
+    FullScreenAd& operator=(const FullScreenAd&) = delete;
 };
 
 class MaxSdkProvider::InterstitialAd final : public FullScreenAd {

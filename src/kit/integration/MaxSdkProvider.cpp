@@ -1,7 +1,6 @@
 #include "kit/integration/MaxSdkProvider.h"
 
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/core/Time.h"
 #include "kit/Logging.h"
 #include "kit/integration/BoundedWait.h"
@@ -72,12 +71,15 @@ void MaxSdkProvider::LoadAds() {
 }
 
 Engine::Task<> MaxSdkProvider::LoadSequence(MaxSdkProvider* self, std::shared_ptr<const bool> alive) {
+    // Each format waits for the one before it, but a load the SDK never answers holds the next one only for the
+    // pre-bid's bound and then the load's own.
+    constexpr double loadBound = 2 * ServiceTimeoutSeconds;
     self->_rewardAd->Load();
-    co_await Engine::WaitUntil([self, alive] { return !*alive || self->_rewardAd->IsLoadCompleted(); });
+    co_await WaitUntilOrTimeout([self, alive] { return !*alive || self->_rewardAd->IsLoadCompleted(); }, loadBound);
     if (!*alive)
         co_return;
     self->LoadBanner();
-    co_await Engine::WaitUntil([self, alive] { return !*alive || self->_bannerAd->IsLoadCompleted(); });
+    co_await WaitUntilOrTimeout([self, alive] { return !*alive || self->_bannerAd->IsLoadCompleted(); }, loadBound);
     if (!*alive)
         co_return;
     self->LoadInterstitial();

@@ -5,7 +5,8 @@
 // rewarded show calls its reward callback at most once, never after its watchdog fired. Each show's watchdog
 // acts on that show only. Callbacks are moved out before they run, since a callback may start the next show.
 // An SDK that fails to start or stays silent ends InitializeSDK after ServiceTimeoutSeconds with a warning; ads
-// are then refused with the warning "MaxSdk is not initialized".
+// are then refused with the warning "MaxSdk is not initialized". The load sequence (rewarded, banner,
+// interstitial) waits for each format's first answer, but at most twice ServiceTimeoutSeconds.
 // Misuse: showing a second ad of one format before the first closed (it replaces the stored callbacks).
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"

@@ -1,7 +1,7 @@
 #include "kit/integration/MaxTrackingSDKProvider.h"
 
+#include "engine/core/Log.h"
 #include "kit/BuildFlags.h"
-#include "kit/Logging.h"
 #include "platform/Services.h"
 
 namespace TeamQuil {
@@ -9,7 +9,7 @@ namespace TeamQuil {
 void MaxTrackingSDKProvider::TrackEvent(const std::string& eventName,
                                         const std::optional<Platform::EventParameters>& parameters) {
     if (VerdiloxTeamQuil::BuildFlags::IsDevelopment())
-        VerdiloxTeamQuil::Logging::Info("MaxTrackingSDKProvider.TrackEvent: " + eventName);
+        Engine::Log::Info("MaxTrackingSDKProvider.TrackEvent: " + eventName);
     Platform::Services::Ads().TrackEvent(eventName, parameters);
 }
 

@@ -64,4 +64,9 @@ std::optional<SDKParameter> SDKParameter::Load() {
     return p;
 }
 
+std::string SDKParameter::ApplicationName() {
+    auto parameter = Load();
+    return parameter ? parameter->AppName : std::string();
+}
+
 } // namespace VerdiloxTeamQuil::Integration

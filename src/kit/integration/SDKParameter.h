@@ -42,6 +42,8 @@ struct SDKParameter {
     static constexpr const char* AssetPath = "SDKParameter";
     // None when the asset is missing or is not an object.
     static std::optional<SDKParameter> Load();
+    // The application's name from the asset; empty without it.
+    static std::string ApplicationName();
 };
 
 } // namespace VerdiloxTeamQuil::Integration

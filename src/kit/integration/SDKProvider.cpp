@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/StartHooks.h"
 #include "engine/core/Time.h"
+#include "kit/BuildFlags.h"
 #include "kit/GDPRProvider.h"
 #include "kit/Logging.h"
 #include "kit/PlayerPrefsWrapper.h"
@@ -19,7 +20,7 @@ namespace VerdiloxTeamQuil::Integration {
 namespace {
 
 std::unique_ptr<SDKProvider> s_instance;
-std::string s_applicationVersion = "0.1.0";
+std::string s_applicationVersion = BuildFlags::Version();
 
 [[maybe_unused]] const bool hooked = [] {
     Engine::StartHooks::Add(Engine::StartHooks::Phase::SubsystemRegistration, [] { SDKProvider::Reset(); });
@@ -50,7 +51,7 @@ SDKProvider::SDKProvider()
       _amazon(std::make_unique<AmazonSDKProvider>()), _audiomob(std::make_unique<AudiomobSDKProvider>()),
       _firebase(std::make_unique<FirebaseSDKProvider>()) {}
 
-SDKProvider::~SDKProvider() = default;
+SDKProvider::~SDKProvider() { *_alive = false; }
 
 void SDKProvider::SetApplicationVersion(std::string version) { s_applicationVersion = std::move(version); }
 const std::string& SDKProvider::ApplicationVersion() { return s_applicationVersion; }
@@ -60,8 +61,10 @@ void SDKProvider::Fire(const std::function<void()>& hook) {
         hook();
 }
 
-Engine::Task<> SDKProvider::LoopAsync(SDKProvider* self, Engine::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
+Engine::Task<> SDKProvider::LoopAsync(SDKProvider* self, std::shared_ptr<const bool> alive,
+                                      Engine::CancellationToken token) {
+    // A boot without a token of its own would keep this loop after the registry is forgotten.
+    while (*alive && !token.IsCancellationRequested()) {
         self->_timeoutTimer += Engine::Time::DeltaTime();
         co_await Engine::NextFrame(token);
     }
@@ -85,7 +88,7 @@ void SDKProvider::InitializePlayerPrefs() {
 Engine::Task<> SDKProvider::Initialize(bool bNoAds, Engine::CancellationToken token) {
     if (_isInitialized)
         co_return;
-    LoopAsync(this, token).Forget();
+    LoopAsync(this, _alive, token).Forget();
     InitializePlayerPrefs();
     co_await Engine::Yield(token);
     _sdkParameter = Integration::SDKParameter::Load();
@@ -104,12 +107,16 @@ Engine::Task<> SDKProvider::Initialize(bool bNoAds, Engine::CancellationToken to
 
     Fire(OnStartAdjustInitializing);
     co_await _adjust->InitializeSDK(_sdkParameter->Adjust, token);
-    // Ten polls 0.5 s apart; a service that does not answer at all ends the poll after 5 s of real time.
-    const double pollEnd = Engine::Time::RealNow() + ServiceTimeoutSeconds;
+    // Ten polls 0.5 s apart. Only the waits for answers share the real-time bound, so a slow frame rate keeps all
+    // ten polls while a service that does not answer at all ends the poll after 5 s.
+    double answerTimeLeft = ServiceTimeoutSeconds;
     for (float timer = 0; !token.IsCancellationRequested() && timer < 5.0f; timer += 0.5f) {
-        double left = pollEnd - Engine::Time::RealNow();
-        if (left <= 0 || co_await _adjust->GetAttributionAsync(left))
+        if (answerTimeLeft <= 0)
             break;
+        const double asked = Engine::Time::RealNow();
+        if (co_await _adjust->GetAttributionAsync(answerTimeLeft))
+            break;
+        answerTimeLeft -= Engine::Time::RealNow() - asked;
         co_await Engine::Delay(0.5, token);
     }
 

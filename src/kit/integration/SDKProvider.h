@@ -1,8 +1,10 @@
 #pragma once
 // SDKProvider: the registry of the outside-service providers, one of each, and their start at boot in a fixed
 // order. Instance is created on first use and forgotten by the start hook of subsystem registration.
-// Contract: Initialize runs once to its end; every wait on an outside service is bounded (a failure or silence
-// ends it after at most ServiceTimeoutSeconds with a warning) so boot always completes unless the token fires.
+// Contract: Initialize runs once to its end; every wait it makes on an outside service is bounded (a failure or
+// silence ends it after at most ServiceTimeoutSeconds with a warning) so boot always completes unless the token
+// fires. What boot leaves running waits in the background: the ad loads (bounded, MaxSdkProvider) and the
+// analytics service's readiness, which has no bound since its events stay queued until it is ready.
 // Misuse: starting a second Initialize while one runs.
 #include "engine/async/Task.h"
 #include "kit/integration/AdjustSDKProvider.h"
@@ -65,7 +67,8 @@ public:
     std::function<void()> OnStartByteBrewInitializing;
 
 private:
-    static Engine::Task<> LoopAsync(SDKProvider* self, Engine::CancellationToken token);
+    static Engine::Task<> LoopAsync(SDKProvider* self, std::shared_ptr<const bool> alive,
+                                    Engine::CancellationToken token);
     static void InitializePlayerPrefs();
     static void Fire(const std::function<void()>& hook);
     void OnByteBrewInitializedLazy();
@@ -83,6 +86,7 @@ private:
     bool _isInitialized = false;
     bool _isByteBrewInitializedLazy = false;
     float _timeoutTimer = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace VerdiloxTeamQuil::Integration

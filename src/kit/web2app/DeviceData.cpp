@@ -1,7 +1,10 @@
 #include "kit/web2app/DeviceData.h"
 
 #include "engine/core/Clock.h"
+#include "kit/BuildFlags.h"
 #include "platform/Services.h"
+
+#include <fmt/format.h>
 
 namespace Vantrel {
 
@@ -14,7 +17,8 @@ DeviceData DeviceData::Take() {
     data.language = device.LanguageName();
     data.platform = device.PlatformName();
     data.system = device.OperatingSystem();
-    data.userAgent = "Plimvoke 0.1 (" + data.system + ")";
+    // The runtime's name and version, as a browser's agent names its engine.
+    data.userAgent = fmt::format("Plimvoke {} ({})", VerdiloxTeamQuil::BuildFlags::Version(), data.system);
     data.timezone = device.TimeZone();
     data.timestamp = (Engine::Clock::Current().UtcNow() - Engine::UnixEpochTicks) / Engine::TicksPerSecond;
     data.processorCount = device.ProcessorCount();

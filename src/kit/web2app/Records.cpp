@@ -64,9 +64,11 @@ std::string RegisterDevice(const std::string& game, const DeviceData& d) {
 std::string InstallMetadata(const std::string& source,
                             const std::optional<std::vector<std::pair<std::string, std::string>>>& parameters) {
     nlohmann::ordered_json metadata = {{"source", source}};
+    // A link's own parameter named "source" must not rewrite what the game says brought the install.
     if (parameters)
         for (const auto& [name, value] : *parameters)
-            metadata[name] = value;
+            if (name != "source")
+                metadata[name] = value;
     return metadata.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -99,10 +99,13 @@ void VantrelManager::Awake() {
     Settings settings = ReadSettings();
     if (GameId.empty())
         GameId = settings.gameId;
-    VantrelMobileSDK::SetBaseAddress(settings.baseAddress);
     // Requests go out only with an address; libcurl then loads on a worker meanwhile.
     if (!settings.baseAddress.empty())
         Platform::Curl::Prepare();
+    if (!VantrelMobileSDK::SetBaseAddress(settings.baseAddress))
+        VerdiloxTeamQuil::Logging::Warning("The web-to-app BaseAddress '" + settings.baseAddress +
+                                           "' is refused: only https, or http to this machine, may be used; "
+                                           "requests wait until it is mended");
 
     std::string userId = Platform::Preferences::GetString(userIdKey);
     if (userId.empty()) {

@@ -12,6 +12,7 @@ namespace Vantrel {
 namespace {
 
 std::string s_baseAddress;
+bool s_refused = false;
 std::string s_gameId;
 std::string s_userId;
 
@@ -32,10 +33,12 @@ bool IsPathCharacter(char c) {
 
 } // namespace
 
-void VantrelMobileSDK::SetBaseAddress(std::string baseAddress) {
+bool VantrelMobileSDK::SetBaseAddress(std::string baseAddress) {
     if (!baseAddress.empty() && !baseAddress.ends_with('/'))
         baseAddress += '/';
+    s_refused = !baseAddress.empty() && !Platform::Http::IsAllowed(baseAddress);
     s_baseAddress = std::move(baseAddress);
+    return !s_refused;
 }
 
 void VantrelMobileSDK::Init(std::string gameId, std::string userId) {
@@ -95,6 +98,8 @@ Engine::Task<std::pair<bool, std::string>> VantrelMobileSDK::Execute(std::string
         Platform::EventLog::Append("web2app", endpoint, {{"payload", payload}});
         co_return std::pair{true, std::string("{}")};
     }
+    if (s_refused)
+        co_return std::pair{false, std::string()};
     auto url = Resolve(s_baseAddress, endpoint);
     if (!url) {
         VerdiloxTeamQuil::Logging::Warning("A web-to-app request with the endpoint '" + endpoint + "' was refused");
@@ -112,7 +117,7 @@ Engine::Task<std::pair<bool, std::string>> VantrelMobileSDK::Execute(std::string
 
 Engine::Task<ResponseValidateDeeplink> VantrelMobileSDK::ValidateDeeplink(std::string token) {
     std::string body = Bodies::ValidateDeeplink(token, s_gameId);
-    if (s_baseAddress.empty())
+    if (s_baseAddress.empty() || s_refused)
         co_return ResponseValidateDeeplink{};
     auto url = Resolve(s_baseAddress, "web2App/deep-link/validate");
     if (!url)

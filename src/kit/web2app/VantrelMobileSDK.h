@@ -27,7 +27,9 @@ public:
     static constexpr double TimeoutSeconds = 30;
 
     // The service's base address: absolute, https (http to loopback only); empty keeps everything in-process.
-    static void SetBaseAddress(std::string baseAddress);
+    // Any other address is refused: it answers false, and every request then fails at once without being sent, so
+    // what is pending waits for a start with a usable address.
+    static bool SetBaseAddress(std::string baseAddress);
     static void Init(std::string gameId, std::string userId);
     static void SetUserId(std::string userId);
     static const std::string& GameId();

@@ -52,7 +52,7 @@ void DesktopAdMediation::Load(AdFormat format, const std::string& adUnitId) {
         return;
     Later([this, format, adUnitId] {
         if (LoadAnswer == Answer::Fails) {
-            LoadFailed.Invoke(format, adUnitId, AdErrorInfo{204, "No fill", 0, "", "", "desktop", 1});
+            LoadFailed.Invoke(format, adUnitId, AdErrorInfo{AdErrorCode::NoFill, "No fill", 0, "", "", "desktop", 1});
             return;
         }
         _ready.insert(adUnitId);
@@ -71,7 +71,9 @@ void DesktopAdMediation::Show(AdFormat format, const std::string& adUnitId, cons
     AdInfo info = Info(format, adUnitId, placement);
     if (ShowAnswer == Answer::Fails || _showing || !IsReady(format, adUnitId)) {
         Later([this, format, adUnitId, info] {
-            DisplayFailed.Invoke(format, adUnitId, AdErrorInfo{-23, "Display failed", 0, "", "", "desktop", 0}, info);
+            DisplayFailed.Invoke(format, adUnitId,
+                                 AdErrorInfo{AdErrorCode::AdDisplayFailed, "Display failed", 0, "", "", "desktop", 0},
+                                 info);
         });
         return;
     }
@@ -136,7 +138,8 @@ void DesktopAdMediation::CreateBanner(const std::string& adUnitId) {
         return;
     Later([this, adUnitId] {
         if (LoadAnswer == Answer::Fails) {
-            LoadFailed.Invoke(AdFormat::Banner, adUnitId, AdErrorInfo{204, "No fill", 0, "", "", "desktop", 1});
+            LoadFailed.Invoke(AdFormat::Banner, adUnitId,
+                              AdErrorInfo{AdErrorCode::NoFill, "No fill", 0, "", "", "desktop", 1});
             return;
         }
         AdInfo info = Info(AdFormat::Banner, adUnitId, std::nullopt);

@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopAnalytics.h"
 
 #include "engine/core/Log.h"
-#include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLog.h"
 
@@ -27,15 +26,13 @@ void DesktopAnalytics::UpdateRemoteConfig(std::function<void()> done) {
 }
 
 void DesktopAnalytics::ReadRemoteConfig() {
-    auto path = DataFolder::File("remote-config.json");
-    if (!path)
+    auto file = DataFolder::Read("remote-config.json");
+    if (!file)
         return;
-    auto text = AtomicFile::Read(*path);
-    if (!text)
-        return;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = nlohmann::json::parse(file->text, nullptr, false);
     if (!json.is_object()) {
-        Engine::Log::Warning(fmt::format("{} is damaged; the remote configuration keeps its defaults", path->string()));
+        Engine::Log::Warning(
+            fmt::format("{} is damaged; the remote configuration keeps its defaults", file->path.string()));
         return;
     }
     for (const auto& [name, value] : json.items())

@@ -7,7 +7,18 @@
 namespace Platform::Desktop {
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
-    EventLog::Append("notifications", "channel", {{"id", channel.Id}, {"name", channel.Name}});
+    auto flag = [](bool on) { return on ? "true" : "false"; };
+    EventLog::Append("notifications", "channel",
+                     {{"id", channel.Id},
+                      {"name", channel.Name},
+                      {"description", channel.Description},
+                      {"importance", Name(channel.Importance)},
+                      {"badge", flag(channel.ShowBadge)},
+                      {"vibration", flag(channel.EnableVibration)},
+                      {"lights", flag(channel.EnableLights)},
+                      {"bypass_dnd", flag(channel.CanBypassDnd)},
+                      {"group", channel.Group},
+                      {"lock_screen", Name(channel.LockScreen)}});
 }
 
 void DesktopNotifications::Post(const std::string& channelId, const LocalNotificationContent& notification) {

@@ -36,16 +36,13 @@ void DesktopStore::LoadCatalogue() {
 }
 
 void DesktopStore::LoadKept() {
-    auto path = DataFolder::File("store.json");
-    if (!path)
+    auto file = DataFolder::Read("store.json");
+    if (!file)
         return;
-    auto text = AtomicFile::Read(*path);
-    if (!text)
-        return;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = nlohmann::json::parse(file->text, nullptr, false);
     if (!json.is_object()) {
-        Engine::Log::Warning(fmt::format("{} is damaged; the store starts empty", path->string()));
-        AtomicFile::SetAside(*path);
+        Engine::Log::Warning(fmt::format("{} is damaged; the store starts empty", file->path.string()));
+        AtomicFile::SetAside(file->path);
         return;
     }
     for (const auto& id : json.value("owned", nlohmann::json::array()))

@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/async/Yield.h"
 #include "engine/core/Time.h"
+#include "kit/PlayerPrefsWrapper.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 namespace Game {
 
 namespace {
+
+using Prefs = PlayerPrefsWrapper;
 
 struct Context {
     std::string mode;
@@ -60,7 +63,7 @@ void LevelStatus(std::string_view status, int levelTime) {
                    {"playtime", Text(c.playTime)},
                    {"levelTime", Text(levelTime)},
                    {"status", std::string(status)},
-                   {"total_play_count", Text(StoredInt("total_play_count"))}});
+                   {"total_play_count", Text(StoredInt(Prefs::TotalPlayCountKey))}});
 }
 
 void StageStatus(std::string_view status, int levelTime, int stageTime) {
@@ -100,7 +103,7 @@ EventParameters AdErrorParameters(std::string_view adUnit, const std::optional<A
                 {"waterfallName", "null"},
                 {"latencyMillis", "null"}};
     return {{"adUnit", std::string(adUnit)},
-            {"code", Text(error->Code)},
+            {"code", Platform::Name(error->Code)},
             {"message", clean(error->Message)},
             {"mediatedCode", Text(error->MediatedNetworkErrorCode)},
             {"mediatedMessage", clean(error->MediatedNetworkErrorMessage)},
@@ -170,9 +173,9 @@ void Analytics::LevelStart(GameMode mode, int level) {
     State().mode = Name(mode);
     State().level = level;
     if (Channels()) {
-        Channels()->SetInt("total_play_count", StoredInt("total_play_count") + 1);
+        Channels()->SetInt(Prefs::TotalPlayCountKey, StoredInt(Prefs::TotalPlayCountKey) + 1);
         if (mode == GameMode::Level)
-            Channels()->SetInt("total_level_play_count", StoredInt("total_level_play_count") + 1);
+            Channels()->SetInt(Prefs::TotalLevelPlayCountKey, StoredInt(Prefs::TotalLevelPlayCountKey) + 1);
     }
     LevelStatus("start", 0);
     SendTyped("level_start", LevelAndMode(mode, level));
@@ -327,7 +330,7 @@ void Analytics::StartPlayTime() {
     if (State().playTimeStarted)
         return;
     State().playTimeStarted = true;
-    State().playTime = Channels() ? Channels()->GetFloat("play_time", 0) : 0;
+    State().playTime = Channels() ? Channels()->GetFloat(Prefs::PlayTimeKey, 0) : 0;
 }
 
 void Analytics::AddPlayTime(float deltaTime) {
@@ -339,7 +342,7 @@ void Analytics::AddPlayTime(float deltaTime) {
     if (c.sinceStored >= 5.0f) {
         c.sinceStored = 0;
         if (Channels())
-            Channels()->SetFloat("play_time", c.playTime);
+            Channels()->SetFloat(Prefs::PlayTimeKey, c.playTime);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/async/Yield.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "kit/integration/SDKParameter.h"
 #include "services/economy/LocalDate.h"
 
 #include <fmt/format.h>
@@ -44,7 +45,17 @@ void LocalNotificationManager::Initialize() {
     if (Get().registeredChannel || !Get().platform)
         return;
     Get().registeredChannel = true;
-    Get().platform->RegisterChannel({ChannelId, ProductName, ProductName});
+    const std::string productName = VerdiloxTeamQuil::Integration::SDKParameter::ApplicationName();
+    Get().platform->RegisterChannel({.Id = ChannelId,
+                                     .Name = productName,
+                                     .Description = productName,
+                                     .Importance = Platform::NotificationImportance::High,
+                                     .ShowBadge = true,
+                                     .EnableVibration = true,
+                                     .EnableLights = false,
+                                     .CanBypassDnd = false,
+                                     .Group = {},
+                                     .LockScreen = Platform::LockScreenVisibility::Private});
 }
 
 void LocalNotificationManager::Set(const std::string& title, const std::string& message, int elapsedTime) {

@@ -13,7 +13,6 @@ namespace Game {
 class LocalNotificationManager {
 public:
     static constexpr const char* ChannelId = "com.plimvoke.game";
-    static constexpr const char* ProductName = "Plimvoke";
 
     // nullptr leaves notifications off.
     static void SetPlatform(std::shared_ptr<Platform::Notifications> platform);

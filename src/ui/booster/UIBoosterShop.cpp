@@ -17,10 +17,21 @@ void UIBoosterShop::Show(IconType iconType) {
     _result = ResultType::None;
     _parts.gemView->Show(true);
     _parts.dialog->Show();
-    // The three boosters cost the same.
-    _parts.costText->SetText(std::to_string(Global::Booster::CostHint));
+    _parts.costText->SetText(std::to_string(Cost(iconType)));
     for (std::size_t i = 0; i < _parts.icons.size(); ++i)
         _parts.icons[i]->SetActive(i == static_cast<std::size_t>(iconType));
+}
+
+int UIBoosterShop::Cost(IconType iconType) {
+    switch (iconType) {
+    case IconType::Hint:
+        return Global::Booster::CostHint;
+    case IconType::Paint:
+        return Global::Booster::CostPaint;
+    case IconType::TimeBooster:
+        break;
+    }
+    return Global::Booster::CostTimeBooster;
 }
 
 void UIBoosterShop::Hide() { _parts.dialog->Hide(); }

@@ -40,6 +40,8 @@ public:
     explicit UIBoosterShop(Parts parts) : _parts(std::move(parts)) {}
 
     void Show(IconType iconType);
+    // The gems one purchase of the kind costs.
+    static int Cost(IconType iconType);
     void Hide();
     void ClearResult() { _result = ResultType::None; }
     void RefreshGemText();

@@ -15,11 +15,16 @@ namespace Palette = Theme::Palette;
 
 constexpr glm::vec2 CellSize{820, 230};
 constexpr float PictureSize = 180;
+constexpr float Edge = 30; // from the row's ends to the picture and to the price
+constexpr float Gap = 30;  // between the name and what stands beside it
+constexpr float PriceWidth = 260;
+constexpr float TitleLeft = Edge + PictureSize + Gap;
+constexpr float TitleWidth = CellSize.x - TitleLeft - Gap - PriceWidth - Edge;
 
 // The room from above: one floor tile per cell, on a well the shape of the picture.
 void Picture(Engine::GameObject& row, const HouseContent::RoomShape& shape) {
     Engine::Image& well =
-        Panel(row, "Picture", {{PictureSize, PictureSize}, {30, 0}, {0, 0.5f}}, Theme::Color(Palette::Well));
+        Panel(row, "Picture", {{PictureSize, PictureSize}, {Edge, 0}, {0, 0.5f}}, Theme::Color(Palette::Well));
     well.SetRaycastTarget(false);
     const float tile = (PictureSize - 30) / static_cast<float>(std::max(shape.Width, shape.Depth));
     const glm::vec2 origin = -glm::vec2(shape.Width, shape.Depth) * tile / 2.0f + tile / 2.0f;
@@ -34,14 +39,17 @@ AddRoomCell& Cell(Engine::GameObject& list, const HouseContent::RoomShape& shape
     Engine::Image& card = Panel(list, shape.PrefabName, Center(CellSize), Theme::Color(Palette::Paper));
     Engine::GameObject& row = card.GameObject();
     Picture(row, shape);
-    Engine::Label& title = Text(
-        row, "Title", {.place = {{300, 160}, {240, 0}, {0, 0.5f}}, .align = Engine::TextAlign::Left, .wrap = true});
+    // The name takes what the picture and the price leave, less a gap on each side, so no name runs into either.
+    Engine::Label& title =
+        Text(row, "Title",
+             {.place = {{TitleWidth, 160}, {TitleLeft, 0}, {0, 0.5f}}, .align = Engine::TextAlign::Left, .wrap = true});
     const ButtonParts buy = Button(row, "Buy",
-                                   {.place = {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}},
+                                   {.place = {{PriceWidth, Theme::Metric::SmallButtonHeight}, {-Edge, 0}, {1, 0.5f}},
                                     .color = ButtonColor::Green,
                                     .icon = Icon::Coin});
     // One word beside the tick, shrunk rather than broken.
-    Engine::GameObject& owned = Node(row, "Owned", {{260, Theme::Metric::SmallButtonHeight}, {-30, 0}, {1, 0.5f}});
+    Engine::GameObject& owned =
+        Node(row, "Owned", {{PriceWidth, Theme::Metric::SmallButtonHeight}, {-Edge, 0}, {1, 0.5f}});
     IconImage(owned, Icon::Check, Center({70, 70}, {-95, 0})).SetColor(Theme::Color(Palette::Go));
     Text(owned, "Label",
          {.place = Center({190, 90}, {35, 0}), .key = "ADD_ROOM_OWNED", .color = Palette::Go, .wrap = false});

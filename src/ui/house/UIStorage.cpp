@@ -7,7 +7,6 @@ namespace Game::UI {
 void UIStorage::Awake() {
     _parts.dialog->HideImmediately();
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Close; });
-    _parts.dialog->OnBackClicked().Subscribe(*this, [this] { _result = ResultType::Close; });
 }
 
 void UIStorage::Show(std::vector<StorageData> storageDataList) {

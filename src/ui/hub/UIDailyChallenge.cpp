@@ -26,7 +26,6 @@ void UIDailyChallenge::Awake() {
     _parts.rewardButton->Button().OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Reward; });
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { _result = ResultType::Close; });
     // Back is the close button's, as on any dialog that can be closed.
-    _parts.dialog->OnBackClicked().Subscribe(*this, [this] { _result = ResultType::Close; });
     for (const Engine::Ref<DailyChallengeCell>& cell : _parts.cells)
         cell->OnClick().Subscribe(*this, [this](int day) { OnClickedCell(day); });
 }

@@ -2,6 +2,7 @@
 
 #include "data/Global.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/localization/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "services/ads/AdManager.h"
@@ -33,7 +34,6 @@ std::invalid_argument InvalidStep(int step) { return std::invalid_argument(fmt::
 void UIStepReward::Awake() {
     _parts.dialog->HideImmediately();
     _parts.closeButton->OnClickWithInterval().Subscribe(*this, [this] { OnCloseButton(); });
-    _parts.dialog->OnBackClicked().Subscribe(*this, [this] { OnCloseButton(); });
     _parts.freeButton->OnClickWithInterval().Subscribe(*this, [this] { OnFreeButton(); });
     for (int step = 1; step <= Global::StepReward::MaxStep; ++step)
         Step(step).OnRewardClick().Subscribe(*this, [this, step] { OnStepButton(step); });
@@ -80,9 +80,9 @@ void UIStepReward::UpdateFreeResetTime() {
 
 void UIStepReward::UpdateStepResetTime() {
     const Engine::Ticks now = LocalDate::Now();
-    const std::string format = VerdiloxTeamQuil::LocalizationManager::Instance().Get("RESETS_IN");
+    const std::string text = VerdiloxTeamQuil::LocalizationManager::Instance().Get("RESETS_IN");
     _parts.stepResetTimeText->SetText(
-        fmt::format(fmt::runtime(format), GetRemainTimeText(StepRewardUtils::CalcCutoffTime(now) - now)));
+        VerdiloxTeamQuil::FillText(text, {GetRemainTimeText(StepRewardUtils::CalcCutoffTime(now) - now)}));
 }
 
 std::string UIStepReward::GetRemainTimeText(Engine::Ticks remainTimeSpan) {

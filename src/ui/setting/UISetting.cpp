@@ -6,6 +6,7 @@
 #include "kit/VibrationManager.h"
 #include "services/purchases/IAPManager.h"
 #include "services/sound/SoundEffectManager.h"
+#include "ui/shop/UINoAds.h"
 #include "ui/widgets/UILoading.h"
 
 namespace Game::UI {
@@ -61,7 +62,7 @@ void UISetting::Show(bool bResume, bool bRetry, bool bHome) {
     _parts.soundToggle->Set(sound);
     _parts.musicToggle->Set(music);
     // Only the App Store asks for a way to restore; the editor shows it to try it.
-    _parts.restoreButton->GameObject().SetActive(VerdiloxTeamQuil::BuildFlags::IsEditor());
+    _parts.restoreButton->GameObject().SetActive(UINoAds::IsIOS() || VerdiloxTeamQuil::BuildFlags::IsEditor());
     FitCard();
 }
 

@@ -80,7 +80,7 @@ TEST_F(Combinators, WhenAnyPrefersTheLowestPositionAmongFinishedTasksAndThrowsAF
     Task<int> lateFailure = Engine::WhenAny(Plain(1), FailAfter(2));
     Frames(2);
     EXPECT_EQ(lateFailure.Result(), 0);
-    EXPECT_TRUE(errors.empty()) << "a loser's failure is nobody's error";
+    EXPECT_EQ(errors.size(), 1u) << "a loser's failure has nobody to await it, so it is logged";
 }
 
 } // namespace

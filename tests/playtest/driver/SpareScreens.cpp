@@ -1,6 +1,7 @@
 #include "playtest/driver/SpareScreens.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "home/content/RoomShapes.h"
 #include "playtest/driver/ScreenReader.h"
 #include "ui/house/UIAddRoom.h"
 #include "ui/house/UIEditDialog.h"
@@ -13,11 +14,37 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Playtest {
 namespace {
 
 using namespace Game::UI;
+
+// The room shop at its hardest for the texts: the rooms whose names are longest in the player's language, each name
+// once, at the dearest price of the houses, the last one already bought.
+std::vector<UIAddRoom::AddRoomData> LongestNamedRooms() {
+    constexpr std::size_t Shown = 5;
+    constexpr int DearestPrice = 408;
+    auto& texts = VerdiloxTeamQuil::LocalizationManager::Instance();
+    std::vector<UIAddRoom::AddRoomData> rooms;
+    for (const Game::HouseContent::RoomShape& shape : Game::HouseContent::RoomShapes()) {
+        std::string title = texts.GetBlockName(shape.BlockNameKey);
+        if (std::ranges::none_of(rooms, [&](const auto& room) { return room.Title == title; }))
+            rooms.push_back({shape.PrefabName, DearestPrice, shape.BlockId, false, std::move(title)});
+    }
+    // Letters, not bytes: a UTF-8 continuation byte starts no letter.
+    const auto letters = [](const UIAddRoom::AddRoomData& room) {
+        return std::ranges::count_if(room.Title, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    std::ranges::sort(rooms, [&](const auto& a, const auto& b) {
+        return letters(a) != letters(b) ? letters(a) > letters(b) : a.Title < b.Title;
+    });
+    rooms.resize(std::min(rooms.size(), Shown));
+    if (!rooms.empty())
+        rooms.back().Owned = true;
+    return rooms;
+}
 
 struct Spare {
     const char* screen;
@@ -48,14 +75,7 @@ const Spare Spares[] = {
     {UIProperty::ScreenName, [] { UIProperty::Instance()->Show(false); },
      [] { return UIProperty::Instance()->Result() == UIProperty::ResultType::Back; },
      [] { UIProperty::Instance()->Hide(); }, "Back"},
-    // The room shop of the first house, one room already bought, its names in the player's language.
-    {UIAddRoom::ScreenName,
-     [] {
-         auto& texts = VerdiloxTeamQuil::LocalizationManager::Instance();
-         UIAddRoom::Instance()->Show({{"House1_Room02", 8, 2, true, texts.GetBlockName("Kitchen")},
-                                      {"House1_Room03", 10, 3, false, texts.GetBlockName("Closet")},
-                                      {"House1_Room04", 14, 4, false, texts.GetBlockName("Corridor")}});
-     },
+    {UIAddRoom::ScreenName, [] { UIAddRoom::Instance()->Show(LongestNamedRooms()); },
      [] { return Answered(UIAddRoom::Instance()); }, [] { UIAddRoom::Instance()->Hide(); }},
 };
 

@@ -1,7 +1,9 @@
 // The failure dialogs, the life question and the settings, each pressed by finger: what every button answers,
 // what each kind of life question shows, and what the switches store.
 #include "data/save/Savers.h"
+#include "kit/BuildFlags.h"
 #include "services/ads/AdManager.h"
+#include "services/purchases/IAPManager.h"
 #include "services/sound/SoundEffectManager.h"
 #include "ui/ScreenFixture.h"
 #include "ui/Screens.h"
@@ -192,6 +194,43 @@ TEST_F(SettingDialog, TheSwitchesApplyAndStoreAtOnceAndShowWhatWasStored) {
     EXPECT_FALSE(Named(*dialog, "Haptics").GetComponent<UIToggle>()->IsOn());
     EXPECT_TRUE(sound->IsOneShotMuted());
     EXPECT_TRUE(sound->IsMusicMuted());
+}
+
+// A store that counts restores and answers each at once, as the kit's adapter does.
+struct RestoreCounter final : Game::StoreAdapter {
+    static inline int restores = 0;
+    void Initialize(Game::StoreCallbacks) override {}
+    void Purchase(Game::IAPProduct) override {}
+    void Restore(std::function<void(bool)> callback) override {
+        ++restores;
+        callback(false);
+    }
+    std::optional<Game::IAPMetadata> GetMetaData(Game::IAPProduct) override { return std::nullopt; }
+    bool IsAvailableToPurchase(Game::IAPProduct) override { return false; }
+};
+
+TEST_F(SettingDialog, InTheEditorRestoreShowsAndADoublePressRestoresOnce) {
+    RestoreCounter::restores = 0;
+    Game::IAPManager::ResetInstance();
+    Game::IAPManager::SetAdapterFactory([] { return std::make_unique<RestoreCounter>(); });
+    Game::IAPManager::Instance().Initialize();
+    VerdiloxTeamQuil::BuildFlags::SetEditor(true);
+    dialog->Show(false, false, false);
+    Seconds(0.4);
+    ASSERT_TRUE(Hittable(Named(*dialog, "Restore")));
+    // The second press comes past the button's own spacing, while the blocker of the first still fades.
+    Tap(Named(*dialog, "Restore"));
+    EXPECT_TRUE(UILoading::Instance()->IsShow());
+    Seconds(0.25);
+    Tap(Named(*dialog, "Restore"));
+    EXPECT_EQ(RestoreCounter::restores, 1);
+    Seconds(1);
+    EXPECT_FALSE(UILoading::Instance()->IsShow()) << "the answer takes the blocker away";
+    Tap(Named(*dialog, "Restore"));
+    EXPECT_EQ(RestoreCounter::restores, 2) << "a press after the blocker has gone restores again";
+    VerdiloxTeamQuil::BuildFlags::SetEditor(false);
+    Game::IAPManager::ResetInstance();
+    Game::IAPManager::SetAdapterFactory(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// The stage gauge's fill and dots, and the count-down's text and warnings.
+// The stage gauge's fill and dots, a stage marker's two states, and the count-down's text and warnings.
+#include "ui/Animations.h"
 #include "ui/Screens.h"
 #include "ui/level/Countdown.h"
+#include "ui/level/GaugeStageView.h"
 #include "ui/level/GaugeView.h"
 #include "ui/level/LevelFixture.h"
 #include "ui/level/UIHeaderV2.h"
@@ -25,6 +27,28 @@ protected:
 
     GaugeView* gauge = nullptr;
 };
+
+TEST_F(GaugeTest, AStageMarkerHidesAtSetupAndPopsInToStayWhenActive) {
+    Engine::GameObject& marker = Layout::Node(gauge->GameObject(), "Stage", Layout::Center({40, 40}));
+    auto& animator = marker.AddComponent<Engine::Animator>();
+    animator.SetController(Animations::GaugeStage());
+    auto& stage = marker.AddComponent<GaugeStageView>();
+    Frame();
+    const auto scale = [&] { return marker.Transform().LocalScale().x; };
+    stage.Setup();
+    Frame();
+    EXPECT_EQ(animator.CurrentState().nameHash, GaugeStageView::AnimationHash::Hide());
+    EXPECT_FLOAT_EQ(scale(), 0);
+    stage.PlayActive();
+    Seconds(0.2);
+    EXPECT_EQ(animator.CurrentState().nameHash, GaugeStageView::AnimationHash::Active());
+    EXPECT_GT(scale(), 1) << "it overshoots on the way in";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    stage.Setup();
+    Frame();
+    EXPECT_FLOAT_EQ(scale(), 0);
+}
 
 TEST_F(GaugeTest, TheFillGlidesFromDotToDotAndEachDotLightsAsItIsReached) {
     gauge->Setup(3);
