@@ -23,11 +23,6 @@ namespace {
 constexpr float MoveOffFixedZ = 0.3f;
 constexpr float BoxStartScale = 0.01f;
 
-float NormalizedYaw(float yaw) {
-    float y = std::fmod(yaw, 360.0f);
-    return y < 0 ? y + 360.0f : y;
-}
-
 bool Contains(const std::string& text, std::string_view word) { return text.find(word) != std::string::npos; }
 
 } // namespace
@@ -247,10 +242,10 @@ void Block::FinishTurn(const std::function<void()>& onEnd) {
         onEnd();
 }
 
-bool Block::IsRotationCorrect() const { return NormalizedYaw(Transform().LocalEulerAngles().y) < 0.01f; }
+bool Block::IsRotationCorrect() const { return Engine::NormalizeDegrees(Transform().LocalEulerAngles().y) < 0.01f; }
 
 int Block::GetClockwiseRotationCountToCorrect() const {
-    const float a = NormalizedYaw(Transform().LocalEulerAngles().y) / 90.0f;
+    const float a = Engine::NormalizeDegrees(Transform().LocalEulerAngles().y) / 90.0f;
     const int r = Engine::RoundToInt(a);
     const int n = (360 - (r * 90) % 360) / 90 % 4;
     return std::max(n, 1);
@@ -459,7 +454,11 @@ void Block::UpdateBox(int fixedCount) {
     if (_blockNameObject)
         _blockNameObject->Show();
     const glm::vec3 boxPosition = _blockBox->Transform().Position();
-    PrefabMap::CreateIfRegistered(PrefabMap::Current().UnlockEffectGamePrefab, &Transform(), boxPosition);
+    // The puff rises from the room the box reveals, and travels with it into the tray.
+    glm::vec3 roomCentre(0);
+    for (const BlockCell* cell : _blockCells)
+        roomCentre += cell->Position() / static_cast<float>(_blockCells.size());
+    PrefabMap::CreateIfRegistered(PrefabMap::Current().UnlockEffectGamePrefab, &Transform(), roomCentre);
     _blockBox->GameObject().Destroy();
     PopFromBox(boxPosition);
 }

@@ -97,7 +97,6 @@ public:
     float LocalCenterX() const { return _localCenterX; }
     float LocalMinZ() const { return _localMinZ; }
     glm::vec3 BlockAreaPosition() const { return _blockAreaPosition; }
-    glm::vec3 BlockAreaScale() const { return _blockAreaScale; }
     bool PlayingTurn() const { return _rotateTween.IsActive(); }
 
     std::function<void(bool)> OnSwitchFix;

@@ -1,5 +1,6 @@
 #include "board/BlockCell.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -66,13 +67,7 @@ Shape Turned(Shape local, int quarterTurns, const std::array<Shape, 4>& cycle) {
 } // namespace
 
 int QuarterTurnsOf(float yawDegrees) {
-    double yaw = std::fmod(static_cast<double>(yawDegrees), 360.0);
-    if (yaw < 0)
-        yaw += 360.0;
-    const double nearest = std::round(yaw / 90.0) * 90.0;
-    if (std::abs(yaw - nearest) < 1e-3)
-        yaw = nearest;
-    return (static_cast<int>(std::trunc(yaw)) / 90) % 4;
+    return (static_cast<int>(std::trunc(Engine::NormalizeDegrees(yawDegrees))) / 90) % 4;
 }
 
 std::string BlockCell::PieceName(SideType kind, Direction side) {

@@ -23,57 +23,89 @@ const std::vector<GameLayout::Candidate>& GameLayout::BlockSizeCandidates() {
     return candidates;
 }
 
-GameLayout::BlockAreaLayout::BlockAreaLayout(int blockAreaSizeI, int blockAreaSizeJ, float blockScale)
+GameLayout::BlockAreaLayout::BlockAreaLayout(int blockAreaSizeI, int blockAreaSizeJ, float blockScale,
+                                             bool keepDoorsApart)
     : _blockAreaSizeI(blockAreaSizeI), _blockAreaSizeJ(blockAreaSizeJ), _blockScale(blockScale),
-      _marks(static_cast<std::size_t>(blockAreaSizeI * blockAreaSizeJ), 0) {}
+      _keepDoorsApart(keepDoorsApart), _marks(static_cast<std::size_t>(blockAreaSizeI * blockAreaSizeJ), 0) {}
 
 int GameLayout::BlockAreaLayout::Mark(int i, int j) const {
     return _marks.at(static_cast<std::size_t>(i) * static_cast<std::size_t>(_blockAreaSizeJ) +
                      static_cast<std::size_t>(j));
 }
 
-bool GameLayout::BlockAreaLayout::TryMark(const Block& block, int i, int j) {
-    std::vector<Coordinate> footprint;
+// What a block takes of the lattice, as offsets from its slot. A boxed block shows as its box, so it always
+// reserves the box's 2x2 square. Outside doors and entrances swing out of the room by up to a cell; in the tray a
+// block is never turned, so its cells' own sides are the lattice's directions.
+GameLayout::BlockAreaLayout::Shape GameLayout::BlockAreaLayout::ShapeOf(const Block& block) const {
+    Shape shape;
     for (const BlockCell* cell : block.BlockCells()) {
         const glm::vec3 p = cell->LocalPosition();
-        footprint.emplace_back(i + Engine::RoundToInt(p.x), j + Engine::RoundToInt(p.z));
+        shape.cells.emplace_back(Engine::RoundToInt(p.x), Engine::RoundToInt(p.z));
     }
+    const std::size_t own = shape.cells.size();
+    auto add = [](std::vector<glm::ivec2>& to, glm::ivec2 c) {
+        if (std::ranges::find(to, c) == to.end())
+            to.push_back(c);
+    };
     if (block.IsBox())
         if (const auto box = block.BlockBoxCoord()) {
-            int minI = std::numeric_limits<int>::max();
-            int minJ = minI;
-            for (Coordinate c : footprint) {
-                minI = std::min(minI, c.I());
-                minJ = std::min(minJ, c.J());
-            }
-            // A boxed block shows as its box, so it always reserves the box's 2x2 square.
+            glm::ivec2 least(std::numeric_limits<int>::max());
+            for (glm::ivec2 c : shape.cells)
+                least = glm::min(least, c);
             for (int di = 0; di < 2; ++di)
-                for (int dj = 0; dj < 2; ++dj) {
-                    const Coordinate c(minI + box->I() + di, minJ + box->J() + dj);
-                    if (std::find(footprint.begin(), footprint.end(), c) == footprint.end())
-                        footprint.push_back(c);
-                }
+                for (int dj = 0; dj < 2; ++dj)
+                    add(shape.cells, least + glm::ivec2(box->I() + di, box->J() + dj));
         }
-    for (Coordinate c : footprint)
-        if (c.I() < 0 || c.I() >= _blockAreaSizeI || c.J() < 0 || c.J() >= _blockAreaSizeJ || At(c.I(), c.J()) != 0)
-            return false;
-    for (Coordinate c : footprint) {
-        At(c.I(), c.J()) = 2;
-        for (int di = -1; di <= 1; ++di)
-            for (int dj = -1; dj <= 1; ++dj) {
-                const int ni = c.I() + di;
-                const int nj = c.J() + dj;
-                if (ni >= 0 && ni < _blockAreaSizeI && nj >= 0 && nj < _blockAreaSizeJ)
-                    At(ni, nj) = std::max(At(ni, nj), 1);
+    for (std::size_t k = 0; _keepDoorsApart && k < own; ++k) {
+        const BlockCell& cell = *block.BlockCells()[k];
+        for (Direction dir : DirectionUtils::Directions)
+            if (const SideType side = cell.LocalSideType(dir); side == SideType::DoorOutside ||
+                                                               side == SideType::EntranceInsideL ||
+                                                               side == SideType::EntranceInsideR) {
+                const Coordinate out = Coordinate(shape.cells[k].x, shape.cells[k].y).GetNeighbor(dir);
+                if (std::ranges::find(shape.cells, glm::ivec2(out.I(), out.J())) == shape.cells.end())
+                    add(shape.swings, {out.I(), out.J()});
             }
     }
+    return shape;
+}
+
+bool GameLayout::BlockAreaLayout::Inside(glm::ivec2 c) const {
+    return c.x >= 0 && c.x < _blockAreaSizeI && c.y >= 0 && c.y < _blockAreaSizeJ;
+}
+
+bool GameLayout::BlockAreaLayout::TryMark(const Shape& shape, glm::ivec2 slot) {
+    for (glm::ivec2 c : shape.cells)
+        if (!Inside(slot + c) || At(slot.x + c.x, slot.y + c.y) != Free)
+            return false;
+    // A swing may reach into another room's margin, never onto a room or into another swing, and never past the
+    // lattice's first or last row (the tray's card ends there); the card is wider than any lattice, so a swing may
+    // reach past a side.
+    for (glm::ivec2 c : shape.swings) {
+        const glm::ivec2 at = slot + c;
+        if (at.y < 0 || at.y >= _blockAreaSizeJ)
+            return false;
+        if (Inside(at) && At(at.x, at.y) > Margin)
+            return false;
+    }
+    for (glm::ivec2 c : shape.cells) {
+        At(slot.x + c.x, slot.y + c.y) = Occupied;
+        for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj)
+                if (const glm::ivec2 n = slot + c + glm::ivec2(di, dj); Inside(n))
+                    At(n.x, n.y) = std::max(At(n.x, n.y), Margin);
+    }
+    for (glm::ivec2 c : shape.swings)
+        if (Inside(slot + c))
+            At(slot.x + c.x, slot.y + c.y) = Swing;
     return true;
 }
 
 std::optional<Coordinate> GameLayout::BlockAreaLayout::FirstFit(const Block& block) {
+    const Shape shape = ShapeOf(block);
     for (int j = 0; j < _blockAreaSizeJ; ++j)
         for (int i = 0; i < _blockAreaSizeI; ++i)
-            if (TryMark(block, i, j))
+            if (TryMark(shape, {i, j}))
                 return Coordinate(i, j);
     return std::nullopt;
 }
@@ -86,7 +118,7 @@ glm::vec3 GameLayout::BlockAreaLayout::GetOffset(glm::vec3 center) const {
     bool any = false;
     for (int i = 0; i < _blockAreaSizeI; ++i)
         for (int j = 0; j < _blockAreaSizeJ; ++j)
-            if (Mark(i, j) == 2) {
+            if (Mark(i, j) >= Occupied) {
                 any = true;
                 minI = std::min(minI, i);
                 maxI = std::max(maxI, i);
@@ -165,14 +197,20 @@ void GameLayout::Setup(Stage& stage, int seed, bool bTutorial) {
         candidates = BlockSizeCandidates();
     }
     const glm::vec3 center = _blockArea->Transform().Position();
-    for (const Candidate& candidate : candidates) {
-        _blockAreaLayout.emplace(candidate.sizeI, candidate.sizeJ, candidate.scale);
-        if (_blockAreaLayout->Put(center, blocks)) {
-            Engine::Log::Info(fmt::format("Layout: Scale: {} SizeI: {}, SizeJ: {}, GridWidth: {}", candidate.scale,
-                                          candidate.sizeI, candidate.sizeJ, w));
-            return;
+    // Rooms keep their doors' swings apart, down to the last lattice but one; rather than shrink every room to the
+    // finest lattice for that, a crowded tray lets the doors come close and tries every lattice again. The drag
+    // tutorial's stage keeps the plain layout its single lattice was chosen for.
+    const std::size_t apart = bTutorial ? 0 : candidates.size() - 1;
+    for (bool keepDoorsApart : {true, false})
+        for (std::size_t k = 0; k < (keepDoorsApart ? apart : candidates.size()); ++k) {
+            const Candidate& candidate = candidates[k];
+            _blockAreaLayout.emplace(candidate.sizeI, candidate.sizeJ, candidate.scale, keepDoorsApart);
+            if (_blockAreaLayout->Put(center, blocks)) {
+                Engine::Log::Info(fmt::format("Layout: Scale: {} SizeI: {}, SizeJ: {}, GridWidth: {}", candidate.scale,
+                                              candidate.sizeI, candidate.sizeJ, w));
+                return;
+            }
         }
-    }
     throw std::runtime_error("Failed to put blocks." + stage.GameObject().Name());
 }
 

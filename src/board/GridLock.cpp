@@ -11,12 +11,6 @@ void GridLock::Setup(std::vector<Coordinate> coordinates, int requiredUnlockCoun
     _requiredUnlockCount = requiredUnlockCount;
 }
 
-void GridLock::SetCount(int count) {
-    _num = count;
-    if (_countView)
-        _countView(count);
-}
-
 void GridLockCell::Setup(bool hasLeft, bool hasUp, bool hasRight, bool hasDown) {
     // quarter name, its horizontal neighbour flag and name, its vertical neighbour flag and name
     struct Quarter {

@@ -25,7 +25,6 @@ public:
     Engine::Tween MoveToOverhead(glm::vec3 centerPosition, float duration);
     Engine::Sequence MoveToShot(glm::vec3 centerPosition, float duration, float width);
     void PlayRotateAround(glm::vec3 centerPosition);
-    bool IsRotatingAround() const { return _bRotateAround; }
 
 protected:
     void Awake() override;

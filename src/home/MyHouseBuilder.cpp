@@ -44,7 +44,7 @@ Engine::GameObject& NewObject(const std::string& name, Engine::Transform* parent
 }
 
 template <typename T>
-T& Instantiate(const HouseTemplate& prefab, Engine::Transform* parent = nullptr) {
+T& Instantiate(const PropsTemplate& prefab, Engine::Transform* parent = nullptr) {
     Engine::Ref<Engine::GameObject> object = prefab.Instantiate(parent);
     T* component = object ? object->GetComponent<T>() : nullptr;
     if (!component)
@@ -76,14 +76,13 @@ TemplateNames NamesOf(const std::vector<MyHouseHelper::BlockDataList>& lists) {
     return names;
 }
 
-// The room's upgrade row; a room without one has no furniture to buy.
-MyHouseBlock::MasterRow UpgradeRowOf(int blockId) {
+} // namespace
+
+MyHouseBlock::MasterRow MyHouseBuilder::UpgradeRowOf(int blockId) {
     if (const MyHouseHelper::UpgradeRow* row = MyHouseHelper::Instance().GetUpgradeBlockMasterByBlockId(blockId))
         return *row;
     return {.BlockId = blockId, .Contents = {}};
 }
-
-} // namespace
 
 void MyHouseBuilder::SubsystemRegistration() { LoadersSlot().reset(); }
 

@@ -2,8 +2,9 @@
 // MyHouseBuilder: makes the home. From the save record (through MyHouseHelper) and the room master it builds the
 // five houses with their grids, locks, placed rooms and furniture; it also makes and destroys single rooms while
 // the floor plan is edited, decides the wall heights, lays the weeds and holds the house templates.
-// Contract: MyHouseHelper::Setup comes first. A saved room without a master row is logged and skipped (it stays in
-// the save), and its house is built without it. Templates are released and loaded anew by every Build.
+// Contract: MyHouseHelper::Setup comes first. A saved room without a master row is logged and skipped, and its
+// house is built without it; the house's next floor-plan save leaves it out. Templates are released and loaded
+// anew by every Build.
 #include "board/Grid.h"
 #include "data/Global.h"
 #include "data/master/HouseMasterJson.h"
@@ -37,6 +38,9 @@ public:
     static MyHouse& CreateHouse(int houseNum, const std::vector<SaveData::MyHouseBlockData>& dataList,
                                 const Master::MyHouseBlockMasterJson& myHouseBlockMasterJson);
     static Game::Grid& CreateGrid();
+    // The room's upgrade row; a room the upgrade master lacks gets an empty one: no furniture to buy, yet a room
+    // to place.
+    static MyHouseBlock::MasterRow UpgradeRowOf(int blockId);
     static MyHouseBlock& CreateBlock(const MyHouseBlock::MasterRow& blockMasterJson, const std::string& displayKey,
                                      const std::string& prefabName, MyHouse& myHouse, int i, int j, Game::Grid& grid);
     static MyHouseRoom& CreateRoom(const MyHouseBlock::MasterRow& blockMasterJson, const std::string& prefabName,

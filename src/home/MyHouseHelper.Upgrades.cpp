@@ -3,6 +3,7 @@
 
 #include "data/save/Savers.h"
 #include "engine/core/Log.h"
+#include "home/content/HouseCatalog.h"
 #include "services/economy/CoinUtils.h"
 
 #include <algorithm>
@@ -182,14 +183,12 @@ bool MyHouseHelper::CanUpgradeAny() const {
 
 // --- Template names of prop looks ---
 
-bool MyHouseHelper::HasDefaultProp(std::string_view upgradedName) {
-    return upgradedName == "Walls" || upgradedName == "Floors";
-}
+// The catalogue that makes the looks names them; the helper asks it, so the two never disagree.
+bool MyHouseHelper::HasDefaultProp(std::string_view upgradedName) { return HouseContent::HasDefaultLook(upgradedName); }
 
 std::string MyHouseHelper::ConvertPropPrefabName(std::string_view blockName, std::string_view upgradedName,
                                                  int selectedPattern) {
-    return selectedPattern == 0 ? fmt::format("{}_{}_default", blockName, upgradedName)
-                                : fmt::format("{}_{}_{}", blockName, upgradedName, selectedPattern);
+    return HouseContent::LookName(blockName, upgradedName, selectedPattern);
 }
 
 std::optional<std::string> MyHouseHelper::SelectedPropPrefabName(const RoomRow& room, const ContentRow& content) const {

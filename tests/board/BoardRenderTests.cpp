@@ -1,7 +1,8 @@
 // Renders a stage with every side kind, shape and gimmick through the real renderer, offscreen, straight from
 // above as the game camera sees it (11 by 19.56 units): laid out in the tray, at the smallest tray scale, lifted
 // with a preview, lifted with an error, painted and solved. The pictures (board-*.png in the working folder) are
-// for looking at beside the game's reference; the numbers checked here are the draw count and the preview colour.
+// for looking at beside the game's reference; checked here are that the draws are batched (far fewer than the
+// renderers) and that the preview lights the cells a room would take.
 #include "BoardFixture.h"
 #include "board/BoardView.h"
 #include "board/GameLayout.h"
@@ -168,6 +169,10 @@ TEST_F(BoardRender, EveryStateOfAStage) {
     BuildShowcase();
     const int draws = Shoot("tray");
     RecordProperty("draws", draws);
+    // Shared meshes go out batched: a few draws for the whole board, not one per piece.
+    const auto renderers = Engine::SceneManager::FindObjectsOfType<Engine::MeshRenderer>();
+    RecordProperty("renderers", static_cast<int>(renderers.size()));
+    EXPECT_LT(draws * 4, static_cast<int>(renderers.size()));
 
     Game::GameLayout::BlockAreaLayout smallest(19, 12, 0.52f);
     std::vector<Game::Block*> trayBlocks = stage->BlockCollection().Blocks();
@@ -181,6 +186,17 @@ TEST_F(BoardRender, EveryStateOfAStage) {
     const glm::vec3 from = kitchen.IBlockCells()[0]->Position();
     stage->OnBlockMoving({target.x - from.x + 0.2f, 0, target.z - from.z + 0.15f});
     Shoot("lifted-preview");
+    const auto floorColor = [&](Game::Coordinate at) {
+        return stage->Grid()
+            .GetGridCell(at)
+            ->Transform()
+            .Find("Floor")
+            ->GameObject()
+            .GetComponent<Engine::MeshRenderer>()
+            ->Color();
+    };
+    EXPECT_EQ(floorColor({3, 0}), Game::ParameterManager::Colors().SelectColor) << "the cells it would take light up";
+    EXPECT_EQ(floorColor({0, 5}), Game::ParameterManager::Colors().GridColor);
     // Against the porch: the kitchen's socket meets the porch's wall.
     const glm::vec3 besidePorch = stage->Grid().ConvertToWorldPosition({2, 4});
     const glm::vec3 lifted = kitchen.IBlockCells()[0]->Position();

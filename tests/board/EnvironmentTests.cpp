@@ -55,12 +55,13 @@ TEST_F(HomePieces, TheSceneryShowsOneLookAtATimeAndEachSignboardOnItsOwn) {
 }
 
 TEST_F(HomePieces, PropTemplatesAreFoundByNameAndAMissingOneOnlyWarns) {
-    Engine::Templates::Register(Game::PropsLoader::Address("Sofa"),
-                                [](Engine::GameObject& root) { root.AddComponent<Game::Props>(); });
     Game::PropsLoader loader;
-    Engine::Task<> batch = loader.Preload(std::set<std::string>{"Sofa", "Lamp"}, {});
+    Engine::Templates::Register(loader.Address("Sofa"),
+                                [](Engine::GameObject& root) { root.AddComponent<Game::Props>(); });
+    std::set<std::string> names{"Sofa", "Lamp"};
+    Engine::Task<> batch = loader.Preload(names, {});
     ASSERT_TRUE(batch.IsCompletedSuccessfully());
-    EXPECT_EQ(loader.GetPrefab("Sofa"), "Assets/_Game/Scenes/Game/Props/Sofa.prefab");
+    EXPECT_EQ(loader.GetPrefab("Sofa").Address, "Assets/_Game/Scenes/Game/Props/Sofa.prefab");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Missing props prefab for Lamp"), 1) << "one warning, named";
     EXPECT_THROW(static_cast<void>(loader.GetPrefab("Lamp")), std::out_of_range);
 

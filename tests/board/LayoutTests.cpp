@@ -78,6 +78,29 @@ TEST_F(Layout, BlocksKeepOneFreeSlotBetweenThemAndBoxesReserveTheirSquare) {
         EXPECT_EQ(boxes.Mark(i, j), 2) << "a boxed single cell still takes its box's 2x2 square";
 }
 
+TEST_F(Layout, DoorsSwingIntoNoOtherRoomNorSwingAndNotPastTheFirstOrLastRow) {
+    Game::GameLayout::BlockAreaLayout lattice(6, 7, 0.9f);
+    MakeGrid(Plot(3, 1));
+    // A door at the bottom keeps its room off the first row; its swing is the slot below.
+    Game::Block& down = MakeBlock({Room(0, 0, S::Wall, S::Wall, S::DoorOutside)});
+    // A door on the right swings into the margin of the first room, and its room goes where that swing is clear.
+    Game::Block& right = MakeBlock({Room(1, 0, S::Wall, S::DoorOutside)});
+    // A door on the left would swing into the first room's swing beside it, so its room moves on.
+    Game::Block& left = MakeBlock({Room(2, 0, S::Wall, S::Wall, S::Wall, S::EntranceInsideL)});
+    ASSERT_TRUE(lattice.Put({0, 0, 0}, {&down, &right, &left}));
+    EXPECT_EQ(lattice.Mark(0, 1), 2);
+    EXPECT_EQ(lattice.Mark(0, 0), 3);
+    EXPECT_EQ(lattice.Mark(2, 0), 2) << "beside the first room's margin, swinging into the free slot";
+    EXPECT_EQ(lattice.Mark(3, 0), 3);
+    EXPECT_EQ(lattice.Mark(5, 0), 2) << "its swing at (4, 0) is clear of the others";
+    EXPECT_EQ(lattice.Mark(4, 0), 3);
+
+    // Without room to keep them apart, a door may swing anywhere, as before.
+    Game::GameLayout::BlockAreaLayout blind(6, 7, 0.9f, false);
+    ASSERT_TRUE(blind.Put({0, 0, 0}, {&down}));
+    EXPECT_EQ(blind.Mark(0, 0), 2);
+}
+
 TEST_F(Layout, AStageOfOnlyRotationAxisBlocksFitsAtOnceAndFixesThem) {
     MakeGrid(Plot(2, 1));
     Game::Block& block = MakeBlock({Room(0, 0, S::Wall, S::None), Room(1, 0, S::Wall, S::Wall, S::Wall, S::None)});

@@ -216,6 +216,40 @@ TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
             }
 }
 
+// A room too small for its name at a readable size shows it shortened, never at a few pixels: at least 0.6 of a
+// full-size name on a room at full scale, the tray's enlargement included. Two squares hold it clear of their
+// socket; a single square with a socket holds nothing readable beside it, so there the short name lies over it.
+TEST_F(RoomNames, SmallRoomsShortenTheirNameRatherThanShrinkItPastReading) {
+    const auto W = S::Wall;
+    const auto N = S::None;
+    const std::vector<CellPlan> pair = {Testing::Room(0, 0, W, N, W, S::DoorInside), Testing::Room(1, 0, W, W, W, N)};
+    const std::vector<CellPlan> one = {Testing::Room(0, 0, W, W, W, S::DoorInside)};
+    const struct {
+        const char* name;
+        const std::vector<CellPlan>* cells;
+        glm::vec3 label;
+    } rooms[] = {{"Bathroom", &pair, {1, 0, 0.5f}}, {"Living Room", &one, {0.5f, 0, 0.5f}}};
+    for (const auto& room : rooms)
+        for (float scale : {1.0f, 0.9f, 0.52f}) {
+            SetUp();
+            Game::Block& block = Room(*room.cells, room.name, room.label);
+            block.Transform().SetLocalScale(glm::vec3(scale));
+            Frames(2);
+            const std::string what = std::string(room.name) + " at " + std::to_string(scale);
+            if (room.cells == &pair)
+                ExpectFits(block, what);
+            const Engine::Label& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
+            const std::string shown = label.Text();
+            EXPECT_TRUE(shown == room.name || shown.ends_with(".")) << what << ": " << shown;
+            Engine::TextStyle natural = label.Style();
+            natural.shrinkToFit = false;
+            const float full = Engine::LayOutText(shown, natural, glm::vec2(10000), 2).extent.y * 0.01f;
+            const auto [low, high] = Letters(block);
+            EXPECT_GE(high.y - low.y, 0.6f * full - 1e-3f) << what << ": " << shown << " is too small to read";
+            TearDown();
+        }
+}
+
 TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {
     const auto W = S::Wall;
     const auto N = S::None;

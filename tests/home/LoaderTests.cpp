@@ -62,7 +62,7 @@ TEST_F(Loaders, GivenBackTemplatesStayUsableWhileHeld) {
     Game::MyHouseBlockLoader blocks;
     std::set<std::string> names{sofa1};
     props.Preload(names, {}).Result();
-    const Game::HouseTemplate held = props.GetPropPrefab(sofa1);
+    const Game::PropsTemplate held = props.GetPropPrefab(sofa1);
     props.Dispose();
     EXPECT_THROW(props.GetPropPrefab(sofa1), std::out_of_range);
     EXPECT_TRUE(held.Instantiate()) << "a template taken before the release still makes instances";

@@ -1,7 +1,6 @@
 #pragma once
 // BlockName: the room's name on its block. OriginalName is the untranslated key (it also picks the room colour);
-// the shown text is its name in the block-name table once the tables are loaded (or what a tool's translator
-// says), the key itself before.
+// the shown text is its name in the block-name table once the tables are loaded, the key itself before.
 #include "engine/scene/GameObject.h"
 
 #include <functional>
@@ -11,9 +10,6 @@ namespace Game {
 
 class BlockName : public Engine::Component {
 public:
-    using Translator = std::function<std::string(const std::string& key)>;
-    static void SetTranslator(Translator translator);
-
     void Set(const std::string& text);
     void Show() { GameObject().SetActive(true); }
     void Hide() { GameObject().SetActive(false); }

@@ -421,6 +421,11 @@ const SharedMesh& Burst() {
     return mesh;
 }
 
+const SharedMesh& Dot() {
+    static const SharedMesh mesh = Share(P::Disc(0.5f, 16));
+    return mesh;
+}
+
 const SharedMesh& TrayCard() {
     static const SharedMesh mesh = Share(P::RoundedSlab(BoardView::TrayCardSize, 0.02f, 0.45f, 0));
     return mesh;

@@ -52,6 +52,7 @@ const Engine::SharedMesh& PadlockOutline();
 const Engine::SharedMesh& BoxBody();
 const Engine::SharedMesh& BombBody();
 const Engine::SharedMesh& Burst();
+const Engine::SharedMesh& Dot(); // a flat round dot of radius 0.5
 const Engine::SharedMesh& LabelCard();
 const Engine::SharedMesh& Pin();
 const Engine::SharedMesh& Arrow();

@@ -27,6 +27,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
@@ -272,8 +274,7 @@ void RegisterMaterials() {
     for (const char* name : {"Floor", "DoorLeaf", "InsideFloor", "Planks", "PartitionGlassBody", "GridBase", "Socket",
                              "LockShade", "Badge", "BoxBody", "BombBody", "Burst", "LabelCard", "Pin"})
         Engine::Materials::Register({.name = name, .castsShadows = false});
-    Engine::Materials::Register(
-        {.name = "Sparkle", .lit = false, .emission = {0.4f, 0.35f, 0.1f}, .castsShadows = false});
+    Engine::Materials::Register({.name = "Sparkle", .lit = false, .transparent = true, .castsShadows = false});
     Engine::Materials::Register({.name = "LiftShadow", .lit = false, .transparent = true, .castsShadows = false});
 }
 
@@ -357,7 +358,17 @@ void Register() {
     });
     Engine::Templates::Register(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
     Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
-        Renderer(root, M::Burst(), "Sparkle", Coin, {0, 0.5f, 0});
+        // Ten dots, coin and card by turns, every other one smaller and a little behind, so the ring is no wheel.
+        constexpr int dots = 10;
+        for (int k = 0; k < dots; ++k) {
+            const float angle =
+                glm::two_pi<float>() * (static_cast<float>(k) + 0.3f * static_cast<float>(k % 2)) / dots;
+            const float size = k % 2 == 0 ? 0.16f : 0.11f;
+            GameObject& dot = root.Scene().CreateObject("Dot", &root.Transform());
+            dot.Transform().SetLocalPosition({0.25f * std::cos(angle), 0.5f, 0.25f * std::sin(angle)});
+            dot.Transform().SetLocalScale({size, 1, size});
+            Renderer(dot, M::Dot(), "Sparkle", k % 2 == 0 ? Coin : Card);
+        }
         root.AddComponent<UnlockEffect>();
     });
 }

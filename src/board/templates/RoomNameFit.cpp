@@ -19,9 +19,13 @@ namespace {
 constexpr float CanvasUnitsPerUnit = 100; // the name's world-space canvas
 constexpr float Margin = 0.06f;           // from a wall to the letters, in cells
 constexpr float MaxHeight = 0.9f;         // two lines at most, in cells
-// The least share of full size a name is set at clear of the doors' sockets; below it a crowded room's name
-// lies over them rather than shrink past reading.
+// The least size a name is shown at, as a share of a full-size name on a room at full scale (about ten pixels
+// at 540 by 960): a room that cannot hold its name at that size clear of doors and badges shows it shortened.
+constexpr float LeastShown = 0.6f;
+// Below this share of its full size a name lies over a socket rather than beside it.
 constexpr float Legible = 0.3f;
+// Shortened names keep at least this many letters and a full stop, as a plan abbreviates them.
+constexpr std::size_t LeastLetters = 3;
 
 glm::vec2 Flat(glm::vec3 v) { return {v.x, v.z}; }
 
@@ -96,6 +100,36 @@ std::string OnTwoLines(std::string text) {
     if (best != std::string::npos)
         text[best] = '\n';
     return text;
+}
+
+// The letters of a UTF-8 text, each as its bytes.
+std::vector<std::string> Letters(const std::string& text) {
+    std::vector<std::string> letters;
+    for (char c : text) {
+        if (letters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            letters.emplace_back();
+        letters.back() += c;
+    }
+    return letters;
+}
+
+// The name, then ever shorter forms of it: its last words dropped one by one, then its first word cut letter by
+// letter to an abbreviation ("Bathroom", "Bathro.", ..., "Bat.").
+std::vector<std::string> ShortForms(const std::string& text) {
+    std::vector<std::string> forms{text};
+    std::string words = text;
+    for (std::size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ')) {
+        words.resize(space);
+        forms.push_back(words);
+    }
+    const std::vector<std::string> letters = Letters(words);
+    for (std::size_t n = letters.size() >= 2 ? letters.size() - 2 : 0; n >= LeastLetters; --n) {
+        std::string cut;
+        for (std::size_t k = 0; k < n; ++k)
+            cut += letters[k];
+        forms.push_back(cut + ".");
+    }
+    return forms;
 }
 
 // The place near start where the name can be set largest, searched across and along its reading direction.
@@ -196,12 +230,11 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     const glm::vec2 up{std::sin(yaw), std::cos(yaw)};
     // One canvas unit of the name, in cells.
     const float cellsPerCanvasUnit = factor / CanvasUnitsPerUnit;
-    const std::string text = SourceText();
-    const glm::vec2 natural = NaturalSize(text) * cellsPerCanvasUnit;
-    const bool breakable = text.find(' ') != std::string::npos;
+    // The share of its own full size the name must be set at to be shown at LeastShown.
+    const float least = std::min(1.0f, LeastShown / (factor * scale));
 
-    // A name keeps off the doors' sockets as it keeps off the badges, moved or set smaller where it must; only where
-    // that would leave it too small to read does it lie over a socket. Badges it never hides.
+    // A name keeps off the doors' sockets as it keeps off the badges, moved or set smaller where it must, and
+    // shortened where even that would leave it too small to read. Badges it never hides.
     auto floorOf = [&](bool sockets) {
         OpenFloor floor(block, sockets);
         for (const Engine::Transform* child : block.Transform().Children())
@@ -211,18 +244,36 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     };
     const OpenFloor floor = floorOf(true);
     const glm::vec2 start = floor.Local(Flat(home));
-    std::optional<Placement> best = BestPlace(floor, start, along, up, natural, breakable);
-    if (!best || best->setAt < Legible) {
-        std::optional<Placement> over = BestPlace(floorOf(false), start, along, up, natural, breakable);
-        if (over && (!best || over->setAt > best->setAt))
-            best = over;
+    // The first form that can be set at the least size clear of the sockets, else the largest set clear of them;
+    // only a room that holds no form even at Legible (a square with a socket) sets one over its socket.
+    const std::vector<std::string> forms = ShortForms(SourceText());
+    std::optional<Placement> best;
+    std::string shown;
+    for (bool sockets : {true, false}) {
+        const OpenFloor open = floorOf(sockets);
+        for (const std::string& form : forms) {
+            const glm::vec2 natural = NaturalSize(form) * cellsPerCanvasUnit;
+            std::optional<Placement> placement =
+                BestPlace(open, start, along, up, natural, form.find(' ') != std::string::npos);
+            if (placement && (!best || placement->setAt > best->setAt || placement->setAt >= least)) {
+                best = placement;
+                shown = form;
+            }
+            if (best && best->setAt >= least)
+                break;
+        }
+        // A name a little under the least size clear of the sockets reads better than one over them.
+        if (best && best->setAt >= std::min(least, Legible))
+            break;
     }
-    if (!best)
+    if (!best) {
         best = Placement{start, {0.8f, 0.4f}, 0};
+        shown = forms.front();
+    }
     const glm::vec2 at = floor.World(best->centre);
     Transform().SetPosition({at.x, home.y, at.y});
     _box->SetSizeDelta(best->box / cellsPerCanvasUnit);
-    _label->SetText(best->twoLines ? OnTwoLines(text) : text);
+    _label->SetText(best->twoLines ? OnTwoLines(shown) : shown);
 }
 
 } // namespace Game

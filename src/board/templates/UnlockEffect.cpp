@@ -4,20 +4,29 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <vector>
+
 namespace Game {
 
 void UnlockEffect::Start() {
-    Engine::Transform& transform = Transform();
-    auto renderers = GameObject().GetComponentsInChildren<Engine::MeshRenderer>();
-    std::vector<Engine::Ref<Engine::MeshRenderer>> refs(renderers.begin(), renderers.end());
+    struct Dot {
+        Engine::Ref<Engine::MeshRenderer> renderer;
+        glm::vec3 from;
+        glm::vec3 scale;
+        glm::vec4 color;
+    };
+    std::vector<Dot> dots;
+    for (Engine::MeshRenderer* renderer : GameObject().GetComponentsInChildren<Engine::MeshRenderer>())
+        dots.push_back({Engine::Ref<Engine::MeshRenderer>(*renderer), renderer->Transform().LocalPosition(),
+                        renderer->Transform().LocalScale(), renderer->Color()});
     Engine::Tweens::Value(0.0f, 1.0f, Duration,
-                          [&transform, refs](float t) {
-                              transform.SetLocalScale(glm::vec3(0.4f + 1.4f * t));
-                              for (const auto& ref : refs)
-                                  if (Engine::MeshRenderer* r = ref.Get()) {
-                                      glm::vec4 c = r->Color();
-                                      c.a = 1 - t;
-                                      r->SetColor(c);
+                          [dots](float t) {
+                              for (const Dot& dot : dots)
+                                  if (Engine::MeshRenderer* r = dot.renderer.Get()) {
+                                      const float out = 1 + (Spread - 1) * t;
+                                      r->Transform().SetLocalPosition({dot.from.x * out, dot.from.y, dot.from.z * out});
+                                      r->Transform().SetLocalScale(dot.scale * (1 - t * t));
+                                      r->SetColor({glm::vec3(dot.color), dot.color.a * (1 - t)});
                                   }
                           })
         .SetEase(Engine::Ease::OutCubic)

@@ -45,12 +45,8 @@ Engine::Task<> CreateUnlockedEditBlockAsync(Engine::Ref<EditBlockGroup> editBloc
     co_await MyHouseBuilder::BlockLoader().Preload(names, ct);
     UI::UIHomeBlockScroll& tray = *UI::UIHomeBlockScroll::Instance();
     for (const MyHouseHelper::RoomRow& row : rows) {
-        const MyHouseHelper::UpgradeRow* upgrade = helper.GetUpgradeBlockMasterByBlockId(row.BlockId);
-        if (!upgrade) {
-            Engine::Log::Error("No upgrade row for the room " + std::to_string(row.BlockId));
-            continue;
-        }
-        MyHouseBlock& block = CreateEditBlock(*upgrade, row.BlockNameKey, row.PrefabName, *myHouse);
+        MyHouseBlock& block =
+            CreateEditBlock(MyHouseBuilder::UpgradeRowOf(row.BlockId), row.BlockNameKey, row.PrefabName, *myHouse);
         Engine::Transform& trace = tray.CreateTraceUI(block.BlockWidth(), MyHouseBuilder::BlockScaleOnUi);
         block.SetToOnUI(trace.GameObject(), glm::vec3(MyHouseBuilder::BlockScaleOnUi));
         editBlockGroup->AppendBlock(block);

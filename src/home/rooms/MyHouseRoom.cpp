@@ -1,30 +1,13 @@
 #include "home/rooms/MyHouseRoom.h"
 
-#include "data/save/Savers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "home/MyHouseHelper.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
 
 namespace Game {
-namespace {
-
-const SaveData::UpgradeData* SavedUpgrade(int upgradeId) {
-    for (const SaveData::UpgradeData& data : SaveData::MyHouseDataSaver::Instance().Data().UpgradeDataList)
-        if (data.Id == upgradeId)
-            return &data;
-    return nullptr;
-}
-
-const SaveData::PositionData* SavedPosition(int upgradeId) {
-    for (const SaveData::PositionData& data : SaveData::MyHouseDataSaver::Instance().Data().PositionDataList)
-        if (data.Id == upgradeId)
-            return &data;
-    return nullptr;
-}
-
-} // namespace
 
 void MyHouseRoom::Setup(const Master::UpgradeMasterJson::BlockMasterJson& upgradeBMasterJson, glm::vec2 cellSize) {
     _upgradedPropDictionary.clear();
@@ -66,12 +49,12 @@ void MyHouseRoom::ApplyUpgradedFromData() {
         UpgradedProp* prop = PropOfRow(content);
         if (!prop)
             continue;
-        const SaveData::UpgradeData* saved = SavedUpgrade(content.UpgradeId);
+        const SaveData::UpgradeData* saved = MyHouseHelper::Instance().GetUpgradeData(content.UpgradeId);
         prop->ChangeVisual(saved ? saved->SelectedPattern : 0);
         // A prop never bought has no pattern to take out of storage.
         if (saved)
             prop->ChangeInStorage(saved->InStorage);
-        if (const SaveData::PositionData* position = SavedPosition(content.UpgradeId)) {
+        if (const SaveData::PositionData* position = MyHouseHelper::Instance().GetPositionData(content.UpgradeId)) {
             prop->Transform().SetLocalPosition(position->LocalPos);
             prop->Transform().SetLocalEulerAngles(position->EulerAngles);
         } else {

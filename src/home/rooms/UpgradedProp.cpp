@@ -1,6 +1,7 @@
 #include "home/rooms/UpgradedProp.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ColliderBox.h"
 #include "home/assets/MyHousePropLoader.h"
@@ -15,13 +16,6 @@
 
 namespace Game {
 namespace {
-
-float Normalized(float degrees) {
-    const float wrapped = std::fmod(degrees, 360.0f);
-    const float positive = wrapped < 0 ? wrapped + 360.0f : wrapped;
-    // Quarter turns read back exactly; a hair below 360 is a whole turn.
-    return std::abs(positive - 360.0f) < 1e-3f ? 0.0f : positive;
-}
 
 std::array<glm::vec3, 8> Corners(const Engine::BoxCollider& box) {
     const glm::vec3 c = box.Center();
@@ -220,7 +214,7 @@ glm::vec3 UpgradedProp::ClampInRoom(glm::vec3 position) const {
 
 glm::quat UpgradedProp::GetNextRotationY() const {
     const glm::vec3 euler = Engine::Transform::QuatToEuler(Transform().Rotation());
-    const float y = Normalized(euler.y);
+    const float y = Engine::NormalizeDegrees(euler.y);
     float next = 0;
     switch (_rotateType) {
     case RotateType::Fixed:
@@ -238,7 +232,7 @@ glm::quat UpgradedProp::GetNextRotationY() const {
     default:
         throw std::out_of_range("rotateType");
     }
-    return Engine::Transform::EulerToQuat({Normalized(euler.x), next, Normalized(euler.z)});
+    return Engine::Transform::EulerToQuat({Engine::NormalizeDegrees(euler.x), next, Engine::NormalizeDegrees(euler.z)});
 }
 
 void UpgradedProp::ChangePositionAtChildrenCenter() {

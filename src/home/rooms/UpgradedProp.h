@@ -57,7 +57,6 @@ public:
 
     int PatternMax() const { return static_cast<int>(_patternInfos.size()); }
     int ActivePattern() const { return _activePattern; }
-    RotateType GetRotateType() const { return _rotateType; }
     MyHouseRoom* Room() const { return _room.Get(); }
     // The instance showing pattern n (1-based), or the default look for 0; null when there is none.
     Engine::GameObject* PatternObject(int patternNum) const;
