@@ -10,6 +10,7 @@
 #include "ui/house/UIPropertyExtension.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 namespace {
@@ -163,6 +164,23 @@ TEST_F(FloorPlan, RoomsBoughtInTheShopArePaidForAndWaitInTheTray) {
         EXPECT_LT(at.y, houseBottom) << id;
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// What can be bought can be placed: a room with no row in the upgrade master still waits in the tray.
+TEST_F(FloorPlan, ARoomTheUpgradeMasterLacksStillWaitsInTheTrayOnceBought) {
+    const fs::path upgrades = assets / "MyHouse" / "UpgradeMaster.txt";
+    nlohmann::json master = nlohmann::json::parse(std::ifstream(upgrades));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& row : master["Blocks"])
+        if (row["BlockId"] != 2)
+            kept.push_back(row);
+    master["Blocks"] = kept;
+    std::ofstream(upgrades) << master.dump();
+    StartInPlan(1000);
+    BuyRooms({"House1_Room02"});
+    TapWhenShown(Shop, "Close");
+    ASSERT_TRUE(RunUntilState(State::FloorPlan));
+    EXPECT_TRUE(RunUntil([] { return EditBlock(2) != nullptr; }, 200));
 }
 
 TEST_F(FloorPlan, ARoomDraggedOutOfTheTrayStaysWhereItWasDroppedAfterARestart) {
