@@ -3,6 +3,7 @@
 #include "board/BlockCellPart.h"
 #include "board/ParameterManager.h"
 #include "board/templates/BoardMeshes.h"
+#include "board/templates/WorldText.h"
 #include "editor/BlockCell.h"
 #include "editor/BlockName.h"
 #include "editor/GridLockCell.h"
@@ -57,29 +58,6 @@ void Pickable(GameObject& piece, const SharedMesh& floor, bool square) {
         return;
     }
     piece.AddComponent<Engine::MeshCollider>().SetTriangles(floor->positions, floor->indices);
-}
-
-// Text lying flat on the drawing, read from above; its rectangle is in hundredths of a cell.
-Engine::Label& FlatText(GameObject& parent, glm::vec2 size, float fontSize, glm::vec4 color, glm::vec3 at) {
-    GameObject& object = Child(parent, "Text");
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(size * 100.0f);
-    auto& canvas = object.AddComponent<Engine::Canvas>();
-    canvas.SetMode(Engine::CanvasMode::WorldSpace);
-    canvas.SetWorldPixelsPerUnit(2.0f);
-    object.Transform().SetLocalPosition(at);
-    object.Transform().SetLocalEulerAngles({90, 0, 0});
-    object.Transform().SetLocalScale(glm::vec3(0.01f));
-    GameObject& text = Child(object, "Label");
-    text.AddComponent<Engine::RectTransform>().Stretch();
-    auto& label = text.AddComponent<Engine::Label>();
-    Engine::TextStyle style;
-    style.size = fontSize;
-    style.minSize = fontSize * 0.5f;
-    style.shrinkToFit = true;
-    label.SetStyle(style);
-    label.SetColor(color);
-    return label;
 }
 
 void BuildBlockCell(GameObject& root) {
@@ -195,20 +173,21 @@ void BuildCounter(GameObject& root, const CounterLook& look) {
     GameObject& body = Child(root, "Body");
     body.Transform().SetLocalScale({look.footprint, 1, look.footprint});
     Draw(body, look.body, look.material, look.color, {0, look.lift, 0});
-    root.AddComponent<Marker>().SetLabel(FlatText(root, {0.5f, 0.34f}, 30, look.text, {0, look.labelHeight, -0.02f}));
+    root.AddComponent<Marker>().SetLabel(
+        Game::WorldText(root, {0.5f, 0.34f}, 30, look.text, {0, look.labelHeight, -0.02f}));
 }
 
 void BuildPadlock(GameObject& root, glm::vec4 body, auto& marker) {
     Draw(root, M::PadlockOutline(), "BadgeRing", Colour(Palette::Ink), {0, 0.5f, -0.09f});
     Draw(root, M::PadlockBody(), "Badge", body, {0, 0.53f, -0.09f});
-    marker.SetLabel(FlatText(root, M::PadlockBodySize, 30, Colour(Palette::Ink), {0, 0.6f, -0.09f}));
+    marker.SetLabel(Game::WorldText(root, M::PadlockBodySize, 30, Colour(Palette::Ink), {0, 0.6f, -0.09f}));
 }
 
 void BuildBlockName(GameObject& root) {
     root.SetLayer(Engine::Layers::NameToLayer("BlockName"));
     auto& box = root.AddComponent<Engine::BoxCollider>();
     box.SetSize({2, 1, 0.5f});
-    Engine::Label& label = FlatText(root, {2, 0.5f}, 34, Colour(Palette::Ink), {0, 0.4f, 0});
+    Engine::Label& label = Game::WorldText(root, {2, 0.5f}, 34, Colour(Palette::Ink), {0, 0.4f, 0});
     label.SetText(BlockName::NewName);
     root.AddComponent<BlockName>(label,
                                  *label.Transform().Parent()->GameObject().GetComponent<Engine::RectTransform>());
@@ -245,12 +224,12 @@ void Register() {
         GameObject& card = Child(root, "Card");
         card.Transform().SetLocalScale({1.2f, 1, 0.4f});
         Draw(card, M::LabelCard(), "LabelCard", Colour(Palette::Special), {0, 0.45f, 0});
-        FlatText(root, {1.1f, 0.36f}, 30, Colour(Palette::Card), {0, 0.5f, 0}).SetText("? ? ?");
+        Game::WorldText(root, {1.1f, 0.36f}, 30, Colour(Palette::Card), {0, 0.5f, 0}).SetText("? ? ?");
     });
     Engine::Templates::Register(p.blockNumber, [](GameObject& root) {
         Draw(root, M::Pin(), "Pin", Colour(Palette::Info));
         root.AddComponent<BlockNumber>().SetLabel(
-            FlatText(root, {0.8f, 0.5f}, 40, Colour(Palette::Card), {0, 0.2f, 0}));
+            Game::WorldText(root, {0.8f, 0.5f}, 40, Colour(Palette::Card), {0, 0.2f, 0}));
     });
 }
 

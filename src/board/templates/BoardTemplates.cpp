@@ -17,6 +17,7 @@
 #include "board/templates/RoomNameFit.h"
 #include "board/templates/TrayLegibility.h"
 #include "board/templates/UnlockEffect.h"
+#include "board/templates/WorldText.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -225,28 +226,6 @@ void BuildGridLockCell(GameObject& root) {
         part(q.horizontal, swapped ? &M::LockEdgeLeft() : &M::LockEdgeDown());
         part(q.vertical, swapped ? &M::LockEdgeDown() : &M::LockEdgeLeft());
     }
-}
-
-// Text lying flat on the board, read from above: a world-space canvas of 100 canvas units per world unit.
-Engine::Label& WorldText(GameObject& parent, glm::vec2 size, float fontSize, glm::vec4 color, glm::vec3 at) {
-    GameObject& object = parent.Scene().CreateObject("Text", &parent.Transform());
-    object.AddComponent<Engine::RectTransform>().SetSizeDelta(size * 100.0f);
-    auto& canvas = object.AddComponent<Engine::Canvas>();
-    canvas.SetMode(Engine::CanvasMode::WorldSpace);
-    canvas.SetWorldPixelsPerUnit(2.0f);
-    object.Transform().SetLocalPosition(at);
-    object.Transform().SetLocalEulerAngles({90, 0, 0});
-    object.Transform().SetLocalScale(glm::vec3(0.01f));
-    GameObject& text = parent.Scene().CreateObject("Label", &object.Transform());
-    text.AddComponent<Engine::RectTransform>().Stretch();
-    auto& label = text.AddComponent<Engine::Label>();
-    Engine::TextStyle style;
-    style.size = fontSize;
-    style.minSize = fontSize * 0.5f;
-    style.shrinkToFit = true;
-    label.SetStyle(style);
-    label.SetColor(color);
-    return label;
 }
 
 // A padlock with the count on its body in ink, legible at the smallest tray scale.
