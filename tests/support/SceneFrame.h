@@ -4,6 +4,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/async/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 #include <functional>
@@ -22,6 +23,14 @@ inline void StepFrame(double clockSeconds, const std::function<void()>& beforeEn
         beforeEndOfFrame();
     Engine::Scheduler::Run(Engine::FrameTiming::EndOfFrame);
     Engine::SceneManager::RunEndOfFrame();
+}
+
+// One frame of a lone scene's own callbacks, for tests of the scene itself: no clock, tasks or tweens.
+inline void RunSceneFrame(Engine::Scene& scene) {
+    scene.RunStart();
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+    scene.RunDestruction();
 }
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "support/SceneFrame.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -40,12 +41,7 @@ protected:
         Engine::Log::SetTap(nullptr);
         Engine::Log::ResetErrorCount();
     }
-    void Frame() {
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.RunDestruction();
-    }
+    void Frame() { Testing::RunSceneFrame(scene); }
     Engine::Scene scene{"Test"};
     std::vector<std::string> errors;
 };

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "support/SceneFrame.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,12 +40,7 @@ class Passive : public Component {};
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
-    void Frame() {
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.RunDestruction();
-    }
+    void Frame() { Testing::RunSceneFrame(scene); }
     Engine::Scene scene{"Test"};
 };
 
