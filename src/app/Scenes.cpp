@@ -9,12 +9,10 @@
 #include "home/content/HouseTemplates.h"
 #include "kit/ConsentDialog.h"
 #include "kit/integration/RemoteConfig.h"
-#include "kit/integration/SDKProvider.h"
 
 namespace Game::Scenes {
 
 void Register() {
-    VerdiloxTeamQuil::Integration::SDKProvider::SetApplicationVersion(PLIMVOKE_VERSION);
     BootScene::Register();
     GameScene::Register();
     StageBuilder::SetBlockColorSetting([] {

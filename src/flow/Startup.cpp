@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/BuildFlags.h"
 #include "kit/PlayerPrefsWrapper.h"
 #include "kit/integration/SDKProvider.h"
 #include "services/ads/AdManager.h"
@@ -35,7 +36,9 @@ void StartStore() {
 
 } // namespace
 
-std::string Startup::Version() { return SDKProvider::ApplicationVersion() + PlayerPrefsWrapper::GetInstallVersion(); }
+std::string Startup::Version() {
+    return VerdiloxTeamQuil::BuildFlags::Version() + PlayerPrefsWrapper::GetInstallVersion();
+}
 
 void Startup::SetProgress(std::string progress) {
     _progressText = std::move(progress);

@@ -20,7 +20,6 @@ namespace VerdiloxTeamQuil::Integration {
 namespace {
 
 std::unique_ptr<SDKProvider> s_instance;
-std::string s_applicationVersion = BuildFlags::Version();
 
 [[maybe_unused]] const bool hooked = [] {
     Engine::StartHooks::Add(Engine::StartHooks::Phase::SubsystemRegistration, [] { SDKProvider::Reset(); });
@@ -53,9 +52,6 @@ SDKProvider::SDKProvider()
 
 SDKProvider::~SDKProvider() { *_alive = false; }
 
-void SDKProvider::SetApplicationVersion(std::string version) { s_applicationVersion = std::move(version); }
-const std::string& SDKProvider::ApplicationVersion() { return s_applicationVersion; }
-
 void SDKProvider::Fire(const std::function<void()>& hook) {
     if (hook)
         hook();
@@ -80,7 +76,7 @@ void SDKProvider::InitializePlayerPrefs() {
     if (PlayerPrefsWrapper::GetInstallDate().empty())
         PlayerPrefsWrapper::SetInstallDate(Format(clock.UtcNow(), DateFormatForInstallDate));
     if (PlayerPrefsWrapper::GetInstallVersion().empty())
-        PlayerPrefsWrapper::SetInstallVersion(s_applicationVersion);
+        PlayerPrefsWrapper::SetInstallVersion(BuildFlags::Version());
     PlayerPrefsWrapper::SetStartCount(PlayerPrefsWrapper::GetStartCount() + 1);
     PlayerPrefsWrapper::Save();
 }

@@ -55,10 +55,6 @@ public:
     FirebaseSDKProvider& Firebase() { return *_firebase; }
     const std::optional<Integration::SDKParameter>& SDKParameter() const { return _sdkParameter; }
 
-    // The application's version, written as the install version at the first start; the app sets it.
-    static void SetApplicationVersion(std::string version);
-    static const std::string& ApplicationVersion();
-
     std::function<void()> OnStartAmazonInitializing;
     std::function<void()> OnStartMaxInitializing;
     std::function<void()> OnStartAudiomobInitializing;
