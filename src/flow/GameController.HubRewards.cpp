@@ -3,6 +3,7 @@
 #include "data/Global.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
+#include "flow/DailyBonusClaim.h"
 #include "flow/ScreenWait.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
@@ -44,17 +45,7 @@ Engine::Task<> GameController::DailyBonusAsync(Token ct) {
         co_return;
     LocalNotificationManager::ClearAllBadges();
     co_await Engine::Delay(BadgeClearPause, ct);
-    const int oldCoin = CoinUtils::GetCoin();
-    bonus->Show(oldCoin);
-    co_await ScreenWait::Answer(bonus, ct);
-    if (!bonus)
-        co_return;
-    bonus->Hide();
-    // The day is stamped only once coins were paid.
-    if (const int reward = bonus->RewardCoin(); reward > 0) {
-        CoinUtils::SaveCoin(oldCoin + reward, "dailybonus");
-        DailyBonusUtils::SaveReceivedTime();
-    }
+    co_await DailyBonusClaim::ShowAndPayAsync(bonus, ct);
 }
 
 // The free coins of the hour and the ladder: the dialog decides what may be claimed, the flow pays and stores it.

@@ -6,6 +6,8 @@
 #include "services/ads/AdManager.h"
 #include "services/economy/DailyRules.h"
 #include "services/economy/LivesUtils.h"
+#include "services/economy/LocalDate.h"
+#include "ui/hub/UIDailyBonus.h"
 #include "ui/standins/UIAdPlaceholder.h"
 
 namespace Testing {
@@ -186,6 +188,26 @@ TEST_F(OptionsRun, CrashReportSendsOneTestReportAndThrowsNothing) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(Options::CrashReportMessage), std::string::npos) << errors[0];
     EXPECT_NE(EventLog().find(Options::CrashReportMessage), std::string::npos);
+}
+
+// Out of its schedule the bonus shows and pays as the home pays it: on a day already paid, from the balance read
+// before it opened, and the day is stamped again.
+TEST_F(OptionsRun, ShowDailyBonusPaysAgainOnADayAlreadyPaid) {
+    DailyBonusDataSaver::Instance().Data().LastReceivedTicks = Game::LocalDate::Now();
+    DailyBonusDataSaver::Instance().Save();
+    ASSERT_FALSE(Game::DailyBonusUtils::CanReceive());
+    const Engine::Ticks stamped = Stored<DailyBonusDataSaver>().LastReceivedTicks;
+    const int coins = Coins();
+    Options::ShowDailyBonus();
+    TapWhenShown("UIDailyBonus", "OpenChest");
+    TapWhenShown("UIDailyBonus", "Claim");
+    ASSERT_TRUE(RunUntil([&] { return Coins() > coins; }));
+    EXPECT_GE(Coins() - coins, 25);
+    EXPECT_LE(Coins() - coins, 35);
+    EXPECT_EQ(Stored<CoinDataSaver>().Coin, Coins());
+    EXPECT_GT(Stored<DailyBonusDataSaver>().LastReceivedTicks, stamped);
+    EXPECT_FALSE(Game::UI::UIDailyBonus::Instance()->IsShow());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // A rewarded ad straight from the provider: it shows, and closing it pays nothing.

@@ -1,34 +1,17 @@
 // The hub dialogs out of their schedule. A screen gone meanwhile (a scene load) ends the action.
 #include "debug/panel/DebugOptions.h"
 
+#include "flow/DailyBonusClaim.h"
 #include "flow/ScreenWait.h"
-#include "services/economy/CoinUtils.h"
-#include "services/economy/DailyRules.h"
 #include "ui/hub/UIDailyBonus.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
 
 namespace Game::Dev {
 
-void DebugOptions::ShowDailyBonus() { ShowDailyBonusAsync().Forget(); }
+// Shown whether or not a bonus is due, and paid as the home pays it.
+void DebugOptions::ShowDailyBonus() { DailyBonusClaim::ShowAndPayAsync(UI::UIDailyBonus::Instance(), {}).Forget(); }
 void DebugOptions::ShowReview() { ShowReviewAsync().Forget(); }
-
-// Shown whether or not a bonus is due, and paid from the balance read before it opened.
-Engine::Task<> DebugOptions::ShowDailyBonusAsync() {
-    const Engine::Ref<UI::UIDailyBonus> bonus = UI::UIDailyBonus::Instance();
-    if (!bonus)
-        co_return;
-    const int oldCoin = CoinUtils::GetCoin();
-    bonus->Show(oldCoin);
-    co_await ScreenWait::Answer(bonus, {});
-    if (!bonus)
-        co_return;
-    bonus->Hide();
-    if (const int reward = bonus->RewardCoin(); reward > 0) {
-        CoinUtils::SaveCoin(oldCoin + reward, "dailybonus");
-        DailyBonusUtils::SaveReceivedTime();
-    }
-}
 
 // The rating and the thanks, with nothing sent to the store and nothing saved.
 Engine::Task<> DebugOptions::ShowReviewAsync() {

@@ -93,7 +93,6 @@ public:
     static constexpr const char* CrashReportMessage = "Debug crash report: a test exception, nothing crashed";
 
 private:
-    static Engine::Task<> ShowDailyBonusAsync();
     static Engine::Task<> ShowReviewAsync();
     static Engine::Task<> UnlockRoomsAsync();
     static Engine::Task<> UnlockUpgradesAsync();
