@@ -8,13 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "flow/ClearMoment.h"
 #include "flow/LevelListLoader.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
-#include "services/sound/SoundEffectManager.h"
 #include "ui/level/UIHardOverlay.h"
-#include "ui/result/UICompleteStage.h"
 #include "ui/shop/UIOffline.h"
 #include "ui/tutorial/UITutorial.h"
 #include "ui/widgets/UICoin.h"
@@ -33,8 +32,6 @@ namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 constexpr double MinLoadingSeconds = 1.0;
 constexpr double HardOverlayDelay = 0.2;
 constexpr double HardOverlayPause = 1.5;
-constexpr double StageClearDelay = 0.2;
-constexpr double NextStageDelay = 1.0;
 constexpr float SlideSeconds = 0.75f;
 constexpr int LevelFrameRate = 60;
 
@@ -111,18 +108,15 @@ Engine::Task<GameController::State> GameController::LoadNextStageAsync(Token ct)
     if (UI::UITutorial* tutorial = UI::UITutorial::Instance(); tutorial && tutorial->IsShow())
         tutorial->Hide();
     SetMoveBlock(false);
-    co_await Engine::Delay(StageClearDelay, ct);
-    if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
-        complete->Play();
-    if (SoundEffectManager* sound = SoundEffectManager::Instance())
-        sound->PlayOneShot("stageclear");
+    co_await Engine::Delay(ClearMoment::BannerDelay, ct);
+    ClearMoment::PlayStageClear();
     WithHeader([](auto& header) { header.StopHintTimer(); });
     _stage->ClearSecretName();
     _stage->HideFakeBlocks();
     _stage->ClearPaint();
     Analytics::StageComplete(PlayingLevel().GameMode, PlayingLevel().DisplayLevel, _currStageIndex, _levelTime,
                              _stageTime);
-    co_await Engine::Delay(NextStageDelay, ct);
+    co_await Engine::Delay(ClearMoment::BannerHold, ct);
 
     ++_currStageIndex;
     Engine::Ref<Game::Stage> oldStage = _stage;

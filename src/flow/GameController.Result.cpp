@@ -4,6 +4,7 @@
 #include "data/Global.h"
 #include "data/save/Savers.h"
 #include "engine/async/Delay.h"
+#include "flow/ClearMoment.h"
 #include "flow/ScreenWait.h"
 #include "kit/integration/RemoteConfig.h"
 #include "services/ads/AdManager.h"
@@ -11,10 +12,8 @@
 #include "services/economy/CoinUtils.h"
 #include "services/economy/DailyRules.h"
 #include "services/review/AppRating.h"
-#include "services/sound/SoundEffectManager.h"
 #include "ui/hub/UIReviewDialog.h"
 #include "ui/hub/UIThanks.h"
-#include "ui/result/UICompleteStage.h"
 #include "ui/result/UIConfetti.h"
 #include "ui/result/UIResult.h"
 #include "ui/result/UIResultV2.h"
@@ -28,21 +27,13 @@ using Key = VerdiloxTeamQuil::Integration::RemoteConfig::Key;
 
 namespace RemoteConfig = VerdiloxTeamQuil::Integration::RemoteConfig;
 
-constexpr double ClearDelay = 0.2;
-constexpr double ClearMoment = 1.0;
 constexpr double ResultV2Delay = 1.0;
 constexpr double AfterResult = 0.5;
-constexpr float ResultCameraSeconds = 0.5f;
 constexpr int DailyChallengeReward = 20;
 constexpr double ReviewDelay = 1.0;
 constexpr double AfterStoreReview = 0.5;
 constexpr int StoreReviewStars = 4;
 constexpr int ReviewLevel = 3;
-
-void PlaySound(std::string_view name) {
-    if (SoundEffectManager* sound = SoundEffectManager::Instance())
-        sound->PlayOneShot(name);
-}
 
 // Shows a result screen and waits for the coins it pays; the screen decides how many, and one gone pays none.
 template <typename Screen>
@@ -60,15 +51,13 @@ Engine::Task<int> ShowResultAsync(int balance, int clearReward, std::optional<Gi
 Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
     SetMoveBlock(false);
     WithHeader([](auto& header) { header.StopHintTimer(); });
-    co_await Engine::Delay(ClearDelay, ct);
-    if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
-        complete->Play();
+    co_await Engine::Delay(ClearMoment::BannerDelay, ct);
+    ClearMoment::PlayStageClear();
     _gameLayout->ShowTrayCard(false);
-    PlaySound("stageclear");
     const GameMode mode = PlayingLevel().GameMode;
     const int level = PlayingLevel().DisplayLevel;
     Analytics::StageComplete(mode, level, _currStageIndex, _levelTime, _stageTime);
-    co_await Engine::Delay(ClearMoment, ct);
+    co_await Engine::Delay(ClearMoment::BannerHold, ct);
     WithHeader([](auto& header) { header.GaugeView().PlayMax(); });
     Analytics::LevelComplete(mode, level, _levelTime);
     ProceedLevel(PlayingLevel());
@@ -80,9 +69,7 @@ Engine::Task<GameController::State> GameController::ResultAsync(Token ct) {
     const bool bResultV2 = RemoteConfig::Int(Key::rsltreward2) == 1;
     ShowFinishedPlan(bResultV2 ? UI::UIResultV2::PlanBand() : UI::UIResult::PlanBand());
     HideHeaders();
-    if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
-        confetti->Play();
-    PlaySound("levelclear");
+    ClearMoment::PlayLevelClear();
     if (mode == GameMode::Level && level == ReviewLevel)
         co_await ShowReviewAsync(ct);
 
@@ -142,7 +129,7 @@ void GameController::ShowFinishedPlan(glm::vec2 band) {
     cameras->SwitchVirtualCamera(CameraSystem::VcType::Result);
     const Grid& grid = _stage->Grid();
     cameras->MoveToFinishedPlan(result, grid.GetCenterPosition(), {grid.Width(), grid.Height()}, band,
-                                ResultCameraSeconds);
+                                ClearMoment::ResultCameraSeconds);
 }
 
 Engine::Task<> GameController::ShowReviewAsync(Token ct) {

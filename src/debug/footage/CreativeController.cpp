@@ -8,27 +8,18 @@
 #include "engine/async/Yield.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/ClearMoment.h"
 #include "services/economy/DailyRules.h"
 #include "services/sound/SoundEffectManager.h"
 #include "ui/level/UIHeader.h"
-#include "ui/result/UICompleteStage.h"
-#include "ui/result/UIConfetti.h"
 #include "ui/result/UIResult.h"
 #include "ui/widgets/UICoin.h"
 
 namespace Game::Dev {
 namespace {
 
-constexpr double ClearDelay = 0.2;
-constexpr double ClearMoment = 1.0;
-constexpr float ResultCameraSeconds = 0.5f;
 constexpr int ClearBaseCoin = 10;
 constexpr int GiftMax = 10;
-
-void PlaySound(std::string_view name) {
-    if (SoundEffectManager* sound = SoundEffectManager::Instance())
-        sound->PlayOneShot(name);
-}
 
 } // namespace
 
@@ -98,11 +89,9 @@ Engine::Task<> CreativeController::MainLoop(Engine::CancellationToken ct) {
 
 Engine::Task<> CreativeController::ResultLoop(Engine::CancellationToken ct) {
     _inputController->EnableMoveBlock = false;
-    co_await Engine::Delay(ClearDelay, ct);
-    if (UI::UICompleteStage* complete = UI::UICompleteStage::Instance())
-        complete->Play();
-    PlaySound("stageclear");
-    co_await Engine::Delay(ClearMoment, ct);
+    co_await Engine::Delay(ClearMoment::BannerDelay, ct);
+    ClearMoment::PlayStageClear();
+    co_await Engine::Delay(ClearMoment::BannerHold, ct);
     UI::UIHeader* header = UI::UIHeader::Instance();
     if (header)
         header->GaugeView().PlayMax();
@@ -111,13 +100,11 @@ Engine::Task<> CreativeController::ResultLoop(Engine::CancellationToken ct) {
         Engine::VirtualCamera& result = rig->VcResult();
         rig->SetResultCameraSameAsCurrent(result);
         rig->SwitchVirtualCamera(CameraSystem::VcType::Result);
-        rig->MoveToXZ(result, {center.x, center.y, center.z - 1}, ResultCameraSeconds);
+        rig->MoveToXZ(result, {center.x, center.y, center.z - 1}, ClearMoment::ResultCameraSeconds);
     }
     if (header)
         header->Hide();
-    if (UI::UIConfetti* confetti = UI::UIConfetti::Instance())
-        confetti->Play();
-    PlaySound("levelclear");
+    ClearMoment::PlayLevelClear();
     Engine::Ref<UI::UIResult> screen = UI::UIResult::Instance();
     screen->Show(0, ClearBaseCoin, GiftProgressInfo(0, 0, GiftMax));
     co_await Engine::WaitUntil([screen] { return screen->Result() != UI::UIResult::ResultType::None; }, ct);
