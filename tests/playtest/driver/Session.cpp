@@ -17,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
+#include "platform/Services.h"
 #include "playtest/driver/ScreenReader.h"
 #include "playtest/driver/TextCheck.h"
 
@@ -52,8 +53,11 @@ bool Session::Start() {
     Engine::Log::SetTap([this](Engine::Log::Level level, std::string_view line) {
         OnLogLine(level == Engine::Log::Level::Error, line);
     });
-    if (_options.language)
+    if (_options.language) {
+        const char* language = std::getenv("LANGUAGE");
+        _replacedLanguage = language ? std::optional<std::string>(language) : std::nullopt;
         ::setenv("LANGUAGE", _options.language->c_str(), 1);
+    }
     Game::LaunchOptions launch;
     launch.assets = _options.assets;
     const fs::path assets = Game::FindAssets(launch);
@@ -107,6 +111,7 @@ bool Session::Start() {
 }
 
 void Session::Stop() {
+    RestoreLanguage();
     if (!_runtime)
         return;
     _sceneLoaded.Cancel();
@@ -115,12 +120,25 @@ void Session::Stop() {
     _host.reset();
     Platform::Preferences::Close();
     Platform::Http::Shutdown();
+    // The stand-ins go with the game, as with its process: the faults a run gave them, and the remote
+    // configuration they read from this data folder, would otherwise meet the next session.
+    Platform::Services::Reset();
     Platform::DataFolder::Set(std::nullopt);
     _drawer.reset();
     _context.reset();
     _lock.reset();
     Engine::Log::SetFile("");
     Engine::Log::SetTap(nullptr);
+}
+
+void Session::RestoreLanguage() {
+    if (!_replacedLanguage)
+        return;
+    if (*_replacedLanguage)
+        ::setenv("LANGUAGE", (*_replacedLanguage)->c_str(), 1);
+    else
+        ::unsetenv("LANGUAGE");
+    _replacedLanguage.reset();
 }
 
 void Session::Frame() { _runtime->RunFrames(1); }

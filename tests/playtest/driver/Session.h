@@ -3,7 +3,8 @@
 // and locked, its assets, fonts and start hooks), on a virtual clock. Frames run one at a time; the canvases are
 // laid out every frame so that hit tests see what a player would see, and a frame is drawn only for a shot. Every
 // logged error and every missing text is kept as a problem, which the commands fail on. Misuse: two sessions at once
-// (one headless host and one game per process); reading the game after Stop.
+// (one headless host and one game per process); reading the game after Stop. Stop leaves the process as a new one
+// would find it, so that sessions one after another (a test program, the monkey's restarts) share nothing but files.
 #include "engine/core/Event.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/HeadlessHost.h"
@@ -69,6 +70,7 @@ public:
 private:
     void Draw();
     void OnLogLine(bool error, std::string_view line);
+    void RestoreLanguage();
 
     SessionOptions _options;
     std::unique_ptr<Engine::GlContext> _context;
@@ -81,6 +83,8 @@ private:
     std::optional<std::filesystem::path> _shot;
     int _frames = 0;
     std::vector<std::string> _problems;
+    // The LANGUAGE this session replaced, put back at Stop; absent when it was not set.
+    std::optional<std::optional<std::string>> _replacedLanguage;
 };
 
 } // namespace Playtest
