@@ -1,5 +1,5 @@
-// The to-do list on its own: the rows of the room just done tick it off before it shows the room's next one, the footer
-// follows the remote key "storage", and the notification row asks again when the game comes back to the front.
+// The to-do list on its own: every row of the room just done ticks it off before it shows its own entry, the
+// footer follows the remote key "storage", and the notification row asks again when the game comes back to the front.
 #include "engine/host/Application.h"
 #include "kit/BuildFlags.h"
 #include "kit/integration/RemoteConfig.h"
