@@ -23,6 +23,7 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "playtest/solver/StagePlayer.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,12 +55,10 @@ protected:
     using State = Game::GameController::State;
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plimvoke-run-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = Testing::FreshFolder("plimvoke-run");
         assets = root / "assets";
         data = root / "data";
-        fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets", assets,
+        fs::copy(Testing::ShippedAssets(), assets,
                  fs::copy_options::recursive);
         fs::create_directories(data);
         if (!shippedLevels)

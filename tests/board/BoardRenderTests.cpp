@@ -16,6 +16,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -228,7 +229,7 @@ TEST_F(BoardRender, EveryStateOfAStage) {
 
 // The shipped stages as a player first meets them and once they are solved (board-level-*.png).
 TEST_F(BoardRender, ShippedStages) {
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    Engine::Assets::SetRoot(Testing::ShippedAssets());
     Game::Scenery::Create(Engine::SceneManager::Active()).Setup(Game::Environment::Mode::Game);
     Game::GameLayout& shippedLayout = MakeLayout();
     for (const auto& [name, level] : {std::pair{"1-1", 1}, {"2-3", 2}, {"3-3", 3}}) {

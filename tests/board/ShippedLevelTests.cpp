@@ -11,6 +11,7 @@
 #include "data/master/LevelListMasterJson.h"
 #include "data/master/LevelMasterCodec.h"
 #include "engine/assets/AssetStore.h"
+#include "support/Folders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,7 +24,7 @@ namespace Testing {
 namespace {
 
 const std::filesystem::path AssetFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    Testing::ShippedAssets();
 
 Game::Master::LevelListMasterJson ListFile(const std::string& file) {
     const auto text = Engine::Assets::LoadText("Assets/_Game/Levels/LevelList/" + file + ".txt");

@@ -15,6 +15,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "support/Folders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,7 @@ constexpr float Tile = 12; // eight squares of home, the decoy area beside it an
 constexpr glm::ivec2 Sheet{2000, 2000};
 
 const std::filesystem::path Assets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    Testing::ShippedAssets();
 
 std::vector<std::string> ShippedStages() {
     std::vector<std::string> names;

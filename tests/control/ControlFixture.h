@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "services/sound/SoundEffectManager.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ protected:
             else if (line.starts_with("Audio:"))
                 played.emplace_back(line.substr(6, line.find(',') - 6));
         });
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(Testing::ShippedAssets());
         Engine::SceneManager::Register("control", [this](Engine::Scene& scene) { BuildScene(scene); });
         Game::BoardTemplates::Register();
         host = std::make_unique<Engine::HeadlessHost>();

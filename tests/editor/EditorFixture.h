@@ -14,6 +14,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,7 @@ namespace Testing {
 
 namespace fs = std::filesystem;
 
-inline fs::path SourceAssets() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets"; }
+inline fs::path SourceAssets() { return Testing::ShippedAssets(); }
 
 inline std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,9 +117,7 @@ public:
 class EditorFixture : public ::testing::Test, public EditorSession {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plimvoke-editor-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = Testing::FreshFolder("plimvoke-editor");
         Engine::Assets::SetRoot(SourceAssets());
         Engine::Log::ResetErrorCount();
         Engine::Log::SetTap([this](Engine::Log::Level level, std::string_view line) {

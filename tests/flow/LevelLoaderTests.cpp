@@ -2,13 +2,13 @@
 // load cancelled before it starts.
 #include "engine/assets/AssetStore.h"
 #include "flow/LevelListLoader.h"
+#include "support/Folders.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
 
@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 class LevelLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "level-loader-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = Testing::FreshFolder("level-loader");
         previousRoot = Engine::Assets::Root();
         Engine::Assets::SetRoot(root);
         fs::create_directories(root / "Levels" / "Levels");

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "home/HomeLayout.h"
+#include "support/Folders.h"
 
 #include <cmath>
 #include <filesystem>
@@ -35,7 +36,7 @@ protected:
             GTEST_SKIP() << "no OpenGL ES 3 context here: " << error;
         renderer = std::make_unique<Engine::Renderer>();
         Engine::CanvasSystem::Reset();
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(Testing::ShippedAssets());
         Game::MyHouseBlockTemplates::Register();
         Game::HouseContent::RegisterHouseTemplates();
         Engine::Scene& scene = Engine::SceneManager::Active();

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "home/content/HouseTemplates.h"
+#include "support/Folders.h"
 #include "support/SceneFrame.h"
 
 #include <cstdlib>
@@ -22,15 +23,13 @@
 namespace HouseTest {
 
 inline std::filesystem::path AssetFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return Testing::ShippedAssets();
 }
 
 class HouseFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plimvoke-home-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
+        _folder = Testing::FreshFolder("plimvoke-home");
         Game::SaveData::SaveData::RuntimeInitializeOnLoad();
         Game::SaveData::SaveData::SetFiles(nullptr);
         Game::SaveData::SaveData::SetDataDirectory(_folder);

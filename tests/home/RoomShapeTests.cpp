@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 #include "home/content/RoomShapes.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 class RoomShapeTest : public testing::Test {
 protected:
     void SetUp() override {
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(Testing::ShippedAssets());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "home/HomeFixture.h"
 #include "home/WallHeights.h"
 #include "home/rooms/HeightSwitcherController.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <map>
@@ -106,7 +107,7 @@ namespace {
 class ShippedWallsTest : public HomeFixture {};
 
 TEST_F(ShippedWallsTest, EveryRoomOfAFurnishedHouseShowsTheRuleOnItsPieces) {
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    Engine::Assets::SetRoot(Testing::ShippedAssets());
     Game::MyHouseBlockTemplates::Register();
     Game::HouseContent::RegisterHouseTemplates();
     const ShippedMasters shipped = LoadShippedMasters();

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/desktop/StandIns.h"
 #include "support/AsyncFixture.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,7 +33,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(Testing::ShippedAssets());
         Engine::MainThread::Clear();
         Platform::DataFolder::Set(folder);
         Restart();

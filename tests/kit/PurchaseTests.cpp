@@ -1,5 +1,6 @@
 #include "KitFixture.h"
 #include "kit/integration/IAPStoreAdapter.h"
+#include "support/Folders.h"
 
 #include <fstream>
 
@@ -129,7 +130,7 @@ TEST_F(PurchaseTests, AReportThatFailsStillEndsInSuccess) {
     // Without the event-token asset the attribution report throws; the player has still paid.
     Engine::Assets::SetRoot(folder);
     std::filesystem::create_directories(folder / "Settings");
-    std::filesystem::copy(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" /
+    std::filesystem::copy(Testing::ShippedAssets() /
                               "Settings" / "TeamQuilKit.IAPMaster.json",
                           folder / "Settings");
     VerdiloxTeamQuil::Integration::AdjustEventToken::Reset();

@@ -16,6 +16,7 @@
 #include "services/economy/CoinUtils.h"
 #include "services/notification/LocalNotificationManager.h"
 #include "services/purchases/IAPManager.h"
+#include "support/Folders.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         Engine::Tweens::Shutdown();
         Engine::Time::Reset(0);
         Engine::MainThread::Clear();
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(Testing::ShippedAssets());
         Platform::DataFolder::Set(_folder);
         Platform::Services::Reset();
         SDKProvider::Reset();

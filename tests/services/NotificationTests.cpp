@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 #include "engine/assets/AssetStore.h"
 #include "services/notification/LocalNotificationManager.h"
+#include "support/Folders.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(NotificationTest, WithoutPermissionNothingIsPostedOrLogged) {
 }
 
 TEST_F(NotificationTest, TheChannelIsRegisteredWithTheGamesNameAndItsSettings) {
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    Engine::Assets::SetRoot(Testing::ShippedAssets());
     LocalNotificationManager::Initialize();
     const Platform::NotificationChannel& c = platform->channel;
     EXPECT_EQ(c.Name, "Plimvoke");

@@ -20,6 +20,7 @@
 #include "platform/Reachability.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopHaptics.h"
+#include "support/Folders.h"
 #include "support/SceneFrame.h"
 #include "ui/Icons.h"
 
@@ -42,7 +43,7 @@ protected:
         Engine::SceneManager::Shutdown();
         Engine::SceneManager::Register("Game", [](Engine::Scene&) {});
         Engine::SceneManager::LoadNow("Game");
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(Testing::ShippedAssets());
         Game::UI::ResetThemeSprites();
         Engine::CanvasScreen::Reset();
         Engine::CanvasScreen::SetSize({1080, 1920});

@@ -4,6 +4,7 @@
 #include "data/save/SaveData.h"
 #include "data/save/Savers.h"
 #include "engine/core/Log.h"
+#include "support/Folders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +19,7 @@ inline constexpr const char* Passphrase = "test-passphrase-0123456789abcdef";
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plimvoke-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
+        _folder = Testing::FreshFolder("plimvoke-save");
         Game::SaveData::SaveData::RuntimeInitializeOnLoad();
         Game::SaveData::SaveData::SetFiles(nullptr);
         Game::SaveData::SaveData::SetDataDirectory(_folder);

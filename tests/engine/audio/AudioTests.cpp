@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "support/Folders.h"
 
 #include <cmath>
 #include <cstdint>
@@ -100,7 +101,7 @@ TEST_F(AudioTest, MusicLoopsOnItsOwnThroughStoppedEffectsAndMuting) {
 
 // The game's own track is OGG: it streams, so its length comes from the file and it plays without being decoded.
 TEST_F(AudioTest, TheGamesMusicStreamsFromItsFile) {
-    Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+    Assets::SetRoot(Testing::ShippedAssets());
     const auto music = Audio::Load("Assets/_Game/Audio/music.ogg");
     const auto click = Audio::Load("Assets/_Game/Audio/click.ogg");
     Assets::SetRoot("assets");

@@ -7,6 +7,7 @@
 #include "platform/EventLog.h"
 #include "playtest/driver/BalanceWatch.h"
 #include "playtest/driver/Monkey.h"
+#include "support/Folders.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 
 class MonkeyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "playtest-monkey-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-    }
+    void SetUp() override { data = FreshFolder("playtest-monkey"); }
     void TearDown() override {
         Platform::DataFolder::Set(std::nullopt);
         fs::remove_all(data);
@@ -44,7 +41,7 @@ protected:
     Playtest::SessionOptions Options() const {
         Playtest::SessionOptions options;
         options.dataDir = data;
-        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+        options.assets = ShippedAssets();
         return options;
     }
 

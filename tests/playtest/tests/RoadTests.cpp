@@ -5,6 +5,7 @@
 #include "data/save/Savers.h"
 #include "platform/DataFolder.h"
 #include "playtest/driver/Commands.h"
+#include "support/Folders.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,10 +25,8 @@ constexpr int GiftCoins = 60;
 class Road : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "playtest-road-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        options.dataDir = pattern;
-        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+        options.dataDir = FreshFolder("playtest-road");
+        options.assets = ShippedAssets();
     }
     void TearDown() override { fs::remove_all(options.dataDir); }
 

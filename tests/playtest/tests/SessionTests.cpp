@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "platform/desktop/StandIns.h"
 #include "playtest/driver/Session.h"
+#include "support/Folders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +22,7 @@ using Platform::Desktop::Answer;
 class SessionStop : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "playtest-session-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        data = pattern;
+        data = FreshFolder("playtest-session");
         if (const char* language = std::getenv("LANGUAGE"))
             outerLanguage = language;
     }
@@ -44,7 +43,7 @@ TEST_F(SessionStop, LeavesNeitherAStandInFaultNorItsLanguage) {
     ::setenv("LANGUAGE", "en", 1);
     Playtest::SessionOptions options;
     options.dataDir = data;
-    options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    options.assets = ShippedAssets();
     options.language = "de";
     Playtest::Session session(options);
     ASSERT_TRUE(session.Start()) << ::testing::PrintToString(session.Problems());

@@ -2,6 +2,7 @@
 // stop a screen nor reach the log as an error; and without a store every price reads "Loading..." for good, which
 // must fit its button as a price does.
 #include "playtest/driver/Commands.h"
+#include "support/Folders.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,11 +33,8 @@ void BreakEveryHole(const fs::path& table) {
 class Texts : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "playtest-texts-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        const fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-        fs::copy(shipped, root / "assets", fs::copy_options::recursive);
+        root = FreshFolder("playtest-texts");
+        fs::copy(ShippedAssets(), root / "assets", fs::copy_options::recursive);
         fs::create_directories(root / "data");
     }
     void TearDown() override { fs::remove_all(root); }

@@ -5,6 +5,7 @@
 #include "data/save/Savers.h"
 #include "engine/canvas/RectTransform.h"
 #include "platform/desktop/StandIns.h"
+#include "support/Folders.h"
 #include "ui/Layout.h"
 #include "ui/ScreenFixture.h"
 #include "ui/SortingOrder.h"
@@ -18,9 +19,7 @@ class LevelFixture : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "plimvoke-levelui-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
+        _folder = Testing::FreshFolder("plimvoke-levelui");
         Game::SaveData::SaveData::RuntimeInitializeOnLoad();
         Game::SaveData::SaveData::SetDataDirectory(_folder);
         Game::SaveData::SaveData::SetEncryption("level screens");

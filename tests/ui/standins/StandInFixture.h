@@ -14,6 +14,7 @@
 #include "platform/desktop/StandIns.h"
 #include "services/ServiceStartHooks.h"
 #include "services/ads/AdManager.h"
+#include "support/Folders.h"
 #include "ui/Layout.h"
 #include "ui/ScreenFixture.h"
 #include "ui/SortingOrder.h"
@@ -29,9 +30,7 @@ class StandInFixture : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "plimvoke-standins-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = Testing::FreshFolder("plimvoke-standins");
         Platform::DataFolder::Set(folder);
         Engine::StartHooks::Clear();
         Game::SaveData::RegisterStartHooks();
