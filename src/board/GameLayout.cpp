@@ -198,9 +198,8 @@ void GameLayout::Setup(Stage& stage, int seed, bool bTutorial) {
     }
     const glm::vec3 center = _blockArea->Transform().Position();
     // Rooms keep their doors' swings apart, down to the last lattice but one; rather than shrink every room to the
-    // finest lattice for that, a crowded tray lets the doors come close and tries every lattice again. The drag
-    // tutorial's stage keeps the plain layout its single lattice was chosen for.
-    const std::size_t apart = bTutorial ? 0 : candidates.size() - 1;
+    // finest lattice for that, a crowded tray lets the doors come close and tries every lattice again.
+    const std::size_t apart = candidates.size() > 1 ? candidates.size() - 1 : candidates.size();
     for (bool keepDoorsApart : {true, false})
         for (std::size_t k = 0; k < (keepDoorsApart ? apart : candidates.size()); ++k) {
             const Candidate& candidate = candidates[k];

@@ -4,6 +4,8 @@
 # The presses come from the test player: it plays the same first stage headless at the same size and writes each
 # press, move and release in window pixels; here they are replayed with xdotool on the real window, each gesture
 # once the game has reached the state it was made in. The stage counts as cleared when the game reports it.
+# The game runs as a player gets it, without --dev: the development readouts stand over the tray's left side, where
+# the rehearsal, which has none, may press a room.
 # Usage: window-check.sh PROGRAM PLAYTEST OUTPUT_FOLDER
 set -euo pipefail
 program=$1
@@ -40,7 +42,7 @@ read -r -t 15 -u "$numbers" number || { cat "$out/xvfb.log"; fail "Xvfb did not 
 export DISPLAY=":$number"
 unset SDL_VIDEODRIVER
 
-timeout 100 "$program" --dev --data-dir "$data" --size "$size" </dev/null >"$out/stdout.log" 2>"$out/stderr.log" &
+timeout 100 "$program" --data-dir "$data" --size "$size" </dev/null >"$out/stdout.log" 2>"$out/stderr.log" &
 game_pid=$!
 
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | head -1) ||
@@ -80,10 +82,14 @@ gestures=$(awk '$1 == "Result" && $2 == "press" { exit }
                 END { if (g != "") print g }' "$out/pointer.log")
 [ -n "$gestures" ] || fail "the rehearsal made no gesture"
 
-# Each gesture is made once the game has told the state it was made in (a development build tells each state),
-# and the screen has had a moment to open.
+# What a player's build logs on entering each state a gesture of the first level is made in (only a development
+# build tells every state).
+declare -A entered=([Home]='info Load Level: ' [Tutorial]='info TutorialAsync$')
+
+# Each gesture is made once the game has told the state it was made in, and the screen has had a moment to open.
 while IFS=$'\t' read -r state moves; do
-  wait_for "$out/stderr.log" "GameController: state $state\$" 30 || fail "the game never reached the state $state"
+  [ -n "${entered[$state]:-}" ] || fail "no log line tells the state $state"
+  wait_for "$out/stderr.log" "${entered[$state]}" 30 || fail "the game never reached the state $state"
   sleep 1.5
   tr ';' '\n' <<<"$moves" | replay
   sleep 0.6 # the room settles, as the rehearsal let it
