@@ -4,11 +4,13 @@
 #include "BoardFixture.h"
 #include "board/gimmicks/BlockBomb.h"
 #include "board/gimmicks/BlockCounter.h"
+#include "board/templates/RoomNameShortForms.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/RoomNameTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -118,17 +120,50 @@ protected:
         return false;
     }
 
+    // Whether p lies on a square of the room or of any other room, its outside doors' leaves included.
+    bool OnARoom(glm::vec2 p, const Game::Block& self) const {
+        for (const Game::Block* block : blocks) {
+            const float cell = block->Transform().LossyScale().x;
+            const float reach = (block == &self ? 0.5f : 1.0f) * cell;
+            for (const Game::BlockCell* c : block->BlockCells())
+                if (std::abs(p.x - c->Position().x) <= reach && std::abs(p.y - c->Position().z) <= reach)
+                    return true;
+        }
+        return false;
+    }
+
+    // The name reads: at no less than 0.7 of a full-size name on a room at full scale (capitals of about nine
+    // pixels at 540 by 960), on the room's floor or, in the tray, wholly beside it and every other room, and clear
+    // of its sockets and badges.
     void ExpectFits(const Game::Block& block, const std::string& what) {
         const auto [low, high] = Letters(block);
+        const Engine::Label& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
+        Engine::TextStyle natural = label.Style();
+        natural.shrinkToFit = false;
+        const float full = Engine::LayOutText(label.Text(), natural, glm::vec2(10000), 2).extent.y * 0.01f;
+        const bool upright = std::abs(block.BlockNameObject()->Transform().EulerAngles().y - 270) < 1;
+        const float shown = upright ? high.x - low.x : high.y - low.y;
+        const auto lines = static_cast<float>(std::count(label.Text().begin(), label.Text().end(), '\n') + 1);
+        // Characters fill their line higher than capitals, so they reach that height at a smaller share.
+        const float least = (Game::InCharacters(label.Text()) ? 0.85f : 1.0f) * 0.7f;
+        EXPECT_GE(shown / lines, 0.99f * least * full) << what << ": " << label.Text() << " is too small to read";
+
         for (float u = 0; u <= 1.001f; u += 0.1f)
             for (float v = 0; v <= 1.001f; v += 0.25f) {
                 const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
                 EXPECT_FALSE(OnSocket(block, p)) << what << ": letters cross a door's socket at " << p.x << ", " << p.y;
             }
+        const bool beside = !OnARoom(0.5f * (low + high), block);
+        if (beside)
+            EXPECT_LT(block.Transform().LossyScale().x, 1) << what << ": a name leaves its room on the board";
         for (float u : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
             for (float v : {0.0f, 0.5f, 1.0f}) {
                 const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
-                EXPECT_TRUE(OnFloor(block, p)) << what << ": letters leave the floor at " << p.x << ", " << p.y;
+                if (beside)
+                    EXPECT_FALSE(OnARoom(p, block))
+                        << what << ": the name beside its room runs onto one at " << p.x << ", " << p.y;
+                else
+                    EXPECT_TRUE(OnFloor(block, p)) << what << ": letters leave the floor at " << p.x << ", " << p.y;
             }
         for (const Engine::Transform* child : block.Transform().Children()) {
             const Engine::GameObject& object = child->GameObject();
@@ -216,38 +251,65 @@ TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
             }
 }
 
-// A room too small for its name at a readable size shows it shortened, never at a few pixels: at least 0.6 of a
-// full-size name on a room at full scale, the tray's enlargement included. Two squares hold it clear of their
-// socket; a single square with a socket holds nothing readable beside it, so there the short name lies over it.
-TEST_F(RoomNames, SmallRoomsShortenTheirNameRatherThanShrinkItPastReading) {
+// A room too small for its name at a readable size shows it shortened, and one that holds no form of it at that
+// size (a square behind a socket, a half square) shows it beside the room in the tray, never at a few pixels and
+// never over a socket: in letters and in characters, and with a neighbour in the tray where the name would go.
+TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading) {
     const auto W = S::Wall;
     const auto N = S::None;
     const std::vector<CellPlan> pair = {Testing::Room(0, 0, W, N, W, S::DoorInside), Testing::Room(1, 0, W, W, W, N)};
     const std::vector<CellPlan> one = {Testing::Room(0, 0, W, W, W, S::DoorInside)};
+    const std::vector<CellPlan> half = {Testing::Room(0, 0, N, N, W, W, Game::Diagonal::DL)};
     const struct {
         const char* name;
         const std::vector<CellPlan>* cells;
         glm::vec3 label;
-    } rooms[] = {{"Bathroom", &pair, {1, 0, 0.5f}}, {"Living Room", &one, {0.5f, 0, 0.5f}}};
+        bool neighbourBelow;
+    } rooms[] = {
+        {"Bathroom", &pair, {1, 0, 0.5f}, false},       {"Living Room", &one, {0.5f, 0, 0.5f}, false},
+        {"クローゼット", &one, {0.5f, 0, 0.5f}, false}, {"卫生间", &one, {0.5f, 0, 0.5f}, false},
+        {"화장실", &one, {0.5f, 0, 0.5f}, false},       {"Pantry", &half, {0.4f, 0, 0.4f}, false},
+        {"Pantry", &half, {0.4f, 0, 0.4f}, true},
+    };
     for (const auto& room : rooms)
-        for (float scale : {1.0f, 0.9f, 0.52f}) {
+        for (float scale : {1.0f, 0.78f, 0.52f}) {
             SetUp();
             Game::Block& block = Room(*room.cells, room.name, room.label);
             block.Transform().SetLocalScale(glm::vec3(scale));
+            if (room.neighbourBelow) {
+                // The next room of the tray, one slot away.
+                Game::Block& next = MakeBlock({Testing::Room(0, 0), Testing::Room(1, 0)});
+                next.Transform().SetLocalScale(glm::vec3(scale));
+                next.SetPosition(block.Position() - glm::vec3(0, 0, 2 * scale));
+            }
             Frames(2);
             const std::string what = std::string(room.name) + " at " + std::to_string(scale);
-            if (room.cells == &pair)
-                ExpectFits(block, what);
-            const Engine::Label& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
-            const std::string shown = label.Text();
-            EXPECT_TRUE(shown == room.name || shown.ends_with(".")) << what << ": " << shown;
-            Engine::TextStyle natural = label.Style();
-            natural.shrinkToFit = false;
-            const float full = Engine::LayOutText(shown, natural, glm::vec2(10000), 2).extent.y * 0.01f;
-            const auto [low, high] = Letters(block);
-            EXPECT_GE(high.y - low.y, 0.6f * full - 1e-3f) << what << ": " << shown << " is too small to read";
+            ExpectFits(block, what);
+            const std::string shown =
+                block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>()->Text();
+            const std::string stem = shown.ends_with(".") ? shown.substr(0, shown.size() - 1) : shown;
+            EXPECT_TRUE(std::string(room.name).starts_with(stem)) << what << ": " << shown;
             TearDown();
         }
+}
+
+// Short forms drop words from the end, then abbreviate a word in letters with a full stop, and keep the first
+// characters of a name in characters without one, never ending on a long-vowel mark or a small kana.
+TEST(RoomNameShortForms, AbbreviateLettersAndKeepTheFirstCharacters) {
+    const struct {
+        const char* name;
+        std::vector<std::string> forms;
+    } cases[] = {
+        {"Living Room", {"Living Room", "Living", "Livi.", "Liv."}},
+        {"Bath", {"Bath"}},
+        {"Гостиная", {"Гостиная", "Гостин.", "Гости.", "Гост.", "Гос."}},
+        {"卫生间", {"卫生间", "卫生"}},
+        {"화장실", {"화장실", "화장"}},
+        {"クローゼット", {"クローゼット", "クローゼ", "クロ"}},
+        {"庭", {"庭"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::RoomNameShortForms(c.name), c.forms) << c.name;
 }
 
 TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {

@@ -1,0 +1,86 @@
+#include "board/templates/RoomNameShortForms.h"
+
+#include <algorithm>
+
+namespace Game {
+namespace {
+
+// Shortened names keep at least this many letters and a full stop; character names at least this many characters.
+constexpr std::size_t LeastLetters = 3;
+constexpr std::size_t LeastCharacters = 2;
+
+// The letters of a UTF-8 text, each as its bytes.
+std::vector<std::string> Letters(const std::string& text) {
+    std::vector<std::string> letters;
+    for (char c : text) {
+        if (letters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            letters.emplace_back();
+        letters.back() += c;
+    }
+    return letters;
+}
+
+char32_t CodePoint(const std::string& letter) {
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(letter[k])); };
+    switch (letter.size()) {
+    case 2:
+        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3:
+        return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 4:
+        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    default:
+        return letter.empty() ? 0 : byte(0);
+    }
+}
+
+// Kana, the unified ideographs and Hangul syllables: scripts written without spaces or abbreviation marks.
+bool IsCharacterScript(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// A long-vowel mark or a small kana lengthens or bends the sound before it, so a shortened name never ends on one.
+bool CannotEnd(char32_t c) {
+    static constexpr char32_t small[] = {U'ー', U'ッ', U'ャ', U'ュ', U'ョ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ',
+                                         U'っ', U'ゃ', U'ゅ', U'ょ', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ'};
+    return std::find(std::begin(small), std::end(small), c) != std::end(small);
+}
+
+std::string Joined(const std::vector<std::string>& letters, std::size_t count) {
+    std::string out;
+    for (std::size_t k = 0; k < count; ++k)
+        out += letters[k];
+    return out;
+}
+
+} // namespace
+
+bool InCharacters(const std::string& name) {
+    const std::vector<std::string> letters = Letters(name);
+    return !letters.empty() && IsCharacterScript(CodePoint(letters.front()));
+}
+
+std::vector<std::string> RoomNameShortForms(const std::string& name) {
+    std::vector<std::string> forms{name};
+    std::string words = name;
+    for (std::size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ')) {
+        words.resize(space);
+        forms.push_back(words);
+    }
+    const std::vector<std::string> letters = Letters(words);
+    if (letters.empty())
+        return forms;
+    if (InCharacters(words)) {
+        for (std::size_t n = letters.size() - 1; n >= LeastCharacters; --n)
+            if (!CannotEnd(CodePoint(letters[n - 1])))
+                forms.push_back(Joined(letters, n));
+        return forms;
+    }
+    // "Bathroo." would be no shorter than "Bathroom", so the cut starts two letters in.
+    for (std::size_t n = letters.size() >= 2 ? letters.size() - 2 : 0; n >= LeastLetters; --n)
+        forms.push_back(Joined(letters, n) + ".");
+    return forms;
+}
+
+} // namespace Game
