@@ -233,18 +233,41 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
             }
         }
     // No form reads inside the room. In the tray, with free space around every room, the name stands beside it;
-    // on the board, where other rooms lie around it, its shortest form keeps the least size where it is largest.
+    // on the board, where other rooms lie around it, its shortest form keeps the least size inside the room.
     const float shown = (InCharacters(forms.back()) ? CharacterShare * least : least) * Slack;
     if (scale < InTray && Caption(block, floor, forms, reading, shown, cellsPerCanvasUnit, home.y))
         return;
-    // Inside the outer walls, then, crossing at most a cut corner's wall.
-    const glm::vec2 size = NaturalSize(forms.back()) * cellsPerCanvasUnit * shown;
-    const glm::vec2 at = last ? last->centre : start;
+    // Its full stop would only lie on the wall it crosses.
+    std::string shortest = forms.back();
+    if (forms.size() > 1 && shortest.ends_with('.'))
+        shortest.pop_back();
+    const glm::vec2 size = NaturalSize(shortest) * cellsPerCanvasUnit * shown;
+    Show(floor, MostlyOpen(block, floor, last ? last->centre : start, size, reading), size, shortest,
+         cellsPerCanvasUnit, home.y);
+}
+
+// The place inside the room's outline where the least of a box of that size lies off the open floor, nearest to
+// near among equals: a half square's name crosses its cut wall no more than it must, and no socket or badge.
+glm::vec2 RoomNameFit::MostlyOpen(const Block& block, const OpenFloor& floor, glm::vec2 near, glm::vec2 size,
+                                  const Reading& reading) {
     const auto [low, high] = Outline(block, floor, reading);
-    const glm::vec2 inset = 0.5f * size + OpenFloor::WallHalf + Margin;
-    const glm::vec2 q{glm::dot(at, reading.along), glm::dot(at, reading.up)};
-    const glm::vec2 kept = glm::clamp(q, low + inset, glm::max(low + inset, high - inset));
-    Show(floor, kept.x * reading.along + kept.y * reading.up, size, forms.back(), cellsPerCanvasUnit, home.y);
+    const glm::vec2 inset = 0.5f * size + OpenFloor::WallHalf;
+    glm::vec2 best = near;
+    std::pair<int, float> fewest{1 << 30, 0};
+    for (float a = low.x + inset.x; a <= std::max(low.x + inset.x, high.x - inset.x); a += 0.05f)
+        for (float u = low.y + inset.y; u <= std::max(low.y + inset.y, high.y - inset.y); u += 0.05f) {
+            const glm::vec2 centre = a * reading.along + u * reading.up;
+            int off = 0;
+            for (float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
+                for (float y : {-0.5f, 0.0f, 0.5f})
+                    off += floor.Open(centre + x * size.x * reading.along + y * size.y * reading.up) ? 0 : 1;
+            const std::pair<int, float> score{off, glm::distance(centre, near)};
+            if (score < fewest) {
+                fewest = score;
+                best = centre;
+            }
+        }
+    return best;
 }
 
 std::pair<glm::vec2, glm::vec2> RoomNameFit::Outline(const Block& block, const OpenFloor& floor,

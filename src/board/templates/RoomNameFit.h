@@ -57,6 +57,8 @@ private:
     void FitRectangle(const BlockName& name, float scale);
     // The corners of the room's outline along and up its name's reading direction, in the floor's cells.
     static std::pair<glm::vec2, glm::vec2> Outline(const Block& block, const OpenFloor& floor, const Reading& reading);
+    static glm::vec2 MostlyOpen(const Block& block, const OpenFloor& floor, glm::vec2 near, glm::vec2 size,
+                                const Reading& reading);
     bool Caption(const Block& block, const OpenFloor& floor, const std::vector<std::string>& forms,
                  const Reading& reading, float shown, float cellsPerCanvasUnit, float height);
     static bool CaptionClear(const Block& block, const OpenFloor& floor, glm::vec2 centre, glm::vec2 size,
