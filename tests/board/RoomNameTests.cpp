@@ -294,7 +294,8 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
 }
 
 // Short forms drop words from the end, then abbreviate a word in letters with a full stop, and keep the first
-// characters of a name in characters without one, never ending on a long-vowel mark or a small kana.
+// characters of a name in characters without one, never ending on a long-vowel mark or a small kana, and whole
+// runs of one script where a name mixes them.
 TEST(RoomNameShortForms, AbbreviateLettersAndKeepTheFirstCharacters) {
     const struct {
         const char* name;
@@ -306,6 +307,7 @@ TEST(RoomNameShortForms, AbbreviateLettersAndKeepTheFirstCharacters) {
         {"卫生间", {"卫生间", "卫生"}},
         {"화장실", {"화장실", "화장"}},
         {"クローゼット", {"クローゼット", "クローゼ", "クロ"}},
+        {"子ども部屋", {"子ども部屋", "子ども"}},
         {"庭", {"庭"}},
     };
     for (const auto& c : cases)

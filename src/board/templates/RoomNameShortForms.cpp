@@ -47,6 +47,32 @@ bool CannotEnd(char32_t c) {
     return std::find(std::begin(small), std::end(small), c) != std::end(small);
 }
 
+// The scripts a name in characters mixes; a Japanese name reads in units of them ("子|ども|部屋").
+enum class Script { Han, Hiragana, Katakana, Hangul, Other };
+
+Script ScriptOf(char32_t c) {
+    if (c >= 0x3040 && c <= 0x309F)
+        return Script::Hiragana;
+    if (c >= 0x30A0 && c <= 0x30FF)
+        return Script::Katakana;
+    if (c >= 0xAC00 && c <= 0xD7AF)
+        return Script::Hangul;
+    if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF))
+        return Script::Han;
+    return Script::Other;
+}
+
+// Where each run of one script ends, the last excepted; a long-vowel mark belongs to the run before it.
+std::vector<std::size_t> RunEnds(const std::vector<std::string>& letters) {
+    std::vector<std::size_t> ends;
+    for (std::size_t k = 1; k < letters.size(); ++k) {
+        const char32_t c = CodePoint(letters[k]);
+        if (c != U'ー' && ScriptOf(c) != ScriptOf(CodePoint(letters[k - 1])))
+            ends.push_back(k);
+    }
+    return ends;
+}
+
 std::string Joined(const std::vector<std::string>& letters, std::size_t count) {
     std::string out;
     for (std::size_t k = 0; k < count; ++k)
@@ -72,6 +98,13 @@ std::vector<std::string> RoomNameShortForms(const std::string& name) {
     if (letters.empty())
         return forms;
     if (InCharacters(words)) {
+        // A name of several scripts is shortened whole units at a time; "子ども部" would cut a word in two.
+        if (const std::vector<std::size_t> ends = RunEnds(letters); !ends.empty()) {
+            for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+                if (*end >= LeastCharacters)
+                    forms.push_back(Joined(letters, *end));
+            return forms;
+        }
         for (std::size_t n = letters.size() - 1; n >= LeastCharacters; --n)
             if (!CannotEnd(CodePoint(letters[n - 1])))
                 forms.push_back(Joined(letters, n));
