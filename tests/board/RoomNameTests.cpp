@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "board/gimmicks/BlockBomb.h"
 #include "board/gimmicks/BlockCounter.h"
+#include "board/templates/OpenFloor.h"
 #include "board/templates/RoomNameShortForms.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -132,6 +133,23 @@ protected:
         return false;
     }
 
+    // Whether p lies where one of the room's outside doors swings out: half a cell beyond its wall.
+    static bool OnDoorLeaf(const Game::Block& block, glm::vec2 p) {
+        const float cell = block.Transform().LossyScale().x;
+        for (const Game::BlockCell* c : block.BlockCells())
+            for (Game::Direction side : Game::DirectionUtils::Directions) {
+                if (!c->HasDoorOutside(side))
+                    continue;
+                const glm::vec2 out = Game::OpenFloor::Turned({0, 1}, side);
+                const glm::vec2 d = p - glm::vec2(c->Position().x, c->Position().z) - 0.5f * cell * out;
+                const float beyond = glm::dot(d, out);
+                if (beyond >= 0 && beyond <= 0.5f * cell &&
+                    std::abs(glm::dot(d, glm::vec2(out.y, -out.x))) <= 0.5f * cell)
+                    return true;
+            }
+        return false;
+    }
+
     // The name reads: at no less than 0.7 of a full-size name on a room at full scale (capitals of about nine
     // pixels at 540 by 960), on the room's floor or, in the tray, wholly beside it and every other room, and clear
     // of its sockets and badges.
@@ -253,13 +271,15 @@ TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
 
 // A room too small for its name at a readable size shows it shortened, and one that holds no form of it at that
 // size (a square behind a socket, a half square) shows it beside the room in the tray, never at a few pixels and
-// never over a socket: in letters and in characters, and with a neighbour in the tray where the name would go.
+// never over a socket: in letters and in characters, and with a neighbour or a door of its own where the name
+// would go.
 TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading) {
     const auto W = S::Wall;
     const auto N = S::None;
     const std::vector<CellPlan> pair = {Testing::Room(0, 0, W, N, W, S::DoorInside), Testing::Room(1, 0, W, W, W, N)};
     const std::vector<CellPlan> one = {Testing::Room(0, 0, W, W, W, S::DoorInside)};
     const std::vector<CellPlan> half = {Testing::Room(0, 0, N, N, W, W, Game::Diagonal::DL)};
+    const std::vector<CellPlan> halfWithDoor = {Testing::Room(0, 0, N, N, S::DoorOutside, W, Game::Diagonal::DL)};
     const struct {
         const char* name;
         const std::vector<CellPlan>* cells;
@@ -269,7 +289,7 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
         {"Bathroom", &pair, {1, 0, 0.5f}, false},       {"Living Room", &one, {0.5f, 0, 0.5f}, false},
         {"クローゼット", &one, {0.5f, 0, 0.5f}, false}, {"卫生间", &one, {0.5f, 0, 0.5f}, false},
         {"화장실", &one, {0.5f, 0, 0.5f}, false},       {"Pantry", &half, {0.4f, 0, 0.4f}, false},
-        {"Pantry", &half, {0.4f, 0, 0.4f}, true},
+        {"Pantry", &half, {0.4f, 0, 0.4f}, true},       {"Pantry", &halfWithDoor, {0.4f, 0, 0.4f}, false},
     };
     for (const auto& room : rooms)
         for (float scale : {1.0f, 0.78f, 0.52f}) {
