@@ -337,16 +337,19 @@ void Register() {
     });
     Engine::Templates::Register(a.TrayCard, [](GameObject& root) { Renderer(root, M::TrayCard(), "TrayCard", Tray); });
     Engine::Templates::Register(a.UnlockEffectGamePrefab, [](GameObject& root) {
-        // Ten dots, coin and card by turns, every other one smaller and a little behind, so the ring is no wheel.
-        constexpr int dots = 10;
+        // Twelve dots, coin and card by turns, every other one smaller and nearer the middle, so the ring is no
+        // wheel; large enough to be seen from the tray at a glance.
+        constexpr int dots = 12;
         for (int k = 0; k < dots; ++k) {
+            const bool large = k % 2 == 0;
             const float angle =
                 glm::two_pi<float>() * (static_cast<float>(k) + 0.3f * static_cast<float>(k % 2)) / dots;
-            const float size = k % 2 == 0 ? 0.16f : 0.11f;
+            const float size = large ? 0.24f : 0.15f;
+            const float radius = large ? 0.3f : 0.22f;
             GameObject& dot = root.Scene().CreateObject("Dot", &root.Transform());
-            dot.Transform().SetLocalPosition({0.25f * std::cos(angle), 0.5f, 0.25f * std::sin(angle)});
+            dot.Transform().SetLocalPosition({radius * std::cos(angle), 0.5f, radius * std::sin(angle)});
             dot.Transform().SetLocalScale({size, 1, size});
-            Renderer(dot, M::Dot(), "Sparkle", k % 2 == 0 ? Coin : Card);
+            Renderer(dot, M::Dot(), "Sparkle", large ? Coin : Card);
         }
         root.AddComponent<UnlockEffect>();
     });

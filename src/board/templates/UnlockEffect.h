@@ -9,7 +9,7 @@ namespace Game {
 class UnlockEffect : public Engine::Component {
 public:
     static constexpr float Duration = 0.5f;
-    static constexpr float Spread = 3.0f;
+    static constexpr float Spread = 3.5f;
 
 protected:
     void Start() override;

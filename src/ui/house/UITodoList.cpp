@@ -103,8 +103,8 @@ void UITodoList::SetupRows(const std::vector<UpgradeData>& upgradeDataList,
     bool matched = false;
     for (std::size_t i = 0; i < upgradeDataList.size(); ++i) {
         const UpgradeData& data = upgradeDataList[i];
-        // The first row of the finished entry's room ticks it off; the room's other rows simply stay.
-        const bool just = !matched && justUpgradeData && justUpgradeData->BlockId == data.BlockId;
+        // Every row of the finished entry's room ticks it off before it shows what the room offers next.
+        const bool just = justUpgradeData && justUpgradeData->BlockId == data.BlockId;
         matched = matched || just;
         _upgradeListCells[i]->Setup(data, just ? justUpgradeData : std::nullopt);
     }

@@ -2,6 +2,7 @@
 // what each kind of life question shows, and what the switches store.
 #include "data/save/Savers.h"
 #include "kit/BuildFlags.h"
+#include "platform/desktop/StandIns.h"
 #include "services/ads/AdManager.h"
 #include "services/purchases/IAPManager.h"
 #include "services/sound/SoundEffectManager.h"
@@ -209,12 +210,33 @@ struct RestoreCounter final : Game::StoreAdapter {
     bool IsAvailableToPurchase(Game::IAPProduct) override { return false; }
 };
 
-TEST_F(SettingDialog, InTheEditorRestoreShowsAndADoublePressRestoresOnce) {
+// Restore shows on the iPhone player and in the editor, and nowhere else.
+TEST_F(SettingDialog, RestoreShowsOnTheIPhoneAndInTheEditorOnly) {
+    struct Case {
+        const char* platform;
+        bool editor;
+        bool shown;
+    };
+    for (const Case& c : {Case{"LinuxPlayer", false, false}, Case{"Android", false, false},
+                          Case{"IPhonePlayer", false, true}, Case{"LinuxPlayer", true, true}}) {
+        Platform::Desktop::Current().Device.SetPlatformName(c.platform);
+        VerdiloxTeamQuil::BuildFlags::SetEditor(c.editor);
+        dialog->Show(false, false, false);
+        Seconds(0.4);
+        EXPECT_EQ(Named(*dialog, "Restore").ActiveInHierarchy(), c.shown) << c.platform << " editor " << c.editor;
+        dialog->Hide();
+        Seconds(0.4);
+    }
+    Platform::Desktop::Current().Device.SetPlatformName("LinuxPlayer");
+    VerdiloxTeamQuil::BuildFlags::SetEditor(false);
+}
+
+TEST_F(SettingDialog, OnTheIPhoneADoublePressRestoresOnce) {
     RestoreCounter::restores = 0;
     Game::IAPManager::ResetInstance();
     Game::IAPManager::SetAdapterFactory([] { return std::make_unique<RestoreCounter>(); });
     Game::IAPManager::Instance().Initialize();
-    VerdiloxTeamQuil::BuildFlags::SetEditor(true);
+    Platform::Desktop::Current().Device.SetPlatformName("IPhonePlayer");
     dialog->Show(false, false, false);
     Seconds(0.4);
     ASSERT_TRUE(Hittable(Named(*dialog, "Restore")));
@@ -228,7 +250,7 @@ TEST_F(SettingDialog, InTheEditorRestoreShowsAndADoublePressRestoresOnce) {
     EXPECT_FALSE(UILoading::Instance()->IsShow()) << "the answer takes the blocker away";
     Tap(Named(*dialog, "Restore"));
     EXPECT_EQ(RestoreCounter::restores, 2) << "a press after the blocker has gone restores again";
-    VerdiloxTeamQuil::BuildFlags::SetEditor(false);
+    Platform::Desktop::Current().Device.SetPlatformName("LinuxPlayer");
     Game::IAPManager::ResetInstance();
     Game::IAPManager::SetAdapterFactory(nullptr);
 }

@@ -1,5 +1,5 @@
-// The to-do list on its own: a row ticks off the entry just done before it shows the room's next one, the footer
-// follows the remote key "storage", and the notification row asks again when the game comes back to the front.
+// The to-do list on its own: every row of the room just done ticks it off before it shows its own entry, the
+// footer follows the remote key "storage", and the notification row asks again when the game comes back to the front.
 #include "engine/host/Application.h"
 #include "kit/BuildFlags.h"
 #include "kit/integration/RemoteConfig.h"
@@ -57,22 +57,30 @@ const TodoUpgradeData Sofa{
     .BgNum = 1, .BlockId = 1, .Cost = 20, .Desc = "Sofa", .Title = "Living Room", .UpgradeId = 101};
 const TodoUpgradeData Rug{
     .BgNum = 1, .BlockId = 1, .Cost = 30, .Desc = "Rug", .Title = "Living Room", .UpgradeId = 102};
+const TodoUpgradeData Lamp{
+    .BgNum = 1, .BlockId = 1, .Cost = 40, .Desc = "Lamp", .Title = "Living Room", .UpgradeId = 103};
 const TodoUpgradeData Oven{.BgNum = 1, .BlockId = 2, .Cost = 0, .Desc = "Oven", .Title = "Kitchen", .UpgradeId = 201};
 
-TEST_F(TodoList, TheRowOfTheEntryJustDoneTicksItOffAndThenShowsTheRoomsNextOne) {
-    list->Show({Rug, Oven}, Sofa, {});
-    const TodoUpgradeCell& row = *list->UpgradeCells()[0];
+TEST_F(TodoList, EveryRowOfTheRoomJustDoneTicksItOffAndThenShowsItsOwnEntry) {
+    list->Show({Rug, Oven, Lamp}, Sofa, {});
+    const auto& rows = list->UpgradeCells();
     Frame();
-    EXPECT_TRUE(Animator(row).IsInState(TodoAnimations::Check));
-    EXPECT_EQ(row.Transform().Find("Body/Desc")->GameObject().GetComponent<Engine::Label>()->Text(), "Sofa");
+    for (std::size_t i : {0u, 2u}) {
+        EXPECT_TRUE(Animator(*rows[i]).IsInState(TodoAnimations::Check)) << "row " << i;
+        EXPECT_EQ(rows[i]->Transform().Find("Body/Desc")->GameObject().GetComponent<Engine::Label>()->Text(), "Sofa");
+    }
     Seconds(2);
-    EXPECT_TRUE(Animator(row).IsInState(TodoAnimations::Appear));
-    EXPECT_EQ(row.Transform().Find("Body/Desc")->GameObject().GetComponent<Engine::Label>()->Text(), "Rug");
-    EXPECT_EQ(row.Data()->UpgradeId, Rug.UpgradeId);
-    EXPECT_TRUE(row.GameObject().ActiveSelf());
-    const TodoUpgradeCell& other = *list->UpgradeCells()[1];
+    for (auto [i, next] : {std::pair{0u, &Rug}, std::pair{2u, &Lamp}}) {
+        const TodoUpgradeCell& row = *rows[i];
+        EXPECT_TRUE(Animator(row).IsInState(TodoAnimations::Appear)) << "row " << i;
+        EXPECT_EQ(row.Transform().Find("Body/Desc")->GameObject().GetComponent<Engine::Label>()->Text(), next->Desc);
+        EXPECT_EQ(row.Data()->UpgradeId, next->UpgradeId);
+        EXPECT_TRUE(row.GameObject().ActiveSelf());
+    }
+    const TodoUpgradeCell& other = *rows[1];
     EXPECT_FALSE(Animator(other).IsInState(TodoAnimations::Check)) << "another room's row only shows its entry";
     EXPECT_EQ(Title(other), "Kitchen");
+    EXPECT_FALSE(rows[3]->GameObject().ActiveSelf()) << "the spare row stays hidden once a row has matched";
 }
 
 TEST_F(TodoList, AnEntryWhoseRoomHasNothingLeftIsTickedOffOnTheSpareRowWhichThenHides) {
