@@ -6,6 +6,8 @@
 #include "board/gimmicks/BlockCounter.h"
 #include "board/templates/OpenFloor.h"
 #include "board/templates/RoomNameShortForms.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/MeshRenderer.h"
@@ -271,9 +273,11 @@ TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
 
 // A room too small for its name at a readable size shows it shortened, and one that holds no form of it at that
 // size (a square behind a socket, a half square) shows it beside the room in the tray, never at a few pixels and
-// never over a socket: in letters and in characters, and with a neighbour or a door of its own where the name
-// would go.
+// never over a socket: in letters and, with the game's own tables, in characters, and with a neighbour or a door
+// of its own where the name would go.
 TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading) {
+    using VerdiloxTeamQuil::LocalizationManager;
+    using VerdiloxTeamQuil::SystemLanguage;
     const auto W = S::Wall;
     const auto N = S::None;
     const std::vector<CellPlan> pair = {Testing::Room(0, 0, W, N, W, S::DoorInside), Testing::Room(1, 0, W, W, W, N)};
@@ -281,20 +285,35 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
     const std::vector<CellPlan> half = {Testing::Room(0, 0, N, N, W, W, Game::Diagonal::DL)};
     const std::vector<CellPlan> halfWithDoor = {Testing::Room(0, 0, N, N, S::DoorOutside, W, Game::Diagonal::DL)};
     const struct {
-        const char* name;
+        const char* key;
+        SystemLanguage language;
         const std::vector<CellPlan>* cells;
-        glm::vec3 label;
         bool neighbourBelow;
     } rooms[] = {
-        {"Bathroom", &pair, {1, 0, 0.5f}, false},       {"Living Room", &one, {0.5f, 0, 0.5f}, false},
-        {"クローゼット", &one, {0.5f, 0, 0.5f}, false}, {"卫生间", &one, {0.5f, 0, 0.5f}, false},
-        {"화장실", &one, {0.5f, 0, 0.5f}, false},       {"Pantry", &half, {0.4f, 0, 0.4f}, false},
-        {"Pantry", &half, {0.4f, 0, 0.4f}, true},       {"Pantry", &halfWithDoor, {0.4f, 0, 0.4f}, false},
+        {"Bathroom", SystemLanguage::English, &pair, false},
+        {"Living Room", SystemLanguage::English, &one, false},
+        {"Closet", SystemLanguage::Japanese, &one, false},
+        {"Kids Room", SystemLanguage::Japanese, &one, false},
+        {"Toilet", SystemLanguage::ChineseSimplified, &one, false},
+        {"Toilet", SystemLanguage::Korean, &one, false},
+        {"Storage", SystemLanguage::English, &half, false},
+        {"Storage", SystemLanguage::English, &half, true},
+        {"Storage", SystemLanguage::English, &halfWithDoor, false},
     };
+    const auto root = Engine::Assets::Root();
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    const auto table = NameTable();
     for (const auto& room : rooms)
         for (float scale : {1.0f, 0.78f, 0.52f}) {
             SetUp();
-            Game::Block& block = Room(*room.cells, room.name, room.label);
+            LocalizationManager::ResetInstance();
+            LocalizationManager::SetDeviceLanguage(room.language);
+            LocalizationManager::Instance().Initialize();
+            const std::string language(LocalizationManager::Code(room.language));
+            const glm::vec3 middle = room.cells == &pair ? glm::vec3(1, 0, 0.5f) : glm::vec3(0.4f, 0, 0.4f);
+            Game::Block& block = Room(*room.cells, room.key, middle);
+            auto& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
+            label.SetLanguage(language);
             block.Transform().SetLocalScale(glm::vec3(scale));
             if (room.neighbourBelow) {
                 // The next room of the tray, one slot away.
@@ -303,36 +322,44 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
                 next.SetPosition(block.Position() - glm::vec3(0, 0, 2 * scale));
             }
             Frames(2);
-            const std::string what = std::string(room.name) + " at " + std::to_string(scale);
+            const std::string name = table.at(language).at(room.key);
+            const std::string what = name + " (" + language + ") at " + std::to_string(scale);
             ExpectFits(block, what);
-            const std::string shown =
-                block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>()->Text();
+            // The name itself, its short name from the table, or the name cut short.
+            const std::string shown = label.Text();
             const std::string stem = shown.ends_with(".") ? shown.substr(0, shown.size() - 1) : shown;
-            EXPECT_TRUE(std::string(room.name).starts_with(stem)) << what << ": " << shown;
+            EXPECT_TRUE(name.starts_with(stem) || shown == block.BlockNameObject()->ShortText())
+                << what << ": " << shown;
             TearDown();
         }
+    LocalizationManager::ResetInstance();
+    LocalizationManager::SetDeviceLanguage(SystemLanguage::English);
+    Engine::Assets::SetRoot(root);
 }
 
-// Short forms drop words from the end, then abbreviate a word in letters with a full stop, and keep the first
-// characters of a name in characters without one, never ending on a long-vowel mark or a small kana, and whole
-// runs of one script where a name mixes them.
-TEST(RoomNameShortForms, AbbreviateLettersAndKeepTheFirstCharacters) {
+// Short forms drop words from the end, then give the table's short name; a word in letters is abbreviated with
+// a full stop, while a name in characters is never cut at an arbitrary character, only by whole runs of one script.
+TEST(RoomNameShortForms, AbbreviateLettersAndShortenCharactersOnlyByWholeUnits) {
     const struct {
         const char* name;
+        const char* shortName;
         std::vector<std::string> forms;
     } cases[] = {
-        {"Living Room", {"Living Room", "Living", "Livi.", "Liv."}},
-        {"Bath", {"Bath"}},
-        {"Гостиная", {"Гостиная", "Гостин.", "Гости.", "Гост.", "Гос."}},
-        {"卫生间", {"卫生间", "卫生"}},
-        {"화장실", {"화장실", "화장"}},
-        {"クローゼット", {"クローゼット", "クローゼ", "クロ"}},
-        {"子ども部屋", {"子ども部屋", "子ども"}},
-        {"庭", {"庭"}},
+        {"Living Room", "", {"Living Room", "Living", "Livi.", "Liv."}},
+        {"Bath", "", {"Bath"}},
+        {"Toilet", "WC", {"Toilet", "WC", "Toil.", "Toi."}},
+        {"Гостиная", "", {"Гостиная", "Гостин.", "Гости.", "Гост.", "Гос."}},
+        {"卫生间", "卫", {"卫生间", "卫"}},
+        {"화장실", "", {"화장실"}},
+        {"아이 방", "", {"아이 방", "아이"}},
+        {"クローゼット", "CL", {"クローゼット", "CL"}},
+        {"子ども部屋", "子ども", {"子ども部屋", "子ども"}},
+        {"庭", "", {"庭"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Game::RoomNameShortForms(c.name), c.forms) << c.name;
+        EXPECT_EQ(Game::RoomNameShortForms(c.name, c.shortName), c.forms) << c.name;
 }
+
 
 TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {
     const auto W = S::Wall;

@@ -219,7 +219,8 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
         if (const float radius = BadgeRadius(*child); radius > 0)
             floor.AddHole(Flat(child->Position()), radius * factor);
     const glm::vec2 start = floor.Local(Flat(home));
-    const std::vector<std::string> forms = RoomNameShortForms(SourceText());
+    const BlockName* name = GameObject().GetComponent<BlockName>();
+    const std::vector<std::string> forms = RoomNameShortForms(SourceText(), name ? name->ShortText() : std::string{});
     // Where no form reads with the usual margin, the letters may come up to the walls.
     std::optional<Placement> last;
     for (const float margin : {Margin, 0.0f})

@@ -5,7 +5,7 @@
 namespace Game {
 namespace {
 
-// Shortened names keep at least this many letters and a full stop; character names at least this many characters.
+// Abbreviations keep at least this many letters and a full stop; runs of characters at least this many characters.
 constexpr std::size_t LeastLetters = 3;
 constexpr std::size_t LeastCharacters = 2;
 
@@ -38,13 +38,6 @@ char32_t CodePoint(const std::string& letter) {
 bool IsCharacterScript(char32_t c) {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
            (c >= 0xF900 && c <= 0xFAFF);
-}
-
-// A long-vowel mark or a small kana lengthens or bends the sound before it, so a shortened name never ends on one.
-bool CannotEnd(char32_t c) {
-    static constexpr char32_t small[] = {U'ー', U'ッ', U'ャ', U'ュ', U'ョ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ',
-                                         U'っ', U'ゃ', U'ゅ', U'ょ', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ'};
-    return std::find(std::begin(small), std::end(small), c) != std::end(small);
 }
 
 // The scripts a name in characters mixes; a Japanese name reads in units of them ("子|ども|部屋").
@@ -87,32 +80,30 @@ bool InCharacters(const std::string& name) {
     return !letters.empty() && IsCharacterScript(CodePoint(letters.front()));
 }
 
-std::vector<std::string> RoomNameShortForms(const std::string& name) {
+std::vector<std::string> RoomNameShortForms(const std::string& name, const std::string& shortName) {
     std::vector<std::string> forms{name};
+    const auto add = [&forms](const std::string& form) {
+        if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(form);
+    };
     std::string words = name;
     for (std::size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ')) {
         words.resize(space);
-        forms.push_back(words);
+        add(words);
     }
     const std::vector<std::string> letters = Letters(words);
-    if (letters.empty())
-        return forms;
     if (InCharacters(words)) {
-        // A name of several scripts is shortened whole units at a time; "子ども部" would cut a word in two.
-        if (const std::vector<std::size_t> ends = RunEnds(letters); !ends.empty()) {
-            for (auto end = ends.rbegin(); end != ends.rend(); ++end)
-                if (*end >= LeastCharacters)
-                    forms.push_back(Joined(letters, *end));
-            return forms;
-        }
-        for (std::size_t n = letters.size() - 1; n >= LeastCharacters; --n)
-            if (!CannotEnd(CodePoint(letters[n - 1])))
-                forms.push_back(Joined(letters, n));
+        const std::vector<std::size_t> ends = RunEnds(letters);
+        for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+            if (*end >= LeastCharacters)
+                add(Joined(letters, *end));
+        add(shortName);
         return forms;
     }
+    add(shortName);
     // "Bathroo." would be no shorter than "Bathroom", so the cut starts two letters in.
     for (std::size_t n = letters.size() >= 2 ? letters.size() - 2 : 0; n >= LeastLetters; --n)
-        forms.push_back(Joined(letters, n) + ".");
+        add(Joined(letters, n) + ".");
     return forms;
 }
 
