@@ -4,11 +4,16 @@
 #include "BoardFixture.h"
 #include "board/gimmicks/BlockBomb.h"
 #include "board/gimmicks/BlockCounter.h"
+#include "board/templates/OpenFloor.h"
+#include "board/templates/RoomNameShortForms.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/RoomNameTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -118,17 +123,67 @@ protected:
         return false;
     }
 
+    // Whether p lies on a square of the room or of any other room, its outside doors' leaves included.
+    bool OnARoom(glm::vec2 p, const Game::Block& self) const {
+        for (const Game::Block* block : blocks) {
+            const float cell = block->Transform().LossyScale().x;
+            const float reach = (block == &self ? 0.5f : 1.0f) * cell;
+            for (const Game::BlockCell* c : block->BlockCells())
+                if (std::abs(p.x - c->Position().x) <= reach && std::abs(p.y - c->Position().z) <= reach)
+                    return true;
+        }
+        return false;
+    }
+
+    // Whether p lies where one of the room's outside doors swings out: half a cell beyond its wall.
+    static bool OnDoorLeaf(const Game::Block& block, glm::vec2 p) {
+        const float cell = block.Transform().LossyScale().x;
+        for (const Game::BlockCell* c : block.BlockCells())
+            for (Game::Direction side : Game::DirectionUtils::Directions) {
+                if (!c->HasDoorOutside(side))
+                    continue;
+                const glm::vec2 out = Game::OpenFloor::Turned({0, 1}, side);
+                const glm::vec2 d = p - glm::vec2(c->Position().x, c->Position().z) - 0.5f * cell * out;
+                const float beyond = glm::dot(d, out);
+                if (beyond >= 0 && beyond <= 0.5f * cell &&
+                    std::abs(glm::dot(d, glm::vec2(out.y, -out.x))) <= 0.5f * cell)
+                    return true;
+            }
+        return false;
+    }
+
+    // The name reads: at no less than 0.7 of a full-size name on a room at full scale (capitals of about nine
+    // pixels at 540 by 960), on the room's floor or, in the tray, wholly beside it and every other room, and clear
+    // of its sockets and badges.
     void ExpectFits(const Game::Block& block, const std::string& what) {
         const auto [low, high] = Letters(block);
+        const Engine::Label& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
+        Engine::TextStyle natural = label.Style();
+        natural.shrinkToFit = false;
+        const float full = Engine::LayOutText(label.Text(), natural, glm::vec2(10000), 2).extent.y * 0.01f;
+        const bool upright = std::abs(block.BlockNameObject()->Transform().EulerAngles().y - 270) < 1;
+        const float shown = upright ? high.x - low.x : high.y - low.y;
+        const auto lines = static_cast<float>(std::count(label.Text().begin(), label.Text().end(), '\n') + 1);
+        // Characters fill their line higher than capitals, so they reach that height at a smaller share.
+        const float least = (Game::InCharacters(label.Text()) ? 0.85f : 1.0f) * 0.7f;
+        EXPECT_GE(shown / lines, 0.99f * least * full) << what << ": " << label.Text() << " is too small to read";
+
         for (float u = 0; u <= 1.001f; u += 0.1f)
             for (float v = 0; v <= 1.001f; v += 0.25f) {
                 const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
                 EXPECT_FALSE(OnSocket(block, p)) << what << ": letters cross a door's socket at " << p.x << ", " << p.y;
             }
+        const bool beside = !OnARoom(0.5f * (low + high), block);
+        if (beside)
+            EXPECT_LT(block.Transform().LossyScale().x, 1) << what << ": a name leaves its room on the board";
         for (float u : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
             for (float v : {0.0f, 0.5f, 1.0f}) {
                 const glm::vec2 p = glm::mix(low, high, glm::vec2(u, v));
-                EXPECT_TRUE(OnFloor(block, p)) << what << ": letters leave the floor at " << p.x << ", " << p.y;
+                if (beside)
+                    EXPECT_FALSE(OnARoom(p, block))
+                        << what << ": the name beside its room runs onto one at " << p.x << ", " << p.y;
+                else
+                    EXPECT_TRUE(OnFloor(block, p)) << what << ": letters leave the floor at " << p.x << ", " << p.y;
             }
         for (const Engine::Transform* child : block.Transform().Children()) {
             const Engine::GameObject& object = child->GameObject();
@@ -216,39 +271,95 @@ TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
             }
 }
 
-// A room too small for its name at a readable size shows it shortened, never at a few pixels: at least 0.6 of a
-// full-size name on a room at full scale, the tray's enlargement included. Two squares hold it clear of their
-// socket; a single square with a socket holds nothing readable beside it, so there the short name lies over it.
-TEST_F(RoomNames, SmallRoomsShortenTheirNameRatherThanShrinkItPastReading) {
+// A room too small for its name at a readable size shows it shortened, and one that holds no form of it at that
+// size (a square behind a socket, a half square) shows it beside the room in the tray, never at a few pixels and
+// never over a socket: in letters and, with the game's own tables, in characters, and with a neighbour or a door
+// of its own where the name would go.
+TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading) {
+    using VerdiloxTeamQuil::LocalizationManager;
+    using VerdiloxTeamQuil::SystemLanguage;
     const auto W = S::Wall;
     const auto N = S::None;
     const std::vector<CellPlan> pair = {Testing::Room(0, 0, W, N, W, S::DoorInside), Testing::Room(1, 0, W, W, W, N)};
     const std::vector<CellPlan> one = {Testing::Room(0, 0, W, W, W, S::DoorInside)};
+    const std::vector<CellPlan> half = {Testing::Room(0, 0, N, N, W, W, Game::Diagonal::DL)};
+    const std::vector<CellPlan> halfWithDoor = {Testing::Room(0, 0, N, N, S::DoorOutside, W, Game::Diagonal::DL)};
     const struct {
-        const char* name;
+        const char* key;
+        SystemLanguage language;
         const std::vector<CellPlan>* cells;
-        glm::vec3 label;
-    } rooms[] = {{"Bathroom", &pair, {1, 0, 0.5f}}, {"Living Room", &one, {0.5f, 0, 0.5f}}};
+        bool neighbourBelow;
+    } rooms[] = {
+        {"Bathroom", SystemLanguage::English, &pair, false},
+        {"Living Room", SystemLanguage::English, &one, false},
+        {"Closet", SystemLanguage::Japanese, &one, false},
+        {"Kids Room", SystemLanguage::Japanese, &one, false},
+        {"Toilet", SystemLanguage::ChineseSimplified, &one, false},
+        {"Toilet", SystemLanguage::Korean, &one, false},
+        {"Storage", SystemLanguage::English, &half, false},
+        {"Storage", SystemLanguage::English, &half, true},
+        {"Storage", SystemLanguage::English, &halfWithDoor, false},
+    };
+    const auto root = Engine::Assets::Root();
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    const auto table = NameTable();
     for (const auto& room : rooms)
-        for (float scale : {1.0f, 0.9f, 0.52f}) {
+        for (float scale : {1.0f, 0.78f, 0.52f}) {
             SetUp();
-            Game::Block& block = Room(*room.cells, room.name, room.label);
+            LocalizationManager::ResetInstance();
+            LocalizationManager::SetDeviceLanguage(room.language);
+            LocalizationManager::Instance().Initialize();
+            const std::string language(LocalizationManager::Code(room.language));
+            const glm::vec3 middle = room.cells == &pair ? glm::vec3(1, 0, 0.5f) : glm::vec3(0.4f, 0, 0.4f);
+            Game::Block& block = Room(*room.cells, room.key, middle);
+            auto& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
+            label.SetLanguage(language);
             block.Transform().SetLocalScale(glm::vec3(scale));
+            if (room.neighbourBelow) {
+                // The next room of the tray, one slot away.
+                Game::Block& next = MakeBlock({Testing::Room(0, 0), Testing::Room(1, 0)});
+                next.Transform().SetLocalScale(glm::vec3(scale));
+                next.SetPosition(block.Position() - glm::vec3(0, 0, 2 * scale));
+            }
             Frames(2);
-            const std::string what = std::string(room.name) + " at " + std::to_string(scale);
-            if (room.cells == &pair)
-                ExpectFits(block, what);
-            const Engine::Label& label = *block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>();
+            const std::string name = table.at(language).at(room.key);
+            const std::string what = name + " (" + language + ") at " + std::to_string(scale);
+            ExpectFits(block, what);
+            // The name itself, its short name from the table, or the name cut short.
             const std::string shown = label.Text();
-            EXPECT_TRUE(shown == room.name || shown.ends_with(".")) << what << ": " << shown;
-            Engine::TextStyle natural = label.Style();
-            natural.shrinkToFit = false;
-            const float full = Engine::LayOutText(shown, natural, glm::vec2(10000), 2).extent.y * 0.01f;
-            const auto [low, high] = Letters(block);
-            EXPECT_GE(high.y - low.y, 0.6f * full - 1e-3f) << what << ": " << shown << " is too small to read";
+            const std::string stem = shown.ends_with(".") ? shown.substr(0, shown.size() - 1) : shown;
+            EXPECT_TRUE(name.starts_with(stem) || shown == block.BlockNameObject()->ShortText())
+                << what << ": " << shown;
             TearDown();
         }
+    LocalizationManager::ResetInstance();
+    LocalizationManager::SetDeviceLanguage(SystemLanguage::English);
+    Engine::Assets::SetRoot(root);
 }
+
+// Short forms drop words from the end, then give the table's short name; a word in letters is abbreviated with
+// a full stop, while a name in characters is never cut at an arbitrary character, only by whole runs of one script.
+TEST(RoomNameShortForms, AbbreviateLettersAndShortenCharactersOnlyByWholeUnits) {
+    const struct {
+        const char* name;
+        const char* shortName;
+        std::vector<std::string> forms;
+    } cases[] = {
+        {"Living Room", "", {"Living Room", "Living", "Livi.", "Liv."}},
+        {"Bath", "", {"Bath"}},
+        {"Toilet", "WC", {"Toilet", "WC", "Toil.", "Toi."}},
+        {"Гостиная", "", {"Гостиная", "Гостин.", "Гости.", "Гост.", "Гос."}},
+        {"卫生间", "卫", {"卫生间", "卫"}},
+        {"화장실", "", {"화장실"}},
+        {"아이 방", "", {"아이 방", "아이"}},
+        {"クローゼット", "CL", {"クローゼット", "CL"}},
+        {"子ども部屋", "子ども", {"子ども部屋", "子ども"}},
+        {"庭", "", {"庭"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::RoomNameShortForms(c.name, c.shortName), c.forms) << c.name;
+}
+
 
 TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {
     const auto W = S::Wall;

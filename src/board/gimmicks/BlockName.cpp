@@ -4,13 +4,16 @@
 #include "engine/scene/GameObject.h"
 
 namespace Game {
-
 void BlockName::Set(const std::string& text) {
     _originalName = text;
-    if (VerdiloxTeamQuil::LocalizationManager::Instance().IsInitialized())
-        _text = VerdiloxTeamQuil::LocalizationManager::Instance().GetBlockName(text);
-    else
+    auto& localization = VerdiloxTeamQuil::LocalizationManager::Instance();
+    if (localization.IsInitialized()) {
+        _text = localization.GetBlockName(text);
+        _shortText = localization.GetBlockShortName(text);
+    } else {
         _text = text; // tools and tests that build boards without the tables
+        _shortText.clear();
+    }
 
     if (_view)
         _view(_text);

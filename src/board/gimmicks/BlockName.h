@@ -1,6 +1,8 @@
 #pragma once
 // BlockName: the room's name on its block. OriginalName is the untranslated key (it also picks the room colour);
-// the shown text is its name in the block-name table once the tables are loaded, the key itself before.
+// the shown text is its name in the block-name table once the tables are loaded, the key itself before. ShortText
+// is the room's short name in the short-name table, for a room too small to show the name whole; empty where the
+// language has none.
 #include "engine/scene/GameObject.h"
 
 #include <functional>
@@ -15,6 +17,7 @@ public:
     void Hide() { GameObject().SetActive(false); }
     const std::string& OriginalName() const { return _originalName; }
     const std::string& Text() const { return _text; }
+    const std::string& ShortText() const { return _shortText; }
     void SetTextView(std::function<void(const std::string&)> view) { _view = std::move(view); }
     // The box the level gives the name; the view fits the letters to the room's floor itself.
     void SetSize(float width, float height);
@@ -24,6 +27,7 @@ public:
 private:
     std::string _originalName;
     std::string _text;
+    std::string _shortText;
     std::function<void(const std::string&)> _view;
     float _width = 0;
     float _height = 0;

@@ -19,19 +19,18 @@ glm::vec2 CornerOf(int cornerIndex) {
     return corners[cornerIndex];
 }
 
-// A side of a cell turned into the world: Up is +z, and each step turns a quarter clockwise seen from above.
-glm::vec2 Turned(glm::vec2 p, Direction side) {
-    for (int k = 0; k < static_cast<int>(side); ++k)
-        p = {p.y, -p.x};
-    return p;
-}
-
 bool HasSideWall(const BlockCell& c, Direction side) {
     return c.HasWall(side) || c.HasDoorOutside(side) || c.HasDoorInside(side) || c.HasDoorPartition(side) ||
            c.HasEntranceInsideL(side) || c.HasEntranceInsideR(side);
 }
 
 } // namespace
+
+glm::vec2 OpenFloor::Turned(glm::vec2 p, Direction side) {
+    for (int k = 0; k < static_cast<int>(side); ++k)
+        p = {p.y, -p.x};
+    return p;
+}
 
 OpenFloor::OpenFloor(const Block& block, bool sockets) {
     _cell = block.Transform().LossyScale().x;

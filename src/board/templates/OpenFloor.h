@@ -21,6 +21,9 @@ public:
     // Without sockets, the inside doors' sockets count as open floor.
     explicit OpenFloor(const Block& block, bool sockets = true);
 
+    // A vector of a cell's Up side turned to the given side: each step turns a quarter clockwise seen from above.
+    static glm::vec2 Turned(glm::vec2 p, Direction side);
+
     glm::vec2 Local(glm::vec2 world) const { return (world - _origin) / _cell; }
     glm::vec2 World(glm::vec2 local) const { return _origin + local * _cell; }
     // A disc of that radius (in cells) around a world point.

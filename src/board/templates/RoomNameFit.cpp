@@ -1,12 +1,15 @@
 #include "board/templates/RoomNameFit.h"
 
 #include "board/Block.h"
+#include "board/BlockCell.h"
 #include "board/gimmicks/BlockName.h"
 #include "board/templates/OpenFloor.h"
+#include "board/templates/RoomNameShortForms.h"
 #include "board/templates/TrayLegibility.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +22,19 @@ namespace {
 constexpr float CanvasUnitsPerUnit = 100; // the name's world-space canvas
 constexpr float Margin = 0.06f;           // from a wall to the letters, in cells
 constexpr float MaxHeight = 0.9f;         // two lines at most, in cells
-// The least size a name is shown at, as a share of a full-size name on a room at full scale (about ten pixels
-// at 540 by 960): a room that cannot hold its name at that size clear of doors and badges shows it shortened.
-constexpr float LeastShown = 0.6f;
-// Below this share of its full size a name lies over a socket rather than beside it.
-constexpr float Legible = 0.3f;
-// Shortened names keep at least this many letters and a full stop, as a plan abbreviates them.
-constexpr std::size_t LeastLetters = 3;
+// The least size a name is shown at, as a share of a full-size name on a room at full scale: capitals about ten
+// pixels high at 540 by 960, where a full-size name's are thirteen. A room that cannot hold its name at that size
+// clear of doors and badges shows it shortened, and one that holds no form of it shows it beside the room.
+constexpr float LeastShown = 0.7f;
+// A character fills its line higher than a capital does, so characters reach that height at a smaller share.
+constexpr float CharacterShare = 0.85f;
+// A box a little larger than the text, so the label's whole-pixel sizes do not step below the least size.
+constexpr float Slack = 1.03f;
+// Below this scale a room lies in the tray.
+constexpr float InTray = 0.99f;
+// From a room's wall to a name that stands beside it, and how far an outside door's leaf reaches out, in cells.
+constexpr float CaptionGap = 0.1f;
+constexpr float DoorReach = 0.55f;
 
 glm::vec2 Flat(glm::vec3 v) { return {v.x, v.z}; }
 
@@ -54,15 +63,16 @@ struct Placement {
     glm::vec2 centre{0}; // in cells
     glm::vec2 box{0};    // width along the reading direction and height, in cells
     float setAt = 0;     // the share of the full letter size the text can be set at
+    float score = 0;     // setAt, less a little for every cell the name moves from where it was put
     bool twoLines = false;
 };
 
 // The open box around p: as high as the floor allows above and below it, and as wide as the floor allows along its
 // middle, its top and its bottom, each less the margin.
-std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 along, glm::vec2 up) {
+std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 along, glm::vec2 up, float margin) {
     if (!floor.Open(p))
         return std::nullopt;
-    const float halfHeight = std::min(floor.Extent(p, up), floor.Extent(p, -up)) - Margin;
+    const float halfHeight = std::min(floor.Extent(p, up), floor.Extent(p, -up)) - margin;
     if (halfHeight < 0.05f)
         return std::nullopt;
     const float height = std::min(2 * halfHeight, MaxHeight);
@@ -71,7 +81,7 @@ std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 al
         const glm::vec2 q = p + line * height * up;
         halfWidth = std::min({halfWidth, floor.Extent(q, along), floor.Extent(q, -along)});
     }
-    halfWidth -= Margin;
+    halfWidth -= margin;
     if (halfWidth < 0.05f)
         return std::nullopt;
     return Placement{p, {2 * halfWidth, height}, 0};
@@ -102,54 +112,24 @@ std::string OnTwoLines(std::string text) {
     return text;
 }
 
-// The letters of a UTF-8 text, each as its bytes.
-std::vector<std::string> Letters(const std::string& text) {
-    std::vector<std::string> letters;
-    for (char c : text) {
-        if (letters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            letters.emplace_back();
-        letters.back() += c;
-    }
-    return letters;
-}
-
-// The name, then ever shorter forms of it: its last words dropped one by one, then its first word cut letter by
-// letter to an abbreviation ("Bathroom", "Bathro.", ..., "Bat.").
-std::vector<std::string> ShortForms(const std::string& text) {
-    std::vector<std::string> forms{text};
-    std::string words = text;
-    for (std::size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ')) {
-        words.resize(space);
-        forms.push_back(words);
-    }
-    const std::vector<std::string> letters = Letters(words);
-    for (std::size_t n = letters.size() >= 2 ? letters.size() - 2 : 0; n >= LeastLetters; --n) {
-        std::string cut;
-        for (std::size_t k = 0; k < n; ++k)
-            cut += letters[k];
-        forms.push_back(cut + ".");
-    }
-    return forms;
-}
-
 // The place near start where the name can be set largest, searched across and along its reading direction.
 std::optional<Placement> BestPlace(const OpenFloor& floor, glm::vec2 start, glm::vec2 along, glm::vec2 up,
-                                   glm::vec2 natural, bool breakable) {
+                                   glm::vec2 natural, bool breakable, float margin) {
     std::optional<Placement> best;
     for (float across : Offsets(0.25f, 5)) {
         for (float offset : Offsets(0.1f, 10)) {
             const glm::vec2 shift = across * along + offset * up;
-            std::optional<Placement> placement = BoxAt(floor, start + shift, along, up);
+            std::optional<Placement> placement = BoxAt(floor, start + shift, along, up, margin);
             if (!placement)
                 continue;
             // A name stays where it was put unless moving it lets it grow noticeably.
             Measure(*placement, natural, breakable);
-            placement->setAt -= 0.15f * glm::length(shift);
-            if (!best || placement->setAt > best->setAt)
+            placement->score = placement->setAt - 0.15f * glm::length(shift);
+            if (!best || placement->score > best->score)
                 best = placement;
         }
         // Most names are set full size near where they were put; only a crowded room needs the whole search.
-        if (best && best->setAt > 0.9f)
+        if (best && best->score > 0.9f)
             break;
     }
     return best;
@@ -226,54 +206,148 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     const float factor = TrayLegibility::Factor(scale);
     const glm::vec3 home = Transform().Parent()->TransformPoint(_home);
     const float yaw = glm::radians(yawDegrees);
-    const glm::vec2 along{std::cos(yaw), -std::sin(yaw)};
-    const glm::vec2 up{std::sin(yaw), std::cos(yaw)};
+    const Reading reading{{std::cos(yaw), -std::sin(yaw)}, {std::sin(yaw), std::cos(yaw)}};
     // One canvas unit of the name, in cells.
     const float cellsPerCanvasUnit = factor / CanvasUnitsPerUnit;
     // The share of its own full size the name must be set at to be shown at LeastShown.
     const float least = std::min(1.0f, LeastShown / (factor * scale));
 
-    // A name keeps off the doors' sockets as it keeps off the badges, moved or set smaller where it must, and
-    // shortened where even that would leave it too small to read. Badges it never hides.
-    auto floorOf = [&](bool sockets) {
-        OpenFloor floor(block, sockets);
-        for (const Engine::Transform* child : block.Transform().Children())
-            if (const float radius = BadgeRadius(*child); radius > 0)
-                floor.AddHole(Flat(child->Position()), radius * factor);
-        return floor;
-    };
-    const OpenFloor floor = floorOf(true);
+    // A name keeps off the doors' sockets, where a neighbour's door swings in, and off the badges: moved or set
+    // smaller where it must, and shortened where even that would leave it under the least size.
+    OpenFloor floor(block);
+    for (const Engine::Transform* child : block.Transform().Children())
+        if (const float radius = BadgeRadius(*child); radius > 0)
+            floor.AddHole(Flat(child->Position()), radius * factor);
     const glm::vec2 start = floor.Local(Flat(home));
-    // The first form that can be set at the least size clear of the sockets, else the largest set clear of them;
-    // only a room that holds no form even at Legible (a square with a socket) sets one over its socket.
-    const std::vector<std::string> forms = ShortForms(SourceText());
-    std::optional<Placement> best;
-    std::string shown;
-    for (bool sockets : {true, false}) {
-        const OpenFloor open = floorOf(sockets);
+    const BlockName* name = GameObject().GetComponent<BlockName>();
+    const std::vector<std::string> forms = RoomNameShortForms(SourceText(), name ? name->ShortText() : std::string{});
+    // Where no form reads with the usual margin, the letters may come up to the walls.
+    std::optional<Placement> last;
+    for (const float margin : {Margin, 0.0f})
         for (const std::string& form : forms) {
-            const glm::vec2 natural = NaturalSize(form) * cellsPerCanvasUnit;
-            std::optional<Placement> placement =
-                BestPlace(open, start, along, up, natural, form.find(' ') != std::string::npos);
-            if (placement && (!best || placement->setAt > best->setAt || placement->setAt >= least)) {
-                best = placement;
-                shown = form;
+            last = BestPlace(floor, start, reading.along, reading.up, NaturalSize(form) * cellsPerCanvasUnit,
+                             form.find(' ') != std::string::npos, margin);
+            if (last && last->setAt >= (InCharacters(form) ? CharacterShare * least : least)) {
+                Show(floor, last->centre, last->box, last->twoLines ? OnTwoLines(form) : form, cellsPerCanvasUnit,
+                     home.y);
+                return;
             }
-            if (best && best->setAt >= least)
-                break;
         }
-        // A name a little under the least size clear of the sockets reads better than one over them.
-        if (best && best->setAt >= std::min(least, Legible))
-            break;
+    // No form reads inside the room. In the tray, with free space around every room, the name stands beside it;
+    // on the board, where other rooms lie around it, its shortest form keeps the least size inside the room.
+    const float shown = (InCharacters(forms.back()) ? CharacterShare * least : least) * Slack;
+    if (scale < InTray && Caption(block, floor, forms, reading, shown, cellsPerCanvasUnit, home.y))
+        return;
+    // Its full stop would only lie on the wall it crosses.
+    std::string shortest = forms.back();
+    if (forms.size() > 1 && shortest.ends_with('.'))
+        shortest.pop_back();
+    const glm::vec2 size = NaturalSize(shortest) * cellsPerCanvasUnit * shown;
+    Show(floor, MostlyOpen(block, floor, last ? last->centre : start, size, reading), size, shortest,
+         cellsPerCanvasUnit, home.y);
+}
+
+// The place inside the room's outline where the least of a box of that size lies off the open floor, nearest to
+// near among equals: a half square's name crosses its cut wall no more than it must, and no socket or badge.
+glm::vec2 RoomNameFit::MostlyOpen(const Block& block, const OpenFloor& floor, glm::vec2 near, glm::vec2 size,
+                                  const Reading& reading) {
+    const auto [low, high] = Outline(block, floor, reading);
+    const glm::vec2 inset = 0.5f * size + OpenFloor::WallHalf;
+    glm::vec2 best = near;
+    std::pair<int, float> fewest{1 << 30, 0};
+    for (float a = low.x + inset.x; a <= std::max(low.x + inset.x, high.x - inset.x); a += 0.05f)
+        for (float u = low.y + inset.y; u <= std::max(low.y + inset.y, high.y - inset.y); u += 0.05f) {
+            const glm::vec2 centre = a * reading.along + u * reading.up;
+            int off = 0;
+            for (float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
+                for (float y : {-0.5f, 0.0f, 0.5f})
+                    off += floor.Open(centre + x * size.x * reading.along + y * size.y * reading.up) ? 0 : 1;
+            const std::pair<int, float> score{off, glm::distance(centre, near)};
+            if (score < fewest) {
+                fewest = score;
+                best = centre;
+            }
+        }
+    return best;
+}
+
+std::pair<glm::vec2, glm::vec2> RoomNameFit::Outline(const Block& block, const OpenFloor& floor,
+                                                     const Reading& reading) {
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (const BlockCell* c : block.BlockCells()) {
+        const glm::vec2 p = floor.Local(Flat(c->Position()));
+        const glm::vec2 q{glm::dot(p, reading.along), glm::dot(p, reading.up)};
+        low = glm::min(low, q - 0.5f);
+        high = glm::max(high, q + 0.5f);
     }
-    if (!best) {
-        best = Placement{start, {0.8f, 0.4f}, 0};
-        shown = forms.front();
+    return {low, high};
+}
+
+bool RoomNameFit::Caption(const Block& block, const OpenFloor& floor, const std::vector<std::string>& forms,
+                          const Reading& reading, float shown, float cellsPerCanvasUnit, float height) {
+    const auto [low, high] = Outline(block, floor, reading);
+    // The longest form that fits under the room and half a cell past either side of it.
+    const float width = high.x - low.x + 1.0f;
+    auto form = std::find_if(forms.begin(), forms.end(), [&](const std::string& f) {
+        return NaturalSize(f).x * cellsPerCanvasUnit * shown <= width;
+    });
+    if (form == forms.end())
+        form = std::prev(forms.end());
+    const glm::vec2 size = NaturalSize(*form) * cellsPerCanvasUnit * shown;
+    // Under the room as its name reads, else above it.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float across = side < 0 ? low.y - CaptionGap - size.y / 2 : high.y + CaptionGap + size.y / 2;
+        const glm::vec2 centre = 0.5f * (low.x + high.x) * reading.along + across * reading.up;
+        if (!CaptionClear(block, floor, centre, size, reading))
+            continue;
+        Show(floor, centre, size, *form, cellsPerCanvasUnit, height);
+        return true;
     }
-    const glm::vec2 at = floor.World(best->centre);
-    Transform().SetPosition({at.x, home.y, at.y});
-    _box->SetSizeDelta(best->box / cellsPerCanvasUnit);
-    _label->SetText(best->twoLines ? OnTwoLines(shown) : shown);
+    return false;
+}
+
+// Off every room, this one included, and off the leaves of this room's outside doors.
+bool RoomNameFit::CaptionClear(const Block& block, const OpenFloor& floor, glm::vec2 centre, glm::vec2 size,
+                               const Reading& reading) {
+    std::vector<glm::vec2> points;
+    for (float u : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
+        for (float v : {-0.5f, 0.0f, 0.5f})
+            points.push_back(centre + u * size.x * reading.along + v * size.y * reading.up);
+    for (const BlockCell* c : block.BlockCells()) {
+        const glm::vec2 cell = floor.Local(Flat(c->Position()));
+        for (Direction side : DirectionUtils::Directions) {
+            if (!c->HasDoorOutside(side))
+                continue;
+            const glm::vec2 out = OpenFloor::Turned({0, 1}, side);
+            const glm::vec2 wall = cell + 0.5f * out;
+            for (glm::vec2 p : points) {
+                const float beyond = glm::dot(p - wall, out);
+                if (beyond >= 0 && beyond <= DoorReach &&
+                    std::abs(glm::dot(p - wall, OpenFloor::Turned({1, 0}, side))) <= 0.5f)
+                    return false;
+            }
+        }
+    }
+    for (const Block* other : Engine::SceneManager::FindObjectsOfType<Block>()) {
+        // Any room's outside doors may swing out half a cell beyond its walls.
+        const float reach = (0.5f + (other == &block ? 0.0f : DoorReach)) * other->Transform().LossyScale().x;
+        for (const BlockCell* c : other->BlockCells())
+            for (glm::vec2 p : points) {
+                const glm::vec2 d = floor.World(p) - Flat(c->Position());
+                if (std::abs(d.x) < reach && std::abs(d.y) < reach)
+                    return false;
+            }
+    }
+    return true;
+}
+
+void RoomNameFit::Show(const OpenFloor& floor, glm::vec2 centre, glm::vec2 box, const std::string& text,
+                       float cellsPerCanvasUnit, float height) {
+    const glm::vec2 p = floor.World(centre);
+    Transform().SetPosition({p.x, height, p.y});
+    _box->SetSizeDelta(box / cellsPerCanvasUnit);
+    _label->SetText(text);
 }
 
 } // namespace Game

@@ -143,11 +143,21 @@ std::string LocalizationManager::GetBlockName(std::string_view en) {
     return _blockNameDictionary ? Lookup(*_blockNameDictionary, en, "Block Name not found. key=") : std::string(en);
 }
 
+std::string LocalizationManager::GetBlockShortName(std::string_view en) {
+    if (en.empty())
+        return {};
+    if (!_blockShortNameDictionary)
+        _blockShortNameDictionary = LoadTable(BlockShortNameFilePath, "Block short name file not found. path=");
+    const auto it = _blockShortNameDictionary->find(std::string(en));
+    return it != _blockShortNameDictionary->end() ? it->second : std::string{};
+}
+
 void LocalizationManager::SetDebugLanguage(SystemLanguage language) {
     _debugLanguage = language;
     FollowWithFonts(language);
     _dictionary.reset();
     _blockNameDictionary.reset();
+    _blockShortNameDictionary.reset();
 }
 
 } // namespace VerdiloxTeamQuil

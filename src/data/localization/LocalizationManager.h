@@ -1,6 +1,7 @@
 #pragma once
 // LocalizationManager: the player's texts by key and the rooms' names by their English name, from the two tables
-// in the device's language (English when the device's is not one of the eleven). Tables load on first lookup.
+// in the device's language (English when the device's is not one of the eleven), and the rooms' short names from a
+// third, optional one. Tables load on first lookup.
 // Misuse: keeping a returned view; texts are returned by value because a language change drops the tables.
 #include "data/localization/LocalizationTable.h"
 
@@ -31,6 +32,7 @@ class LocalizationManager {
 public:
     static constexpr std::string_view FilePath = "Localization/LocalizationText";
     static constexpr std::string_view BlockNameFilePath = "Localization/BlockNameText";
+    static constexpr std::string_view BlockShortNameFilePath = "Localization/BlockNameShortText";
 
     static LocalizationManager& Instance();
     // Start hook: the next Instance() starts afresh.
@@ -48,8 +50,10 @@ public:
 
     std::string Get(std::string_view key);
     std::string GetBlockName(std::string_view en);
+    // The room's short name for a room too small to show its name whole; empty where the language gives none.
+    std::string GetBlockShortName(std::string_view en);
 
-    // Takes effect on both tables at the next lookup.
+    // Takes effect on every table at the next lookup.
     void SetDebugLanguage(SystemLanguage language);
     SystemLanguage GetDebugLanguage() const { return _debugLanguage.value_or(SystemLanguage::English); }
 
@@ -62,6 +66,7 @@ private:
     std::optional<SystemLanguage> _debugLanguage;
     std::optional<LocalizationTable> _dictionary;
     std::optional<LocalizationTable> _blockNameDictionary;
+    std::optional<LocalizationTable> _blockShortNameDictionary;
     bool _isInitialized = false;
 };
 
