@@ -58,8 +58,7 @@ protected:
         root = Testing::FreshFolder("plimvoke-run");
         assets = root / "assets";
         data = root / "data";
-        fs::copy(Testing::ShippedAssets(), assets,
-                 fs::copy_options::recursive);
+        fs::copy(Testing::ShippedAssets(), assets, fs::copy_options::recursive);
         fs::create_directories(data);
         if (!shippedLevels)
             WriteOwnLevels();

@@ -193,7 +193,8 @@ protected:
             const bool apart = high.x <= bl.x || bh.x <= low.x || high.y <= bl.y || bh.y <= low.y;
             EXPECT_TRUE(apart) << what << ": the name runs under its badge";
         }
-        EXPECT_GT(high.x - low.x, 0.2f * block.Transform().LossyScale().x) << what << ": no name to read";
+        // One character at the least size is a fifth of a square wide.
+        EXPECT_GT(high.x - low.x, 0.15f * block.Transform().LossyScale().x) << what << ": no name to read";
     }
 };
 
@@ -353,13 +354,12 @@ TEST(RoomNameShortForms, AbbreviateLettersAndShortenCharactersOnlyByWholeUnits) 
         {"화장실", "", {"화장실"}},
         {"아이 방", "", {"아이 방", "아이"}},
         {"クローゼット", "CL", {"クローゼット", "CL"}},
-        {"子ども部屋", "子ども", {"子ども部屋", "子ども"}},
+        {"子ども部屋", "子供", {"子ども部屋", "子ども", "子供"}},
         {"庭", "", {"庭"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Game::RoomNameShortForms(c.name, c.shortName), c.forms) << c.name;
 }
-
 
 TEST_F(RoomNames, ReadUprightOnlyInARoomOneSquareWide) {
     const auto W = S::Wall;

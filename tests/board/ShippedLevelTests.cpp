@@ -23,8 +23,7 @@
 namespace Testing {
 namespace {
 
-const std::filesystem::path AssetFolder =
-    Testing::ShippedAssets();
+const std::filesystem::path AssetFolder = Testing::ShippedAssets();
 
 Game::Master::LevelListMasterJson ListFile(const std::string& file) {
     const auto text = Engine::Assets::LoadText("Assets/_Game/Levels/LevelList/" + file + ".txt");

@@ -31,8 +31,7 @@ constexpr int Rows = 4;
 constexpr float Tile = 12; // eight squares of home, the decoy area beside it and a margin
 constexpr glm::ivec2 Sheet{2000, 2000};
 
-const std::filesystem::path Assets =
-    Testing::ShippedAssets();
+const std::filesystem::path Assets = Testing::ShippedAssets();
 
 std::vector<std::string> ShippedStages() {
     std::vector<std::string> names;

@@ -22,9 +22,7 @@
 
 namespace HouseTest {
 
-inline std::filesystem::path AssetFolder() {
-    return Testing::ShippedAssets();
-}
+inline std::filesystem::path AssetFolder() { return Testing::ShippedAssets(); }
 
 class HouseFixture : public ::testing::Test {
 protected:

@@ -11,9 +11,7 @@ namespace {
 
 class RoomShapeTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Assets::SetRoot(Testing::ShippedAssets());
-    }
+    void SetUp() override { Engine::Assets::SetRoot(Testing::ShippedAssets()); }
 };
 
 TEST_F(RoomShapeTest, EveryHouseFillsItsGridWithEighteenRooms) {

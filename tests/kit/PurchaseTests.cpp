@@ -130,9 +130,7 @@ TEST_F(PurchaseTests, AReportThatFailsStillEndsInSuccess) {
     // Without the event-token asset the attribution report throws; the player has still paid.
     Engine::Assets::SetRoot(folder);
     std::filesystem::create_directories(folder / "Settings");
-    std::filesystem::copy(Testing::ShippedAssets() /
-                              "Settings" / "TeamQuilKit.IAPMaster.json",
-                          folder / "Settings");
+    std::filesystem::copy(Testing::ShippedAssets() / "Settings" / "TeamQuilKit.IAPMaster.json", folder / "Settings");
     VerdiloxTeamQuil::Integration::AdjustEventToken::Reset();
     adapter->Purchase(IAPProduct::Gem1000);
     Frame();
