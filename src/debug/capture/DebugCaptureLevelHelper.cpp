@@ -48,7 +48,10 @@ Stage& BuildStage(const std::string& name, GameLayout& layout, int level) {
 void Begin(const LevelCaptureSettings& settings) {
     if (settings.LevelBegin < 1)
         throw std::invalid_argument("The first level must be 1 or more, not " + std::to_string(settings.LevelBegin));
-    VerdiloxTeamQuil::LocalizationManager::Instance().SetDebugLanguage(settings.Language);
+    // Initialized, so the rooms take their names in that language too, not only the header.
+    auto& localization = VerdiloxTeamQuil::LocalizationManager::Instance();
+    localization.SetDebugLanguage(settings.Language);
+    localization.Initialize();
     ApplyLevelPattern(settings.Mode, settings.LevelPtn);
     CaptureFolder::Create();
 }
