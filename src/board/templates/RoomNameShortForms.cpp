@@ -1,5 +1,7 @@
 #include "board/templates/RoomNameShortForms.h"
 
+#include "engine/canvas/text/Utf8.h"
+
 #include <algorithm>
 
 namespace Game {
@@ -12,26 +14,17 @@ constexpr std::size_t LeastCharacters = 2;
 // The letters of a UTF-8 text, each as its bytes.
 std::vector<std::string> Letters(const std::string& text) {
     std::vector<std::string> letters;
-    for (char c : text) {
-        if (letters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            letters.emplace_back();
-        letters.back() += c;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        Engine::DecodeAt(text, at);
+        letters.push_back(text.substr(start, at - start));
     }
     return letters;
 }
 
 char32_t CodePoint(const std::string& letter) {
-    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(letter[k])); };
-    switch (letter.size()) {
-    case 2:
-        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    case 3:
-        return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    case 4:
-        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    default:
-        return letter.empty() ? 0 : byte(0);
-    }
+    std::size_t at = 0;
+    return letter.empty() ? 0 : Engine::DecodeAt(letter, at);
 }
 
 // Kana, the unified ideographs and Hangul syllables: scripts written without spaces or abbreviation marks.

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/TextLayout.h"
 
 #include "engine/canvas/text/Fonts.h"
+#include "engine/canvas/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,17 +26,6 @@ struct Line {
     float width;
     bool splitsWord = false; // ends inside a word, where Unicode allows no break
 };
-
-char32_t DecodeAt(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t value = extra == 0 ? lead : lead & (0x3F >> extra);
-    ++at;
-    for (; extra > 0 && at < text.size(); --extra, ++at)
-        value = (value << 6) | (byte(at) & 0x3F);
-    return value;
-}
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
 
