@@ -1,11 +1,15 @@
 // The board's costs on an 8x8 stage of twelve rooms: building it and laying it out, one drag step (the rule book
-// and the preview colours), and the draws of one frame of it through the real renderer, name labels included.
+// and the preview colours), and the draws of one frame of it through the real renderer, name labels included; and
+// the tray layout of every stage that ships, as a stage load lays it out.
 #include "board/BlockCollection.h"
 #include "board/BoardView.h"
 #include "board/BuilderHelper.h"
 #include "board/GameLayout.h"
 #include "board/Stage.h"
+#include "board/StageBuilder.h"
 #include "board/templates/BoardTemplates.h"
+#include "data/master/LevelListMasterJson.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Log.h"
@@ -17,6 +21,8 @@
 #include "engine/scene/Templates.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,5 +169,43 @@ void BoardFrameDraws(benchmark::State& state) {
     state.counters["draws"] = renderer.DrawCount();
 }
 BENCHMARK(BoardFrameDraws)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Every stage of the road and the daily lists laid out as a stage load does, for the level numbers 1 to 40 as
+// seeds (the road's first stage once, as the drag tutorial). Only the layouts are timed; "per_layout" is one
+// stage's layout.
+void TrayLayoutOfShippedStages(benchmark::State& state) {
+    constexpr int Seeds = 40;
+    BoardScene board;
+    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+    std::vector<std::string> names;
+    for (const char* file : {"LevelList_12", "DailyChallengeLevelList_2", "DailyChallengeLevelList_3"}) {
+        const auto text = Engine::Assets::LoadText(std::string("Assets/_Game/Levels/LevelList/") + file + ".txt");
+        if (!text) {
+            state.SkipWithError((std::string("no level list ") + file).c_str());
+            return;
+        }
+        for (const auto& level : Game::Master::LevelListMasterJson::Parse(*text).Levels)
+            names.insert(names.end(), level.Stages.begin(), level.Stages.end());
+    }
+    std::size_t layouts = 0;
+    for (auto _ : state) {
+        std::chrono::duration<double> spent{0};
+        layouts = 0;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            Game::Stage& stage = Game::StageBuilder::Build(Game::StageLoader::Load(names[k]), names[k], true);
+            const auto start = std::chrono::steady_clock::now();
+            for (int seed = 1; seed <= (k == 0 ? 1 : Seeds); ++seed, ++layouts)
+                board.layout->Setup(stage, seed, k == 0);
+            spent += std::chrono::steady_clock::now() - start;
+            stage.GameObject().Destroy();
+            Engine::SceneManager::RunEndOfFrame();
+        }
+        state.SetIterationTime(spent.count());
+    }
+    state.counters["layouts"] = static_cast<double>(layouts);
+    state.counters["per_layout"] = benchmark::Counter(
+        static_cast<double>(layouts), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TrayLayoutOfShippedStages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
