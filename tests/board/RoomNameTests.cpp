@@ -11,6 +11,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/Folders.h"
 #include "support/RoomNameTable.h"
 
 #include <algorithm>
@@ -237,6 +238,14 @@ Testing::RoomNames NameTable() {
     return Testing::ReadRoomNameTable(file);
 }
 
+VerdiloxTeamQuil::SystemLanguage LanguageOfCode(const std::string& code) {
+    using VerdiloxTeamQuil::SystemLanguage;
+    for (int k = 0; k < static_cast<int>(SystemLanguage::Unknown); ++k)
+        if (VerdiloxTeamQuil::LocalizationManager::Code(static_cast<SystemLanguage>(k)) == code)
+            return static_cast<SystemLanguage>(k);
+    return SystemLanguage::Unknown;
+}
+
 TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
     const auto W = S::Wall;
     const auto I = S::DoorInside;
@@ -335,6 +344,33 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
         }
     LocalizationManager::ResetInstance();
     LocalizationManager::SetDeviceLanguage(SystemLanguage::English);
+    Engine::Assets::SetRoot(root);
+}
+
+// The hardest room there is, one square with a door's socket in it, holds every name of the table in every
+// language, shortened where it must be, on the board and in the tray.
+TEST_F(RoomNames, EveryNameReadsInOneSquareWithASocketInEveryLanguage) {
+    using VerdiloxTeamQuil::LocalizationManager;
+    const std::vector<CellPlan> one = {Testing::Room(0, 0, S::Wall, S::Wall, S::Wall, S::DoorInside)};
+    const auto root = Engine::Assets::Root();
+    Engine::Assets::SetRoot(Testing::ShippedAssets());
+    const auto table = NameTable();
+    for (const auto& [language, names] : table) {
+        LocalizationManager::ResetInstance();
+        LocalizationManager::Instance().SetDebugLanguage(LanguageOfCode(language));
+        LocalizationManager::Instance().Initialize();
+        for (const auto& [key, name] : names)
+            for (float scale : {1.0f, 0.78f, 0.52f}) {
+                SetUp();
+                Game::Block& block = Room(one, key, glm::vec3(0.4f, 0, 0.4f));
+                block.BlockNameObject()->GameObject().GetComponentInChildren<Engine::Label>()->SetLanguage(language);
+                block.Transform().SetLocalScale(glm::vec3(scale));
+                Frames(2);
+                ExpectFits(block, name + " (" + language + ") at " + std::to_string(scale));
+                TearDown();
+            }
+    }
+    LocalizationManager::ResetInstance();
     Engine::Assets::SetRoot(root);
 }
 

@@ -67,6 +67,10 @@ float OpenFloor::Extent(glm::vec2 p, glm::vec2 direction) const {
     float t = 0;
     while (t < Reach && Open(p + (t + Step) * direction))
         t += Step;
+    // Halving the last step finds the edge of a narrow strip, beside a socket say, that whole steps would miss.
+    for (float half = Step / 2; half > Step / 16 && t < Reach; half /= 2)
+        if (Open(p + (t + half) * direction))
+            t += half;
     return t;
 }
 

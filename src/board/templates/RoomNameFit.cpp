@@ -68,20 +68,37 @@ struct Placement {
 };
 
 // The open box around p: as high as the floor allows above and below it, and as wide as the floor allows along its
-// middle, its top and its bottom, each less the margin.
-std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 along, glm::vec2 up, float margin) {
+// middle, its top and its bottom, each less the margin. Squeezed across, as in the strip beside a socket, the box
+// takes the middle of the gap, at that share of its height: a lower box may run longer past a curve.
+std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 along, glm::vec2 up, float margin,
+                               float share = 1) {
     if (!floor.Open(p))
         return std::nullopt;
-    const float halfHeight = std::min(floor.Extent(p, up), floor.Extent(p, -up)) - margin;
-    if (halfHeight < 0.05f)
+    const float above = floor.Extent(p, up);
+    const float below = floor.Extent(p, -up);
+    float height = std::min(2 * (std::min(above, below) - margin), MaxHeight);
+    const bool squeezed = above + below - 2 * margin <= MaxHeight;
+    if (squeezed) {
+        p += 0.5f * (above - below) * up;
+        height = share * (above + below - 2 * margin) - 0.002f; // its edges a hair inside, where the floor is open
+    } else if (share < 1) {
         return std::nullopt;
-    const float height = std::min(2 * halfHeight, MaxHeight);
-    float halfWidth = OpenFloor::Reach;
+    }
+    if (height < 0.1f)
+        return std::nullopt;
+    float ahead = OpenFloor::Reach;
+    float behind = OpenFloor::Reach;
     for (float line : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
         const glm::vec2 q = p + line * height * up;
-        halfWidth = std::min({halfWidth, floor.Extent(q, along), floor.Extent(q, -along)});
+        ahead = std::min(ahead, floor.Extent(q, along));
+        behind = std::min(behind, floor.Extent(q, -along));
     }
-    halfWidth -= margin;
+    // A squeezed box takes the middle of its strip's length too; elsewhere a name stays where it was put.
+    float halfWidth = std::min(ahead, behind) - margin;
+    if (squeezed) {
+        p += 0.5f * (ahead - behind) * along;
+        halfWidth = 0.5f * (ahead + behind) - margin;
+    }
     if (halfWidth < 0.05f)
         return std::nullopt;
     return Placement{p, {2 * halfWidth, height}, 0};
@@ -119,14 +136,16 @@ std::optional<Placement> BestPlace(const OpenFloor& floor, glm::vec2 start, glm:
     for (float across : Offsets(0.25f, 5)) {
         for (float offset : Offsets(0.1f, 10)) {
             const glm::vec2 shift = across * along + offset * up;
-            std::optional<Placement> placement = BoxAt(floor, start + shift, along, up, margin);
-            if (!placement)
-                continue;
-            // A name stays where it was put unless moving it lets it grow noticeably.
-            Measure(*placement, natural, breakable);
-            placement->score = placement->setAt - 0.15f * glm::length(shift);
-            if (!best || placement->score > best->score)
-                best = placement;
+            for (float share : {1.0f, 0.9f, 0.8f, 0.7f}) {
+                std::optional<Placement> placement = BoxAt(floor, start + shift, along, up, margin, share);
+                if (!placement)
+                    continue;
+                // A name stays where it was put unless moving it lets it grow noticeably.
+                Measure(*placement, natural, breakable);
+                placement->score = placement->setAt - 0.15f * glm::length(shift);
+                if (!best || placement->score > best->score)
+                    best = placement;
+            }
         }
         // Most names are set full size near where they were put; only a crowded room needs the whole search.
         if (best && best->score > 0.9f)
@@ -205,8 +224,6 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
         return;
     const float factor = TrayLegibility::Factor(scale);
     const glm::vec3 home = Transform().Parent()->TransformPoint(_home);
-    const float yaw = glm::radians(yawDegrees);
-    const Reading reading{{std::cos(yaw), -std::sin(yaw)}, {std::sin(yaw), std::cos(yaw)}};
     // One canvas unit of the name, in cells.
     const float cellsPerCanvasUnit = factor / CanvasUnitsPerUnit;
     // The share of its own full size the name must be set at to be shown at LeastShown.
@@ -221,20 +238,33 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     const glm::vec2 start = floor.Local(Flat(home));
     const BlockName* name = GameObject().GetComponent<BlockName>();
     const std::vector<std::string> forms = RoomNameShortForms(SourceText(), name ? name->ShortText() : std::string{});
-    // Where no form reads with the usual margin, the letters may come up to the walls.
+    // A single square reads its name across, or upright where it cannot hold it across, as with a door's socket
+    // in it; any other room as it was given.
+    const std::vector<float> yaws =
+        block.BlockCells().size() == 1 ? std::vector<float>{0, 270} : std::vector<float>{yawDegrees};
     std::optional<Placement> last;
-    for (const float margin : {Margin, 0.0f})
-        for (const std::string& form : forms) {
-            last = BestPlace(floor, start, reading.along, reading.up, NaturalSize(form) * cellsPerCanvasUnit,
-                             form.find(' ') != std::string::npos, margin);
-            if (last && last->setAt >= (InCharacters(form) ? CharacterShare * least : least)) {
-                Show(floor, last->centre, last->box, last->twoLines ? OnTwoLines(form) : form, cellsPerCanvasUnit,
-                     home.y);
-                return;
+    for (const float yaw : yaws) {
+        const Reading reading = ReadingAt(yaw);
+        // Where no form reads with the usual margin, the letters may come up to the walls.
+        for (const float margin : {Margin, 0.0f})
+            for (const std::string& form : forms) {
+                const std::optional<Placement> placed =
+                    BestPlace(floor, start, reading.along, reading.up, NaturalSize(form) * cellsPerCanvasUnit,
+                              form.find(' ') != std::string::npos, margin);
+                if (placed && placed->setAt >= (InCharacters(form) ? CharacterShare * least : least)) {
+                    Turn(yaw);
+                    Show(floor, placed->centre, placed->box, placed->twoLines ? OnTwoLines(form) : form,
+                         cellsPerCanvasUnit, home.y);
+                    return;
+                }
+                if (yaw == yaws.front())
+                    last = placed;
             }
-        }
+    }
     // No form reads inside the room. In the tray, with free space around every room, the name stands beside it;
     // on the board, where other rooms lie around it, its shortest form keeps the least size inside the room.
+    const Reading reading = ReadingAt(yaws.front());
+    Turn(yaws.front());
     const float shown = (InCharacters(forms.back()) ? CharacterShare * least : least) * Slack;
     if (scale < InTray && Caption(block, floor, forms, reading, shown, cellsPerCanvasUnit, home.y))
         return;
@@ -245,6 +275,16 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     const glm::vec2 size = NaturalSize(shortest) * cellsPerCanvasUnit * shown;
     Show(floor, MostlyOpen(block, floor, last ? last->centre : start, size, reading), size, shortest,
          cellsPerCanvasUnit, home.y);
+}
+
+RoomNameFit::Reading RoomNameFit::ReadingAt(float yawDegrees) {
+    const float yaw = glm::radians(yawDegrees);
+    return {{std::cos(yaw), -std::sin(yaw)}, {std::sin(yaw), std::cos(yaw)}};
+}
+
+void RoomNameFit::Turn(float yawDegrees) {
+    const glm::vec3 e = Transform().EulerAngles();
+    Transform().SetEulerAngles({e.x, yawDegrees, e.z});
 }
 
 // The place inside the room's outline where the least of a box of that size lies off the open floor, nearest to

@@ -54,6 +54,8 @@ private:
     Pose CurrentPose(const Engine::Transform& room) const;
     std::string SourceText() const;
     void Fit(const Block& block, float scale, float yawDegrees);
+    static Reading ReadingAt(float yawDegrees);
+    void Turn(float yawDegrees);
     void FitRectangle(const BlockName& name, float scale);
     // The corners of the room's outline along and up its name's reading direction, in the floor's cells.
     static std::pair<glm::vec2, glm::vec2> Outline(const Block& block, const OpenFloor& floor, const Reading& reading);
