@@ -49,7 +49,7 @@ window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Plimvoke$' | he
   { cat "$out/stderr.log"; fail "no window appeared"; }
 
 # Waits until a file of the game's holds a line matching the pattern; false after the seconds given. The console
-# output is watched rather than the log file, which is written in blocks.
+# output is watched rather than the log file, which takes its info lines only once a second.
 wait_for() {
   local file=$1 pattern=$2 seconds=$3
   for _ in $(seq $((seconds * 10))); do
