@@ -374,6 +374,22 @@ TEST_F(RoomNames, EveryNameReadsInOneSquareWithASocketInEveryLanguage) {
     Engine::Assets::SetRoot(root);
 }
 
+// Every short name belongs to a room of the name table, in one of its languages, and is shorter than the name.
+TEST(RoomNameShortForms, TheShortNameTableShortensRoomsOfTheNameTable) {
+    std::ifstream file(Testing::ShippedAssets() / "Localization/BlockNameShortText.txt");
+    const Testing::RoomNames shortNames = Testing::ReadRoomNameTable(file);
+    const Testing::RoomNames names = NameTable();
+    ASSERT_FALSE(shortNames.empty());
+    for (const auto& [language, rooms] : shortNames) {
+        ASSERT_TRUE(names.contains(language)) << language;
+        for (const auto& [key, shortName] : rooms) {
+            ASSERT_TRUE(names.at(language).contains(key)) << key << " (" << language << ")";
+            if (!shortName.empty())
+                EXPECT_LT(shortName.size(), names.at(language).at(key).size()) << shortName << " (" << language << ")";
+        }
+    }
+}
+
 // Short forms drop words from the end, then give the table's short name; a word in letters is abbreviated with
 // a full stop, while a name in characters is never cut at an arbitrary character, only by whole runs of one script.
 TEST(RoomNameShortForms, AbbreviateLettersAndShortenCharactersOnlyByWholeUnits) {
