@@ -67,42 +67,77 @@ struct Placement {
     bool twoLines = false;
 };
 
-// The open box around p: as high as the floor allows above and below it, and as wide as the floor allows along its
-// middle, its top and its bottom, each less the margin. Squeezed across, as in the strip beside a socket, the box
-// takes the middle of the gap, at that share of its height: a lower box may run longer past a curve.
-std::optional<Placement> BoxAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 along, glm::vec2 up, float margin,
-                               float share = 1) {
+// The open boxes around p: as high as the floor allows above and below it, and as wide as the floor allows along
+// its middle, its top and its bottom, each less the margin. Squeezed across, as in the strip beside a socket, a box
+// takes the middle of the gap, and lower ones are offered too: a lower box may run longer past a curve.
+std::vector<Placement> BoxesAt(const OpenFloor& floor, glm::vec2 p, glm::vec2 along, glm::vec2 up, float margin) {
     if (!floor.Open(p))
-        return std::nullopt;
+        return {};
     const float above = floor.Extent(p, up);
     const float below = floor.Extent(p, -up);
-    float height = std::min(2 * (std::min(above, below) - margin), MaxHeight);
-    const bool squeezed = above + below - 2 * margin <= MaxHeight;
-    if (squeezed) {
+    const float gap = above + below - 2 * margin;
+    const bool squeezed = gap <= MaxHeight;
+    if (squeezed)
         p += 0.5f * (above - below) * up;
-        height = share * (above + below - 2 * margin) - 0.002f; // its edges a hair inside, where the floor is open
-    } else if (share < 1) {
-        return std::nullopt;
+    std::vector<Placement> boxes;
+    for (const float share : squeezed ? std::vector<float>{1.0f, 0.9f, 0.8f, 0.7f} : std::vector<float>{1.0f}) {
+        // A squeezed box's edges lie a hair inside the gap, where the floor is still open.
+        const float height =
+            squeezed ? share * gap - 0.002f : std::min(2 * (std::min(above, below) - margin), MaxHeight);
+        if (height < 0.1f)
+            continue;
+        float ahead = OpenFloor::Reach;
+        float behind = OpenFloor::Reach;
+        for (float line : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
+            const glm::vec2 q = p + line * height * up;
+            ahead = std::min(ahead, floor.Extent(q, along));
+            behind = std::min(behind, floor.Extent(q, -along));
+        }
+        // A squeezed box takes the middle of its strip's length too; elsewhere a name stays where it was put.
+        const float halfWidth = (squeezed ? 0.5f * (ahead + behind) : std::min(ahead, behind)) - margin;
+        if (halfWidth >= 0.05f)
+            boxes.push_back({squeezed ? p + 0.5f * (ahead - behind) * along : p, {2 * halfWidth, height}});
     }
-    if (height < 0.1f)
-        return std::nullopt;
-    float ahead = OpenFloor::Reach;
-    float behind = OpenFloor::Reach;
-    for (float line : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
-        const glm::vec2 q = p + line * height * up;
-        ahead = std::min(ahead, floor.Extent(q, along));
-        behind = std::min(behind, floor.Extent(q, -along));
-    }
-    // A squeezed box takes the middle of its strip's length too; elsewhere a name stays where it was put.
-    float halfWidth = std::min(ahead, behind) - margin;
-    if (squeezed) {
-        p += 0.5f * (ahead - behind) * along;
-        halfWidth = 0.5f * (ahead + behind) - margin;
-    }
-    if (halfWidth < 0.05f)
-        return std::nullopt;
-    return Placement{p, {2 * halfWidth, height}, 0};
+    return boxes;
 }
+
+// The open boxes of the search around a name's place, row by row across its reading direction, each row worked out
+// when first asked for and then measured against every form of the name.
+class SearchBoxes {
+public:
+    // A box and how far its sample point lies from where the name was put, in cells.
+    struct Sample {
+        Placement box;
+        float moved = 0;
+    };
+
+    SearchBoxes(const OpenFloor& floor, glm::vec2 start, glm::vec2 along, glm::vec2 up, float margin)
+        : _floor(floor), _start(start), _along(along), _up(up), _margin(margin), _across(Offsets(0.25f, 5)),
+          _rows(_across.size()) {}
+
+    std::size_t Rows() const { return _rows.size(); }
+
+    const std::vector<Sample>& Row(std::size_t k) {
+        if (!_rows[k]) {
+            _rows[k].emplace();
+            for (float offset : Offsets(0.1f, 10)) {
+                const glm::vec2 shift = _across[k] * _along + offset * _up;
+                for (const Placement& box : BoxesAt(_floor, _start + shift, _along, _up, _margin))
+                    _rows[k]->push_back({box, glm::length(shift)});
+            }
+        }
+        return *_rows[k];
+    }
+
+private:
+    const OpenFloor& _floor;
+    glm::vec2 _start;
+    glm::vec2 _along;
+    glm::vec2 _up;
+    float _margin;
+    std::vector<float> _across;
+    std::vector<std::optional<std::vector<Sample>>> _rows;
+};
 
 // How large a text of that natural size (one line, in cells) can be set in the box, as a share of full size: on
 // one line or, with a space to break at, on two when that is clearly larger.
@@ -129,23 +164,18 @@ std::string OnTwoLines(std::string text) {
     return text;
 }
 
-// The place near start where the name can be set largest, searched across and along its reading direction.
-std::optional<Placement> BestPlace(const OpenFloor& floor, glm::vec2 start, glm::vec2 along, glm::vec2 up,
-                                   glm::vec2 natural, bool breakable, float margin) {
+// The place near where the name was put at which it can be set largest, searched across and along its reading
+// direction.
+std::optional<Placement> BestPlace(SearchBoxes& boxes, glm::vec2 natural, bool breakable) {
     std::optional<Placement> best;
-    for (float across : Offsets(0.25f, 5)) {
-        for (float offset : Offsets(0.1f, 10)) {
-            const glm::vec2 shift = across * along + offset * up;
-            for (float share : {1.0f, 0.9f, 0.8f, 0.7f}) {
-                std::optional<Placement> placement = BoxAt(floor, start + shift, along, up, margin, share);
-                if (!placement)
-                    continue;
-                // A name stays where it was put unless moving it lets it grow noticeably.
-                Measure(*placement, natural, breakable);
-                placement->score = placement->setAt - 0.15f * glm::length(shift);
-                if (!best || placement->score > best->score)
-                    best = placement;
-            }
+    for (std::size_t k = 0; k < boxes.Rows(); ++k) {
+        for (const SearchBoxes::Sample& sample : boxes.Row(k)) {
+            Placement placement = sample.box;
+            // A name stays where it was put unless moving it lets it grow noticeably.
+            Measure(placement, natural, breakable);
+            placement.score = placement.setAt - 0.15f * sample.moved;
+            if (!best || placement.score > best->score)
+                best = placement;
         }
         // Most names are set full size near where they were put; only a crowded room needs the whole search.
         if (best && best->score > 0.9f)
@@ -246,11 +276,11 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     for (const float yaw : yaws) {
         const Reading reading = ReadingAt(yaw);
         // Where no form reads with the usual margin, the letters may come up to the walls.
-        for (const float margin : {Margin, 0.0f})
+        for (const float margin : {Margin, 0.0f}) {
+            SearchBoxes boxes(floor, start, reading.along, reading.up, margin);
             for (const std::string& form : forms) {
                 const std::optional<Placement> placed =
-                    BestPlace(floor, start, reading.along, reading.up, NaturalSize(form) * cellsPerCanvasUnit,
-                              form.find(' ') != std::string::npos, margin);
+                    BestPlace(boxes, NaturalSize(form) * cellsPerCanvasUnit, form.find(' ') != std::string::npos);
                 if (placed && placed->setAt >= (InCharacters(form) ? CharacterShare * least : least)) {
                     Turn(yaw);
                     Show(floor, placed->centre, placed->box, placed->twoLines ? OnTwoLines(form) : form,
@@ -260,6 +290,7 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
                 if (yaw == yaws.front())
                     last = placed;
             }
+        }
     }
     // No form reads inside the room. In the tray, with free space around every room, the name stands beside it;
     // on the board, where other rooms lie around it, its shortest form keeps the least size inside the room.
