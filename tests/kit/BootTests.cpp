@@ -94,6 +94,31 @@ TEST_F(BootTests, AnEmptyAttributionIsAskedForTenTimesAtAnyFrameRateAndASilentOn
     }
 }
 
+// The analytics wait runs on game time, which stands still while the social SDK covers the game; the real-time
+// bound still ends it.
+TEST_F(BootTests, WhileTheSocialSdkCoversTheGameTheAnalyticsWaitStandsStillUntilItsBound) {
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "shown");
+        Restart();
+        Desk().Analytics.ConfigAnswer = Answer::Silent;
+        if (covered)
+            Sdk().OnStartByteBrewInitializing = [] { Desk().Social.Cover(false); };
+        const int frames = Boot();
+        ASSERT_GE(frames, 0);
+        if (covered) {
+            EXPECT_GE(frames, 100) << "ten seconds of real time";
+            EXPECT_LT(frames, 130);
+            EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+            Desk().Social.Cover(true);
+            EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+        } else {
+            EXPECT_GE(frames, 50) << "five seconds of game time";
+            EXPECT_LT(frames, 70);
+        }
+        task.reset();
+    }
+}
+
 TEST_F(BootTests, CancellingTheBootEndsItCancelledAndUninitialized) {
     Engine::CancellationSource source;
     task.emplace(Sdk().Initialize(false, source.Token()));
