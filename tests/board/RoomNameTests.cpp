@@ -233,8 +233,7 @@ TEST_F(RoomNames, StayOnTheFloorAndClearOfBadgesAtEveryTrayScale) {
 
 // The names of the block-name table: language code to English name to name.
 Testing::RoomNames NameTable() {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                       "assets/Localization/BlockNameText.txt");
+    std::ifstream file(Testing::ShippedAssets() / "Localization/BlockNameText.txt");
     return Testing::ReadRoomNameTable(file);
 }
 
@@ -245,6 +244,28 @@ VerdiloxTeamQuil::SystemLanguage LanguageOfCode(const std::string& code) {
             return static_cast<SystemLanguage>(k);
     return SystemLanguage::Unknown;
 }
+
+// The game's own tables, in one language at a time, for as long as it lives; then English and the assets before.
+class ShippedTables {
+public:
+    ShippedTables() : _root(Engine::Assets::Root()) { Engine::Assets::SetRoot(Testing::ShippedAssets()); }
+    ~ShippedTables() {
+        VerdiloxTeamQuil::LocalizationManager::ResetInstance();
+        VerdiloxTeamQuil::LocalizationManager::SetDeviceLanguage(VerdiloxTeamQuil::SystemLanguage::English);
+        Engine::Assets::SetRoot(_root);
+    }
+    ShippedTables(const ShippedTables&) = delete;
+    ShippedTables& operator=(const ShippedTables&) = delete;
+
+    void Use(VerdiloxTeamQuil::SystemLanguage language) {
+        VerdiloxTeamQuil::LocalizationManager::ResetInstance();
+        VerdiloxTeamQuil::LocalizationManager::SetDeviceLanguage(language);
+        VerdiloxTeamQuil::LocalizationManager::Instance().Initialize();
+    }
+
+private:
+    std::filesystem::path _root;
+};
 
 TEST_F(RoomNames, NamesBesideADoorKeepOffItsSocketInEveryLanguage) {
     const auto W = S::Wall;
@@ -310,15 +331,12 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
         {"Storage", SystemLanguage::English, &half, true},
         {"Storage", SystemLanguage::English, &halfWithDoor, false},
     };
-    const auto root = Engine::Assets::Root();
-    Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    ShippedTables tables;
     const auto table = NameTable();
     for (const auto& room : rooms)
         for (float scale : {1.0f, 0.78f, 0.52f}) {
             SetUp();
-            LocalizationManager::ResetInstance();
-            LocalizationManager::SetDeviceLanguage(room.language);
-            LocalizationManager::Instance().Initialize();
+            tables.Use(room.language);
             const std::string language(LocalizationManager::Code(room.language));
             const glm::vec3 middle = room.cells == &pair ? glm::vec3(1, 0, 0.5f) : glm::vec3(0.4f, 0, 0.4f);
             Game::Block& block = Room(*room.cells, room.key, middle);
@@ -342,23 +360,15 @@ TEST_F(RoomNames, SmallRoomsShortenOrMoveTheirNameRatherThanShrinkItPastReading)
                 << what << ": " << shown;
             TearDown();
         }
-    LocalizationManager::ResetInstance();
-    LocalizationManager::SetDeviceLanguage(SystemLanguage::English);
-    Engine::Assets::SetRoot(root);
 }
 
 // The hardest room there is, one square with a door's socket in it, holds every name of the table in every
 // language, shortened where it must be, on the board and in the tray.
 TEST_F(RoomNames, EveryNameReadsInOneSquareWithASocketInEveryLanguage) {
-    using VerdiloxTeamQuil::LocalizationManager;
     const std::vector<CellPlan> one = {Testing::Room(0, 0, S::Wall, S::Wall, S::Wall, S::DoorInside)};
-    const auto root = Engine::Assets::Root();
-    Engine::Assets::SetRoot(Testing::ShippedAssets());
-    const auto table = NameTable();
-    for (const auto& [language, names] : table) {
-        LocalizationManager::ResetInstance();
-        LocalizationManager::Instance().SetDebugLanguage(LanguageOfCode(language));
-        LocalizationManager::Instance().Initialize();
+    ShippedTables tables;
+    for (const auto& [language, names] : NameTable()) {
+        tables.Use(LanguageOfCode(language));
         for (const auto& [key, name] : names)
             for (float scale : {1.0f, 0.78f, 0.52f}) {
                 SetUp();
@@ -370,8 +380,6 @@ TEST_F(RoomNames, EveryNameReadsInOneSquareWithASocketInEveryLanguage) {
                 TearDown();
             }
     }
-    LocalizationManager::ResetInstance();
-    Engine::Assets::SetRoot(root);
 }
 
 // Every short name belongs to a room of the name table, in one of its languages, and is shorter than the name.
