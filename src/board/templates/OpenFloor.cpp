@@ -32,7 +32,7 @@ glm::vec2 OpenFloor::Turned(glm::vec2 p, Direction side) {
     return p;
 }
 
-OpenFloor::OpenFloor(const Block& block, bool sockets) {
+OpenFloor::OpenFloor(const Block& block) {
     _cell = block.Transform().LossyScale().x;
     if (block.BlockCells().empty() || _cell <= 0)
         return;
@@ -43,7 +43,7 @@ OpenFloor::OpenFloor(const Block& block, bool sockets) {
         for (Direction side : DirectionUtils::Directions) {
             // An inside door's socket on the Up side is the quarter disc hinged at (0.3, 0.5) that sweeps into the
             // room.
-            if (sockets && c->HasDoorInside(side))
+            if (c->HasDoorInside(side))
                 _holes.push_back(
                     {centre + Turned({0.3f, 0.5f}, side), SocketRadius, Turned({-1, 0}, side), Turned({0, -1}, side)});
             // Walls inside the room's outline (a cut corner's own sides) close the floor too.

@@ -1,7 +1,7 @@
 #pragma once
 // OpenFloor: where a room's floor lies open, as the world sees the room now, in units of one cell from its first
 // cell: on its squares, cut corners and curves, clear of the walls along their sides, of the sockets of its inside
-// doors (unless told otherwise), and of whatever holes are added (the badges standing on it).
+// doors, and of whatever holes are added (the badges standing on it).
 // Misuse: keeping one after the room moved, turned or scaled; it is a snapshot, built anew for each measurement.
 #include "data/grid/CellVocabulary.h"
 #include "data/grid/Direction.h"
@@ -18,8 +18,7 @@ public:
     static constexpr float WallHalf = 0.07f; // half a wall's thickness, in cells
     static constexpr float Reach = 3.5f;     // the farthest Extent looks, in cells
 
-    // Without sockets, the inside doors' sockets count as open floor.
-    explicit OpenFloor(const Block& block, bool sockets = true);
+    explicit OpenFloor(const Block& block);
 
     // A vector of a cell's Up side turned to the given side: each step turns a quarter clockwise seen from above.
     static glm::vec2 Turned(glm::vec2 p, Direction side);

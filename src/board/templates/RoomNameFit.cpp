@@ -59,6 +59,16 @@ float BadgeRadius(const Engine::Transform& child) {
     return object.GetComponent<BlockRotationAxis>() ? 0.34f : 0;
 }
 
+// Points spread over a box at centre of that size (in cells), along and up its reading direction: the ones a
+// name's letters are checked at.
+std::vector<glm::vec2> BoxPoints(glm::vec2 centre, glm::vec2 size, glm::vec2 along, glm::vec2 up) {
+    std::vector<glm::vec2> points;
+    for (float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
+        for (float y : {-0.5f, 0.0f, 0.5f})
+            points.push_back(centre + x * size.x * along + y * size.y * up);
+    return points;
+}
+
 struct Placement {
     glm::vec2 centre{0}; // in cells
     glm::vec2 box{0};    // width along the reading direction and height, in cells
@@ -267,7 +277,12 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
             floor.AddHole(Flat(child->Position()), radius * factor);
     const glm::vec2 start = floor.Local(Flat(home));
     const BlockName* name = GameObject().GetComponent<BlockName>();
-    const std::vector<std::string> forms = RoomNameShortForms(SourceText(), name ? name->ShortText() : std::string{});
+    std::vector<Form> forms;
+    for (std::string& text : RoomNameShortForms(SourceText(), name ? name->ShortText() : std::string{})) {
+        const float share = InCharacters(text) ? CharacterShare * least : least;
+        const glm::vec2 natural = NaturalSize(text) * cellsPerCanvasUnit;
+        forms.push_back({std::move(text), natural, share});
+    }
     // A single square reads its name across, or upright where it cannot hold it across, as with a door's socket
     // in it; any other room as it was given.
     const std::vector<float> yaws =
@@ -278,12 +293,12 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
         // Where no form reads with the usual margin, the letters may come up to the walls.
         for (const float margin : {Margin, 0.0f}) {
             SearchBoxes boxes(floor, start, reading.along, reading.up, margin);
-            for (const std::string& form : forms) {
+            for (const Form& form : forms) {
                 const std::optional<Placement> placed =
-                    BestPlace(boxes, NaturalSize(form) * cellsPerCanvasUnit, form.find(' ') != std::string::npos);
-                if (placed && placed->setAt >= (InCharacters(form) ? CharacterShare * least : least)) {
+                    BestPlace(boxes, form.natural, form.text.find(' ') != std::string::npos);
+                if (placed && placed->setAt >= form.least) {
                     Turn(yaw);
-                    Show(floor, placed->centre, placed->box, placed->twoLines ? OnTwoLines(form) : form,
+                    Show(floor, placed->centre, placed->box, placed->twoLines ? OnTwoLines(form.text) : form.text,
                          cellsPerCanvasUnit, home.y);
                     return;
                 }
@@ -296,11 +311,11 @@ void RoomNameFit::Fit(const Block& block, float scale, float yawDegrees) {
     // on the board, where other rooms lie around it, its shortest form keeps the least size inside the room.
     const Reading reading = ReadingAt(yaws.front());
     Turn(yaws.front());
-    const float shown = (InCharacters(forms.back()) ? CharacterShare * least : least) * Slack;
+    const float shown = forms.back().least * Slack;
     if (scale < InTray && Caption(block, floor, forms, reading, shown, cellsPerCanvasUnit, home.y))
         return;
     // Its full stop would only lie on the wall it crosses.
-    std::string shortest = forms.back();
+    std::string shortest = forms.back().text;
     if (forms.size() > 1 && shortest.ends_with('.'))
         shortest.pop_back();
     const glm::vec2 size = NaturalSize(shortest) * cellsPerCanvasUnit * shown;
@@ -330,9 +345,8 @@ glm::vec2 RoomNameFit::MostlyOpen(const Block& block, const OpenFloor& floor, gl
         for (float u = low.y + inset.y; u <= std::max(low.y + inset.y, high.y - inset.y); u += 0.05f) {
             const glm::vec2 centre = a * reading.along + u * reading.up;
             int off = 0;
-            for (float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
-                for (float y : {-0.5f, 0.0f, 0.5f})
-                    off += floor.Open(centre + x * size.x * reading.along + y * size.y * reading.up) ? 0 : 1;
+            for (glm::vec2 p : BoxPoints(centre, size, reading.along, reading.up))
+                off += floor.Open(p) ? 0 : 1;
             const std::pair<int, float> score{off, glm::distance(centre, near)};
             if (score < fewest) {
                 fewest = score;
@@ -355,36 +369,32 @@ std::pair<glm::vec2, glm::vec2> RoomNameFit::Outline(const Block& block, const O
     return {low, high};
 }
 
-bool RoomNameFit::Caption(const Block& block, const OpenFloor& floor, const std::vector<std::string>& forms,
+bool RoomNameFit::Caption(const Block& block, const OpenFloor& floor, const std::vector<Form>& forms,
                           const Reading& reading, float shown, float cellsPerCanvasUnit, float height) {
     const auto [low, high] = Outline(block, floor, reading);
     // The longest form that fits under the room and half a cell past either side of it.
     const float width = high.x - low.x + 1.0f;
-    auto form = std::find_if(forms.begin(), forms.end(), [&](const std::string& f) {
-        return NaturalSize(f).x * cellsPerCanvasUnit * shown <= width;
-    });
+    auto form = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.natural.x * shown <= width; });
     if (form == forms.end())
         form = std::prev(forms.end());
-    const glm::vec2 size = NaturalSize(*form) * cellsPerCanvasUnit * shown;
+    const glm::vec2 size = form->natural * shown;
+    const std::vector<Block*> rooms = Engine::SceneManager::FindObjectsOfType<Block>();
     // Under the room as its name reads, else above it.
     for (const float side : {-1.0f, 1.0f}) {
         const float across = side < 0 ? low.y - CaptionGap - size.y / 2 : high.y + CaptionGap + size.y / 2;
         const glm::vec2 centre = 0.5f * (low.x + high.x) * reading.along + across * reading.up;
-        if (!CaptionClear(block, floor, centre, size, reading))
+        if (!CaptionClear(block, rooms, floor, centre, size, reading))
             continue;
-        Show(floor, centre, size, *form, cellsPerCanvasUnit, height);
+        Show(floor, centre, size, form->text, cellsPerCanvasUnit, height);
         return true;
     }
     return false;
 }
 
 // Off every room, this one included, and off the leaves of this room's outside doors.
-bool RoomNameFit::CaptionClear(const Block& block, const OpenFloor& floor, glm::vec2 centre, glm::vec2 size,
-                               const Reading& reading) {
-    std::vector<glm::vec2> points;
-    for (float u : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
-        for (float v : {-0.5f, 0.0f, 0.5f})
-            points.push_back(centre + u * size.x * reading.along + v * size.y * reading.up);
+bool RoomNameFit::CaptionClear(const Block& block, const std::vector<Block*>& rooms, const OpenFloor& floor,
+                               glm::vec2 centre, glm::vec2 size, const Reading& reading) {
+    const std::vector<glm::vec2> points = BoxPoints(centre, size, reading.along, reading.up);
     for (const BlockCell* c : block.BlockCells()) {
         const glm::vec2 cell = floor.Local(Flat(c->Position()));
         for (Direction side : DirectionUtils::Directions) {
@@ -400,7 +410,7 @@ bool RoomNameFit::CaptionClear(const Block& block, const OpenFloor& floor, glm::
             }
         }
     }
-    for (const Block* other : Engine::SceneManager::FindObjectsOfType<Block>()) {
+    for (const Block* other : rooms) {
         // Any room's outside doors may swing out half a cell beyond its walls.
         const float reach = (0.5f + (other == &block ? 0.0f : DoorReach)) * other->Transform().LossyScale().x;
         for (const BlockCell* c : other->BlockCells())

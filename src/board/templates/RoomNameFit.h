@@ -51,6 +51,14 @@ private:
         glm::vec2 up;
     };
 
+    // A form of the name: its text, its size on one line at full size (in cells), and the least share of that it
+    // may be set at.
+    struct Form {
+        std::string text;
+        glm::vec2 natural{0};
+        float least = 0;
+    };
+
     Pose CurrentPose(const Engine::Transform& room) const;
     std::string SourceText() const;
     void Fit(const Block& block, float scale, float yawDegrees);
@@ -61,10 +69,10 @@ private:
     static std::pair<glm::vec2, glm::vec2> Outline(const Block& block, const OpenFloor& floor, const Reading& reading);
     static glm::vec2 MostlyOpen(const Block& block, const OpenFloor& floor, glm::vec2 near, glm::vec2 size,
                                 const Reading& reading);
-    bool Caption(const Block& block, const OpenFloor& floor, const std::vector<std::string>& forms,
-                 const Reading& reading, float shown, float cellsPerCanvasUnit, float height);
-    static bool CaptionClear(const Block& block, const OpenFloor& floor, glm::vec2 centre, glm::vec2 size,
-                             const Reading& reading);
+    bool Caption(const Block& block, const OpenFloor& floor, const std::vector<Form>& forms, const Reading& reading,
+                 float shown, float cellsPerCanvasUnit, float height);
+    static bool CaptionClear(const Block& block, const std::vector<Block*>& rooms, const OpenFloor& floor,
+                             glm::vec2 centre, glm::vec2 size, const Reading& reading);
     // The text at centre (in the floor's cells) in a box of that size (in cells).
     void Show(const OpenFloor& floor, glm::vec2 centre, glm::vec2 box, const std::string& text,
               float cellsPerCanvasUnit, float height);

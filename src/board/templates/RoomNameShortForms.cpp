@@ -27,12 +27,6 @@ char32_t CodePoint(const std::string& letter) {
     return letter.empty() ? 0 : Engine::DecodeAt(letter, at);
 }
 
-// Kana, the unified ideographs and Hangul syllables: scripts written without spaces or abbreviation marks.
-bool IsCharacterScript(char32_t c) {
-    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF);
-}
-
 // The scripts a name in characters mixes; a Japanese name reads in units of them ("子|ども|部屋").
 enum class Script { Han, Hiragana, Katakana, Hangul, Other };
 
@@ -47,6 +41,9 @@ Script ScriptOf(char32_t c) {
         return Script::Han;
     return Script::Other;
 }
+
+// Kana, the unified ideographs and Hangul syllables: scripts written without spaces or abbreviation marks.
+bool IsCharacterScript(char32_t c) { return ScriptOf(c) != Script::Other; }
 
 // Where each run of one script ends, the last excepted; a long-vowel mark belongs to the run before it.
 std::vector<std::size_t> RunEnds(const std::vector<std::string>& letters) {
