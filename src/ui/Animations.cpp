@@ -67,7 +67,7 @@ std::shared_ptr<const Engine::AnimatorController> Dialog() {
                              On("ShowScaling", "ShowScaling"), On("HideImmediately", "HideImmediately")};
         for (const char* shown : {"Show", "ShowImmediately", "ShowScaling"})
             layer.transitions.push_back(On("Hide", "Hide", shown));
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }
@@ -83,7 +83,7 @@ std::shared_ptr<const Engine::AnimatorController> Toast() {
                                Curve(ToastBody, AnimatedProperty::Active, {Key(0, 1), Key(0.2f, 0)})})};
         layer.transitions = {On("ShowHeader", "ShowHeader"), On("ShowFooter", "ShowFooter"),
                              On("Idle", "Idle", "ShowHeader"), On("Idle", "Idle", "ShowFooter")};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }
@@ -95,7 +95,7 @@ std::shared_ptr<const Engine::AnimatorController> Badge() {
         layer.states = {
             State("BadgeIdle", 1.2f, true,
                   {Curve("", AnimatedProperty::Scale, {Key(0, 1), Key(0.3f, 1.14f), Key(0.6f, 1), Key(1.2f, 1)})})};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }
@@ -107,7 +107,7 @@ std::shared_ptr<const Engine::AnimatorController> Spin() {
         // Clockwise on screen is negative about z, y being up.
         layer.states = {
             State("Spin", 0.9f, true, {Curve("", AnimatedProperty::Rotation, {Key(0, 0), Key(0.9f, -360)})})};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }
@@ -119,7 +119,7 @@ std::shared_ptr<const Engine::AnimatorController> GaugeStage() {
         layer.states = {State("Hide", 0, false, {Curve("", AnimatedProperty::Scale, {Key(0, 0)})}),
                         State("Active", 0.3f, false,
                               {Curve("", AnimatedProperty::Scale, {Key(0, 0), Key(0.2f, 1.2f), Key(0.3f, 1)})})};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }

@@ -1,9 +1,11 @@
 #include "ui/booster/BoosterEffect.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "ui/AnimationKeys.h"
 
 namespace Game::UI::BoosterEffect {
 
+using AnimationKeys::Key;
 using Engine::AnimatedProperty;
 namespace Palette = Theme::Palette;
 
@@ -15,7 +17,7 @@ std::shared_ptr<const Engine::AnimatorController> Controller(Engine::AnimationCl
                     {"Show", std::make_shared<Engine::AnimationClip>(std::move(show))}};
     if (!bHoldUntilHidden)
         layer.transitions = {{"Show", "Idle", std::nullopt, 1.0f}};
-    return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+    return AnimationKeys::Controller(std::move(layer));
 }
 
 Engine::Animator& Build(Engine::GameObject& screen, const Style& style,

@@ -15,9 +15,6 @@ struct Style {
     const char* captionKey;
 };
 
-inline Engine::Keyframe Key(float time, float value) { return {time, glm::vec4(value)}; }
-inline Engine::Keyframe Key(float time, glm::vec2 value) { return {time, glm::vec4(value, 0, 0)}; }
-
 // The controller of an effect: "Idle" by default, "Show" from the clip, and back to "Idle" when it ends unless the
 // effect is held until hidden.
 std::shared_ptr<const Engine::AnimatorController> Controller(Engine::AnimationClip show, bool bHoldUntilHidden);

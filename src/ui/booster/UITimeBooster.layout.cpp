@@ -2,12 +2,13 @@
 // added seconds swelling above it.
 #include "ui/booster/UITimeBooster.h"
 
+#include "ui/AnimationKeys.h"
 #include "ui/booster/BoosterEffect.h"
 
 namespace Game::UI {
 namespace {
 
-using BoosterEffect::Key;
+using AnimationKeys::Key;
 using Engine::AnimatedProperty;
 constexpr float End = UITimeBooster::PlaySeconds;
 

@@ -38,7 +38,7 @@ std::shared_ptr<const Engine::AnimatorController> Controller() {
                                      "Idle", 0, false, {{"Overlay", AnimatedProperty::Active, {Key(0, 0)}}}})},
                         {"Play", clip}};
         layer.transitions = {{"Play", "Idle", std::nullopt, 1.0f}};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }

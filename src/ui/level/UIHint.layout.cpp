@@ -28,7 +28,7 @@ std::shared_ptr<const Engine::AnimatorController> Controller() {
         layer.states = {
             {"Hidden", clip("Hidden", {Key(0, 1), Key(0.15f, 0)}, {Key(0, 1), Key(0.15f, 0.8f)})},
             {"Shown", clip("Shown", {Key(0, 0), Key(0.1f, 1)}, {Key(0, 0.6f), Key(0.18f, 1.1f), Key(0.25f, 1)})}};
-        return std::make_shared<const Engine::AnimatorController>(Engine::AnimatorController{{layer}});
+        return AnimationKeys::Controller(std::move(layer));
     }();
     return controller;
 }
