@@ -2,7 +2,6 @@
 
 #include "editor/EditorCamera.h"
 #include "editor/MyHouseLevelConverter.h"
-#include "editor/PanelLook.h"
 #include "editor/StageFile.h"
 #include "editor/generate/GeneratorRandom.h"
 #include "editor/generate/LevelOrigin.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/devui/DevUiLook.h"
+#include "ui/PanelLook.h"
 #include "ui/Theme.h"
 
 #include <fmt/format.h>
@@ -32,7 +32,6 @@ bool IsPlainFileName(const std::string& name) {
 namespace Palette = Game::UI::Theme::Palette;
 
 // The deeper shades of the message line.
-constexpr const char* GoDeep = "#3A9A6A";
 constexpr const char* WarnDeep = "#D04A3C";
 
 glm::vec4 Colour(const char* hex) { return Game::UI::Theme::Color(hex); }
@@ -40,7 +39,7 @@ ImVec4 ImColour(const char* hex) { return Engine::ImGuiColor(Colour(hex)); }
 
 // The panels' palette; the editor's panel is borderless, with a little more room within.
 Engine::DevUiLook Look() {
-    Engine::DevUiLook look = PanelLook();
+    Engine::DevUiLook look = Game::UI::PanelLook();
     look.windowRounding = 0;
     look.windowPadding = {16, 14};
     look.framePadding = {10, 6};
@@ -304,7 +303,7 @@ void EditorPanel::FileControls() {
         Clear();
     ImGui::PopStyleColor();
     if (!_message.empty())
-        ImGui::TextColored(_problem ? ImColour(WarnDeep) : ImColour(GoDeep), "%s", _message.c_str());
+        ImGui::TextColored(_problem ? ImColour(WarnDeep) : ImColour(Game::UI::PanelGoDeep), "%s", _message.c_str());
 }
 
 void EditorPanel::LevelControls() {

@@ -1,18 +1,17 @@
-#include "editor/PanelLook.h"
+#include "ui/PanelLook.h"
 
 #include "ui/Theme.h"
 
-namespace StageEdit {
+namespace Game::UI {
 namespace {
 
-namespace Palette = Game::UI::Theme::Palette;
+namespace Palette = Theme::Palette;
 
 // Shades of the palette for hovered and pressed parts.
 constexpr const char* GoLight = "#5CC792";
-constexpr const char* GoDeep = "#3A9A6A";
 constexpr const char* PlotDeep = "#C9BDA8";
 
-glm::vec4 Colour(const char* hex) { return Game::UI::Theme::Color(hex); }
+glm::vec4 Colour(const char* hex) { return Theme::Color(hex); }
 
 } // namespace
 
@@ -36,7 +35,7 @@ Engine::DevUiLook PanelLook() {
     c.frameActive = Colour(Palette::Plot);
     c.button = Colour(Palette::Go);
     c.buttonHovered = Colour(GoLight);
-    c.buttonActive = Colour(GoDeep);
+    c.buttonActive = Colour(PanelGoDeep);
     c.header = Colour(Palette::Paper);
     c.headerHovered = Colour(Palette::Plot);
     c.headerActive = Colour(Palette::Plot);
@@ -53,4 +52,4 @@ Engine::DevUiLook PanelLook() {
     return look;
 }
 
-} // namespace StageEdit
+} // namespace Game::UI

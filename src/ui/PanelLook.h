@@ -4,8 +4,11 @@
 // sizes and sets them on the look it takes.
 #include "engine/devui/DevUiLook.h"
 
-namespace StageEdit {
+namespace Game::UI {
+
+// The deeper green of a pressed action, also the colour of a panel's line that reports success.
+inline constexpr const char* PanelGoDeep = "#3A9A6A";
 
 Engine::DevUiLook PanelLook();
 
-} // namespace StageEdit
+} // namespace Game::UI

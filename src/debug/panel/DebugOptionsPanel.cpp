@@ -1,6 +1,6 @@
 #include "debug/panel/DebugOptionsPanel.h"
 
-#include "editor/PanelLook.h"
+#include "ui/PanelLook.h"
 #include "ui/Theme.h"
 
 #include <imgui.h>
@@ -13,7 +13,7 @@ namespace Palette = UI::Theme::Palette;
 
 // The panels' palette, as a framed card over the game.
 Engine::DevUiLook Look() {
-    Engine::DevUiLook look = StageEdit::PanelLook();
+    Engine::DevUiLook look = UI::PanelLook();
     look.windowPadding = {12, 10};
     look.framePadding = {8, 6};
     look.itemSpacing = {8, 7};
