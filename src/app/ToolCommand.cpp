@@ -40,6 +40,12 @@ std::map<std::string, SystemLanguage> LanguageMap() {
     return map;
 }
 
+// The options of a folder or a size, which take a value as the next word unless written "--name=value".
+constexpr std::string_view DataDirOption = "--data-dir";
+constexpr std::string_view AssetsOption = "--assets";
+constexpr std::string_view SizeOption = "--size";
+constexpr std::array<std::string_view, 3> ValueOptions = {DataDirOption, AssetsOption, SizeOption};
+
 struct Folders {
     std::string dataDir;
     std::string assets;
@@ -48,10 +54,12 @@ struct Folders {
 
 void AddFolders(CLI::App& command, Folders& folders) {
     command
-        .add_option("--data-dir", folders.dataDir, "The pictures go to DIR/Capture (default: the game's data folder)")
+        .add_option(std::string(DataDirOption), folders.dataDir,
+                    "The pictures go to DIR/Capture (default: the game's data folder)")
         ->option_text("DIR");
-    command.add_option("--assets", folders.assets, "Folder of the game's assets")->option_text("DIR");
-    command.add_option("--size", folders.size, "Picture size in pixels, such as 540x960")->option_text("WxH");
+    command.add_option(std::string(AssetsOption), folders.assets, "Folder of the game's assets")->option_text("DIR");
+    command.add_option(std::string(SizeOption), folders.size, "Picture size in pixels, such as 540x960")
+        ->option_text("WxH");
 }
 
 void AddLevelRange(CLI::App& command, Dev::LevelCaptureSettings& levels) {
@@ -150,9 +158,6 @@ PrototypeCommands AddPrototype(CLI::App& prototype, ToolOptions& options, std::v
     }
     return {&blocks, &children, &floors};
 }
-
-// The options of a folder or a size, which take a value as the next word unless written "--name=value".
-constexpr std::array<std::string_view, 3> ValueOptions = {"--data-dir", "--assets", "--size"};
 
 } // namespace
 

@@ -223,7 +223,6 @@ int RunTool(const ToolOptions& options) {
         RunsInWindow(options) ? RunWindow(options) : RunFrames(options);
         Platform::Preferences::Close();
         Platform::Http::Shutdown();
-        Platform::DataFolder::Set(std::nullopt);
     } catch (const std::exception& error) {
         Dev::ToolRun::Fail(error.what());
     }

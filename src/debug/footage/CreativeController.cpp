@@ -4,11 +4,11 @@
 #include "control/CameraSystem.h"
 #include "debug/ToolRun.h"
 #include "engine/async/Delay.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/async/Yield.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/ClearMoment.h"
+#include "flow/ScreenWait.h"
 #include "services/economy/DailyRules.h"
 #include "services/sound/SoundEffectManager.h"
 #include "ui/level/UIHeader.h"
@@ -107,7 +107,7 @@ Engine::Task<> CreativeController::ResultLoop(Engine::CancellationToken ct) {
     ClearMoment::PlayLevelClear();
     Engine::Ref<UI::UIResult> screen = UI::UIResult::Instance();
     screen->Show(0, ClearBaseCoin, GiftProgressInfo(0, 0, GiftMax));
-    co_await Engine::WaitUntil([screen] { return screen->Result() != UI::UIResult::ResultType::None; }, ct);
+    co_await ScreenWait::Answer(screen, ct);
 }
 
 } // namespace Game::Dev
