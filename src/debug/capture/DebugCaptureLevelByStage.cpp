@@ -10,8 +10,6 @@
 #include "services/economy/DailyRules.h"
 #include "ui/level/UIHeaderV2.h"
 
-#include <fmt/format.h>
-
 namespace Game::Dev {
 
 void DebugCaptureLevelByStage::Setup(LevelCaptureSettings settings, GameLayout& layout) {

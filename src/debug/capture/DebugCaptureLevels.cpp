@@ -12,8 +12,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 
-#include <fmt/format.h>
-
 namespace Game::Dev {
 namespace {
 

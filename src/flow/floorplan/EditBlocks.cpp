@@ -1,6 +1,5 @@
 #include "flow/floorplan/EditBlocks.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "home/MyHouseBuilder.h"
