@@ -84,12 +84,9 @@ void GDPRProvider::CreateUiIfNeed() {
     if (!object)
         throw std::runtime_error("The consent template UI/UI_GDPR is missing");
     // Whatever component of the template implements the consent UI serves.
-    for (const auto& component : object->Components()) {
-        if (auto* ui = dynamic_cast<IUIGdpr*>(component.get())) {
-            _uiComponent = Engine::Ref<Engine::Component>(component.get());
-            _uiGdpr = ui;
-            break;
-        }
+    if (auto* ui = object->GetComponent<IUIGdpr>()) {
+        _uiComponent = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(ui));
+        _uiGdpr = ui;
     }
     if (!Ui())
         throw std::runtime_error("The consent template UI/UI_GDPR has no consent UI");
