@@ -10,7 +10,6 @@
 // Misuse: expecting WhenAny to stop the losers (cancel their token yourself); an empty list (an error).
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
-#include "engine/core/Log.h"
 
 #include <concepts>
 #include <coroutine>
@@ -58,16 +57,6 @@ struct AnyState {
     }
 };
 
-// A loser's failure has nobody to await it.
-inline void LogUnlessCancelled(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledError&) {
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
-}
-
 // Watches one task; the first to end decides. Store writes the winner's value into the result.
 template <typename Result, typename T, typename Store>
 Task<> WatchAny(Task<T> task, std::shared_ptr<AnyState<Result>> state, int index, Store store) {
@@ -90,7 +79,9 @@ Task<> WatchAny(Task<T> task, std::shared_ptr<AnyState<Result>> state, int index
             state->error = std::current_exception();
             state->Decide(index);
         } else {
-            LogUnlessCancelled(std::current_exception());
+            // A loser's failure has nobody to await it; the watcher's own report logs it unless it is a
+            // cancellation.
+            throw;
         }
     }
 }
