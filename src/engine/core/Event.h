@@ -48,7 +48,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    [[nodiscard]] Subscription Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
+    [[nodiscard]] Subscription Subscribe(Handler handler) { return Add(std::move(handler)); }
 
     // The handler lives as long as the owner; no Subscription to keep.
     void Subscribe(const Object& owner, Handler handler) {
@@ -56,20 +56,15 @@ public:
         if (!liveness->alive)
             return;
         // The owner's end cancels the subscription, as dropping a Subscription would.
-        auto subscription = std::make_shared<Subscription>(Add(std::move(handler), liveness));
+        auto subscription = std::make_shared<Subscription>(Add(std::move(handler)));
         liveness->WhenGone([subscription] { subscription->Cancel(); });
     }
 
     void Invoke(Args... args) {
         const std::vector<std::shared_ptr<Entry>> snapshot = _state->entries;
         for (const auto& entry : snapshot) {
-            if (!entry->active)
-                continue;
-            if (entry->owner && !entry->owner->alive) {
-                Remove(entry.get());
-                continue;
-            }
-            entry->handler(args...);
+            if (entry->active)
+                entry->handler(args...);
         }
     }
 
@@ -83,15 +78,14 @@ public:
 private:
     struct Entry {
         Handler handler;
-        std::shared_ptr<const Liveness> owner;
         bool active = true;
     };
     struct State {
         std::vector<std::shared_ptr<Entry>> entries;
     };
 
-    Subscription Add(Handler handler, std::shared_ptr<const Liveness> owner) {
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), std::move(owner)});
+    Subscription Add(Handler handler) {
+        auto entry = std::make_shared<Entry>(Entry{std::move(handler)});
         _state->entries.push_back(entry);
         std::weak_ptr<State> state = _state;
         std::weak_ptr<Entry> weakEntry = entry;
@@ -103,11 +97,6 @@ private:
                 std::erase(s->entries, e);
             }
         });
-    }
-
-    void Remove(Entry* entry) {
-        entry->active = false;
-        std::erase_if(_state->entries, [entry](const auto& e) { return e.get() == entry; });
     }
 
     std::shared_ptr<State> _state = std::make_shared<State>();
