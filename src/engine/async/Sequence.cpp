@@ -95,12 +95,13 @@ void SequenceCore::MoveChildren(float time, bool backwards) {
             return;
         child.Goto(local);
     };
-    // A snapshot: a child's callback may place more (misuse, but not a crash).
-    std::vector<Item> items = _items;
-    if (backwards)
-        std::for_each(items.rbegin(), items.rend(), move);
-    else
-        std::for_each(items.begin(), items.end(), move);
+    // The children there were when the step began, each held by value: a child's callback may place more (misuse,
+    // but not a crash).
+    const std::size_t count = _items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        Item item = _items[backwards ? count - 1 - k : k];
+        move(item);
+    }
 }
 
 } // namespace detail
